@@ -1,0 +1,16 @@
+# Host build: the portable core and every window's behaviour, with the unit tests.
+option(ORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(ORVANE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+include(cmake/sources.cmake)
+add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_posix.cpp)
+target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
+add_library(jotline_core STATIC ${JOTLINE_CORE_SOURCES})
+target_link_libraries(jotline_core PUBLIC orvane_common)
+
+enable_testing()
+find_package(GTest REQUIRED)
+add_subdirectory(tests/unit)

@@ -1,0 +1,53 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/files.h"
+#include "text/gbk.h"
+
+namespace files {
+namespace {
+
+// Maps the programs' '\\' separators to '/', stepping over GBK double-byte characters.
+std::string HostPath(const std::string& path) {
+  std::string out;
+  out.reserve(path.size());
+  for (size_t i = 0; i < path.size();) {
+    const size_t len = gbk::CharLength(path, i);
+    if (len == 1 && path[i] == '\\')
+      out += '/';
+    else
+      out.append(path, i, len);
+    i += len;
+  }
+  return out;
+}
+
+bool IsRegularFile(const std::string& host) {
+  struct stat st;
+  return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::FILE* OpenForRead(const std::string& path) {
+  const std::string host = HostPath(path);
+  return IsRegularFile(host) ? std::fopen(host.c_str(), "rb") : nullptr;
+}
+
+std::FILE* OpenForWrite(const std::string& path) {
+  return std::fopen(HostPath(path).c_str(), "wb");
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(HostPath(path).c_str(), &st) == 0;
+}
+
+std::string CurrentDirectory() {
+  char buf[4096];
+  return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
+}
+
+bool SetCurrentDirectory(const std::string& path) { return ::chdir(HostPath(path).c_str()) == 0; }
+
+}  // namespace files

@@ -1,0 +1,78 @@
+#pragma once
+// What windows ask of the system, behind interfaces with a Windows and a test implementation.
+// Windows are named by their native handle (an opaque pointer; null means no owner).
+#include <string>
+
+namespace svc {
+
+using NativeWindow = void*;
+
+struct LocalTime {
+  int year = 0, month = 0, day = 0;  // month 1..12
+  int hour = 0, minute = 0, second = 0;
+  int dayOfWeek = 0;  // 0 Sunday .. 6 Saturday
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalTime Now() const = 0;
+  // Blocks the calling (user-interface) thread, e.g. for a button's pressed image.
+  virtual void Sleep(unsigned milliseconds) = 0;
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // Opens a document or starts a program with a verb ("" = the default verb); true on success.
+  virtual bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
+                    bool showNormal) = 0;
+};
+
+// Modifier bits of a system-wide hot key registration.
+enum HotKeyModifier : unsigned { kModAlt = 0x1, kModControl = 0x2, kModShift = 0x4 };
+
+class HotKeys {
+ public:
+  virtual ~HotKeys() = default;
+  virtual bool Register(NativeWindow window, int id, unsigned modifiers, unsigned virtualKey) = 0;
+  virtual void Unregister(NativeWindow window, int id) = 0;
+};
+
+// Message box styles and answers, with the platform's values.
+enum MessageStyle : unsigned {
+  kMbOk = 0x0, kMbOkCancel = 0x1, kMbYesNo = 0x4,
+  kMbIconError = 0x10, kMbIconQuestion = 0x20, kMbIconWarning = 0x30, kMbIconInformation = 0x40,
+};
+enum MessageAnswer : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
+
+// Colours are 0x00BBGGRR: red + 256 * green + 65536 * blue.
+using Colour = unsigned long;
+inline Colour Rgb(int r, int g, int b) {
+  return static_cast<Colour>(r & 0xFF) | (static_cast<Colour>(g & 0xFF) << 8) |
+         (static_cast<Colour>(b & 0xFF) << 16);
+}
+inline int Red(Colour c) { return static_cast<int>(c & 0xFF); }
+inline int Green(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
+inline int Blue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+// Modal boxes that ask the user: message boxes and the common dialogs.
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+  virtual int MessageBox(NativeWindow owner, const std::string& text, const std::string& caption,
+                         unsigned style) = 0;
+  // Save-as dialog; `filter` in the "Name|pattern|" form. True and the full path on OK.
+  virtual bool SaveAs(NativeWindow owner, const std::string& filter, std::string& path) = 0;
+  // Colour chooser preset to `colour`; true and the chosen colour on OK.
+  virtual bool ChooseColour(NativeWindow owner, Colour& colour) = 0;
+};
+
+struct Services {
+  Clock& clock;
+  Shell& shell;
+  HotKeys& hotKeys;
+  Prompts& prompts;
+};
+
+}  // namespace svc

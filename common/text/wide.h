@@ -1,0 +1,11 @@
+#pragma once
+// The Windows boundary: GBK (code page 936) <-> UTF-16, whatever the system's ANSI code page is.
+#include <string>
+
+namespace gbk {
+
+std::wstring ToWide(const std::string& text);
+std::string FromWide(const std::wstring& text);
+std::string FromWide(const wchar_t* text, size_t length);
+
+}  // namespace gbk

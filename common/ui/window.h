@@ -1,0 +1,52 @@
+#pragma once
+// The window a behaviour class works on, by control id. The Windows implementation wraps a dialog
+// made from the template of the same number; tests use an in-memory one. Text is GBK; text
+// positions (selections) are byte offsets into that text.
+#include <string>
+
+#include "services/services.h"
+
+namespace ui {
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  // Controls.
+  virtual std::string ItemText(int id) const = 0;
+  virtual void SetItemText(int id, const std::string& text) = 0;
+  virtual bool IsChecked(int id) const = 0;
+  virtual void SetChecked(int id, bool checked) = 0;
+  virtual void EnableItem(int id, bool enabled) = 0;
+  virtual void ShowItem(int id, bool shown) = 0;
+  virtual void FocusItem(int id) = 0;
+  virtual void GetSelection(int id, int& start, int& end) const = 0;
+  virtual void SetSelection(int id, int start, int end) = 0;
+  virtual long HotKeyValue(int id) const = 0;             // hot key control
+  virtual void SetHotKeyValue(int id, long value) = 0;
+  virtual void SetSpinRange(int id, int low, int high) = 0;  // up-down control
+  virtual void SetItemBitmap(int id, int bitmapId) = 0;    // bitmap static, by resource id
+  virtual void SetScrollBars(int id, bool shown) = 0;      // both scroll bars of an edit box
+  virtual void SetItemSize(int id, int width, int height) = 0;  // position kept
+  virtual void RedrawItem(int id) = 0;                     // erase and repaint now
+
+  // The window itself; window rectangles are in screen pixels.
+  virtual Rect WindowRect() const = 0;
+  virtual Rect ClientRect() const = 0;
+  virtual void MoveWindow(int x, int y, int width, int height) = 0;
+  virtual void SetTopmost() = 0;
+  virtual void Show(bool shown) = 0;
+  virtual bool IsShown() const = 0;
+  virtual void SetTimer(int id, unsigned milliseconds) = 0;
+  virtual void KillTimer(int id) = 0;
+  virtual void EndDialog(int result) = 0;
+  virtual svc::NativeWindow Native() const = 0;
+};
+
+}  // namespace ui

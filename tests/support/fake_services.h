@@ -1,0 +1,106 @@
+#pragma once
+// Test services: a fixed clock, recorded shell calls and hot keys, and message boxes and common
+// dialogs answered from a script.
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "services/services.h"
+#include "ui/modal.h"
+
+class FakeClock : public svc::Clock {
+ public:
+  svc::LocalTime now;
+  unsigned slept = 0;
+  svc::LocalTime Now() const override { return now; }
+  void Sleep(unsigned ms) override { slept += ms; }
+};
+
+class FakeShell : public svc::Shell {
+ public:
+  struct Call { std::string verb, file, parameters; bool showNormal; };
+  std::vector<Call> calls;
+  bool result = true;
+  bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
+            bool showNormal) override {
+    calls.push_back({verb, file, parameters, showNormal});
+    return result;
+  }
+};
+
+class FakeHotKeys : public svc::HotKeys {
+ public:
+  struct Registration { svc::NativeWindow window; int id; unsigned modifiers, virtualKey; };
+  std::vector<Registration> registered;  // currently held
+  std::vector<std::pair<unsigned, unsigned>> taken;  // (modifiers, key) held by other programs
+  bool Register(svc::NativeWindow window, int id, unsigned modifiers, unsigned virtualKey) override {
+    for (auto& t : taken)
+      if (t.first == modifiers && t.second == virtualKey) return false;
+    registered.push_back({window, id, modifiers, virtualKey});
+    return true;
+  }
+  void Unregister(svc::NativeWindow window, int id) override {
+    for (auto it = registered.begin(); it != registered.end(); ++it)
+      if (it->window == window && it->id == id) { registered.erase(it); return; }
+  }
+  bool Holds(int id) const {
+    for (auto& r : registered) if (r.id == id) return true;
+    return false;
+  }
+};
+
+class FakePrompts : public svc::Prompts {
+ public:
+  struct Box { svc::NativeWindow owner; std::string text, caption; unsigned style; };
+  std::vector<Box> boxes;
+  std::deque<int> answers;  // message box answers, in order; OK when the script runs out
+  std::deque<std::pair<bool, std::string>> saveAs;  // (OK?, path)
+  std::deque<std::pair<bool, svc::Colour>> colours;  // (OK?, colour)
+  std::vector<svc::Colour> colourPresets;
+
+  int MessageBox(svc::NativeWindow owner, const std::string& text, const std::string& caption,
+                 unsigned style) override {
+    boxes.push_back({owner, text, caption, style});
+    if (answers.empty()) return svc::kIdOk;
+    const int a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  bool SaveAs(svc::NativeWindow, const std::string&, std::string& path) override {
+    if (saveAs.empty()) return false;
+    auto a = saveAs.front();
+    saveAs.pop_front();
+    if (a.first) path = a.second;
+    return a.first;
+  }
+  bool ChooseColour(svc::NativeWindow, svc::Colour& colour) override {
+    colourPresets.push_back(colour);
+    if (colours.empty()) return false;
+    auto a = colours.front();
+    colours.pop_front();
+    if (a.first) colour = a.second;
+    return a.first;
+  }
+};
+
+struct FakeServices {
+  FakeClock clock;
+  FakeShell shell;
+  FakeHotKeys hotKeys;
+  FakePrompts prompts;
+  svc::Services services{clock, shell, hotKeys, prompts};
+};
+
+// Runs each modal dialog on a fresh fake window: initialises it, then lets the test's script
+// for that dialog act on it and decide how it ends.
+class FakeRunner : public ui::ModalRunner {
+ public:
+  using Script = std::function<int(ui::Dialog&, class FakeWindow&)>;
+  std::deque<Script> scripts;
+  std::vector<int> ran;  // template ids, in order
+
+  int RunModal(ui::Dialog& dialog, svc::NativeWindow owner) override;
+};

@@ -1,0 +1,89 @@
+#pragma once
+// An in-memory window for behaviour tests: every control's state kept by id, the window's own
+// rectangle, visibility and timers, and how the dialog ended.
+#include <map>
+#include <string>
+
+#include "ui/window.h"
+
+struct FakeControl {
+  std::string text;
+  bool checked = false;
+  bool enabled = true;
+  bool shown = true;
+  int selStart = 0, selEnd = 0;
+  long hotKey = 0;
+  int spinLow = 0, spinHigh = 0;
+  int bitmap = 0;
+  bool scrollBars = false;
+  int width = 0, height = 0;
+  int redraws = 0;
+};
+
+class FakeWindow : public ui::Window {
+ public:
+  // The frame that the window rectangle has around its client area, on each side.
+  static constexpr int kFrame = 4;
+
+  std::map<int, FakeControl> controls;
+  ui::Rect rect{0, 0, 135, 33};
+  bool shown = true;
+  bool topmost = false;
+  std::map<int, unsigned> timers;
+  int endResult = 0;  // 0 while the dialog runs
+  int focused = 0;
+
+  FakeControl& operator[](int id) { return controls[id]; }
+
+  std::string ItemText(int id) const override { return Get(id).text; }
+  void SetItemText(int id, const std::string& text) override {
+    controls[id].text = text;
+    controls[id].selStart = controls[id].selEnd = 0;
+  }
+  bool IsChecked(int id) const override { return Get(id).checked; }
+  void SetChecked(int id, bool checked) override { controls[id].checked = checked; }
+  void EnableItem(int id, bool enabled) override { controls[id].enabled = enabled; }
+  void ShowItem(int id, bool s) override { controls[id].shown = s; }
+  void FocusItem(int id) override { focused = id; }
+  void GetSelection(int id, int& start, int& end) const override {
+    start = Get(id).selStart;
+    end = Get(id).selEnd;
+  }
+  void SetSelection(int id, int start, int end) override {
+    controls[id].selStart = start;
+    controls[id].selEnd = end;
+  }
+  long HotKeyValue(int id) const override { return Get(id).hotKey; }
+  void SetHotKeyValue(int id, long value) override { controls[id].hotKey = value; }
+  void SetSpinRange(int id, int low, int high) override {
+    controls[id].spinLow = low;
+    controls[id].spinHigh = high;
+  }
+  void SetItemBitmap(int id, int bitmapId) override { controls[id].bitmap = bitmapId; }
+  void SetScrollBars(int id, bool s) override { controls[id].scrollBars = s; }
+  void SetItemSize(int id, int width, int height) override {
+    controls[id].width = width;
+    controls[id].height = height;
+  }
+  void RedrawItem(int id) override { ++controls[id].redraws; }
+
+  ui::Rect WindowRect() const override { return rect; }
+  ui::Rect ClientRect() const override {
+    return {0, 0, rect.Width() - 2 * kFrame, rect.Height() - 2 * kFrame};
+  }
+  void MoveWindow(int x, int y, int width, int height) override { rect = {x, y, x + width, y + height}; }
+  void SetTopmost() override { topmost = true; }
+  void Show(bool s) override { shown = s; }
+  bool IsShown() const override { return shown; }
+  void SetTimer(int id, unsigned ms) override { timers[id] = ms; }
+  void KillTimer(int id) override { timers.erase(id); }
+  void EndDialog(int result) override { endResult = result; }
+  svc::NativeWindow Native() const override { return const_cast<FakeWindow*>(this); }
+
+ private:
+  const FakeControl& Get(int id) const {
+    static const FakeControl kNone;
+    auto it = controls.find(id);
+    return it == controls.end() ? kNone : it->second;
+  }
+};

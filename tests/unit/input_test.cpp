@@ -1,0 +1,209 @@
+#include "jotline/input.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_services.h"
+#include "fake_window.h"
+#include "jot_fixture.h"
+#include "jotline/jot_ids.h"
+
+namespace {
+
+struct InputFixture {
+  TempDir dir;
+  FakeServices s;
+  FakeWindow w;
+  CInput input{"j.conf", s.services};
+  explicit InputFixture(const std::string& config = kJotConfig, const char* output = nullptr) {
+    dir.Write("j.conf", config);
+    if (output) dir.Write("out.txt", output);
+    w.rect = {20, 30, 155, 63};  // as the template places it
+    input.Attach(&w);
+    input.OnInitDialog();
+  }
+  void Click(int id) { input.OnCommand(id, 0); }
+};
+
+TEST(Input, InitialiseReadsTheFileWholeAndRegistersBothHotKeys) {
+  const std::string big(70000, 'a');
+  InputFixture f(kJotConfig, (big + "\r\n尾").c_str());
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].text, big + "\r\n尾") << "a long file is read whole";
+  EXPECT_TRUE(f.s.hotKeys.Holds(HOTKEY_ID_JOT_WINDOW));
+  EXPECT_TRUE(f.s.hotKeys.Holds(HOTKEY_ID_JOT_TEXT));
+  EXPECT_EQ(f.s.hotKeys.registered[0].window, f.w.Native());
+  EXPECT_EQ(f.input.BorderColour(), svc::Rgb(255, 200, 100));
+  EXPECT_EQ(f.input.DrawnTextColour(), svc::Rgb(0, 0, 128));
+  EXPECT_EQ(f.input.BackgroundColour(), svc::Rgb(255, 255, 240));
+  EXPECT_TRUE(f.w.topmost);
+
+  InputFixture zero(kJotConfig, std::string("ab\0cd", 5).c_str());
+  EXPECT_EQ(zero.w[IDC_INPUT_TEXT].text, "ab");
+  InputFixture none;
+  EXPECT_EQ(none.w[IDC_INPUT_TEXT].text, "");
+}
+
+TEST(Input, PlacesTheWindowFromTheConfiguration) {
+  const struct { int x, y, cx, cy; ui::Rect rect; int editW, editH; } cases[] = {
+      {0, 0, 0, 0, {20, 30, 155, 63}, 0, 0},          // template place and size, edit untouched
+      {100, 50, 100, 20, {100, 50, 241, 89}, 140, 25},  // raised to 141 x 39
+      {0, 0, 400, 300, {20, 30, 420, 330}, 399, 286},
+      {5, 0, 0, 0, {5, 0, 140, 33}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    std::string cfg = kJotConfig;
+    cfg.replace(cfg.find("x=0\r\ny=0\r\ncx=0\r\ncy=0"), 20,
+                "x=" + std::to_string(c.x) + "\r\ny=" + std::to_string(c.y) + "\r\ncx=" + std::to_string(c.cx) +
+                    "\r\ncy=" + std::to_string(c.cy));
+    InputFixture f(cfg);
+    EXPECT_EQ(f.w.rect.left, c.rect.left);
+    EXPECT_EQ(f.w.rect.top, c.rect.top);
+    EXPECT_EQ(f.w.rect.Width(), c.rect.Width());
+    EXPECT_EQ(f.w.rect.Height(), c.rect.Height());
+    EXPECT_EQ(f.w[IDC_INPUT_TEXT].width, c.editW);
+    EXPECT_EQ(f.w[IDC_INPUT_TEXT].height, c.editH);
+  }
+}
+
+TEST(Input, MissingOrBrokenKeysGiveSoundDefaults) {
+  InputFixture f("[KEY]\r\nhotkey=none\r\n[COLOR]\r\ntext=1,2\r\n");
+  EXPECT_TRUE(f.s.hotKeys.registered.empty());
+  EXPECT_EQ(f.input.DrawnTextColour(), svc::Rgb(0, 0, 0));
+  EXPECT_EQ(f.input.BackgroundColour(), svc::Rgb(255, 255, 255));
+  EXPECT_TRUE(f.input.TextShown());
+  EXPECT_EQ(f.w.rect.left, 20);
+  EXPECT_EQ(f.w.rect.Width(), 135);
+}
+
+TEST(Input, SaveWritesTheTextWholeAndAnEmptyBoxLeavesTheFile) {
+  InputFixture f(kJotConfig, "old text that is longer");
+  f.w[IDC_INPUT_TEXT].text = "第一行\r\n\tsecond";
+  f.Click(IDC_INPUT_SAVE);
+  EXPECT_EQ(f.dir.Read("out.txt"), "第一行\r\n\tsecond");
+  EXPECT_EQ(f.w[IDC_INPUT_SAVE].bitmap, IDB_JOT_SAVE);
+  EXPECT_EQ(f.s.clock.slept, 100u);
+
+  f.w[IDC_INPUT_TEXT].text = "";
+  f.Click(IDC_INPUT_SAVE);
+  EXPECT_EQ(f.dir.Read("out.txt"), "第一行\r\n\tsecond");
+  EXPECT_TRUE(f.s.prompts.boxes.empty());
+}
+
+TEST(Input, SaveFailureIsShownAndTheTextStays) {
+  InputFixture f(JotConfigWith("outputfile=out.txt", "outputfile=no\\such\\dir.txt"));
+  f.w[IDC_INPUT_TEXT].text = "keep me";
+  f.Click(IDC_INPUT_SAVE);
+  ASSERT_EQ(f.s.prompts.boxes.size(), 1u);
+  EXPECT_EQ(f.s.prompts.boxes[0].owner, f.w.Native());
+  EXPECT_EQ(f.s.prompts.boxes[0].text, "Can`t open the file no\\such\\dir.txt to write!");
+  EXPECT_EQ(f.s.prompts.boxes[0].caption, "ERROR");
+  EXPECT_EQ(f.s.prompts.boxes[0].style, svc::kMbIconError);
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].text, "keep me");
+  EXPECT_EQ(f.w.endResult, 0);
+}
+
+TEST(Input, QuitSavesAndEndsWithOkBackToSettingsWithCancelEscWithoutSaving) {
+  const struct { int command; int result; std::string file; } cases[] = {
+      {IDC_INPUT_QUIT, ui::kResultOk, "typed"},
+      {IDC_INPUT_SETTINGS, ui::kResultCancel, "typed"},
+      {ui::kResultCancel, ui::kResultCancel, "before"},
+  };
+  for (const auto& c : cases) {
+    InputFixture f(kJotConfig, "before");
+    f.w[IDC_INPUT_TEXT].text = "typed";
+    f.Click(c.command);
+    EXPECT_EQ(f.w.endResult, c.result) << c.command;
+    EXPECT_EQ(f.dir.Read("out.txt"), c.file) << c.command;
+    EXPECT_TRUE(f.s.hotKeys.registered.empty()) << c.command;
+  }
+  InputFixture enter(kJotConfig, "before");
+  enter.input.OnCommand(ui::kResultOk, 0);
+  EXPECT_EQ(enter.w.endResult, 0) << "a stray OK must not end Jotline behind the user's back";
+}
+
+TEST(Input, TabIsInsertedAtTheCaretAndMovesTheSelection) {
+  InputFixture f;
+  f.w[IDC_INPUT_TEXT].text = "abc";
+  f.w[IDC_INPUT_TEXT].selStart = f.w[IDC_INPUT_TEXT].selEnd = 3;
+  EXPECT_TRUE(f.input.OnKeyBeforeDispatch(ui::kKeyTab, false));
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].text, "abc\t");
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].selStart, 4);
+
+  f.w[IDC_INPUT_TEXT].text = "汉字xy";
+  f.w[IDC_INPUT_TEXT].selStart = 2;
+  f.w[IDC_INPUT_TEXT].selEnd = 4;
+  EXPECT_TRUE(f.input.OnKeyBeforeDispatch(ui::kKeyTab, true));
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].text, "汉\t字xy") << "a selection is not replaced";
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].selStart, 3);
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].selEnd, 5);
+  EXPECT_FALSE(f.input.OnKeyBeforeDispatch('A', true));
+}
+
+TEST(Input, ToggleSizeAndMinimumSize) {
+  InputFixture f;
+  f.Click(IDC_INPUT_SIZE);
+  EXPECT_EQ(f.w.rect.Width(), 300);
+  EXPECT_EQ(f.w.rect.Height(), 200);
+  EXPECT_EQ(f.w.rect.left, 20);
+  EXPECT_TRUE(f.w[IDC_INPUT_TEXT].scrollBars);
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].width, 300 - 2 * FakeWindow::kFrame - 1);
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].height, 200 - 2 * FakeWindow::kFrame - 14);
+  f.Click(IDC_INPUT_SIZE);
+  EXPECT_EQ(f.w.rect.Width(), 200);
+  EXPECT_EQ(f.w.rect.Height(), 50);
+  EXPECT_FALSE(f.w[IDC_INPUT_TEXT].scrollBars);
+  EXPECT_EQ(f.w[IDC_INPUT_SIZE].bitmap, IDB_JOT_SIZE);
+
+  f.input.OnSize(100, 20);
+  EXPECT_EQ(f.w.rect.Width(), 141);
+  EXPECT_EQ(f.w.rect.Height(), 39);
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].width, 140);
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].height, 25);
+}
+
+TEST(Input, HotKeysAndButtonsToggleWindowAndText) {
+  InputFixture f(JotConfigWith("show=true", "show=false"));
+  EXPECT_EQ(f.w[IDC_INPUT_TOGGLE_TEXT].bitmap, IDB_JOT_TEXT_HIDDEN);
+  EXPECT_EQ(f.input.DrawnTextColour(), f.input.BackgroundColour());
+  f.input.OnHotKey(HOTKEY_ID_JOT_TEXT);
+  EXPECT_EQ(f.input.DrawnTextColour(), svc::Rgb(0, 0, 128));
+  EXPECT_EQ(f.w[IDC_INPUT_TOGGLE_TEXT].bitmap, IDB_JOT_TEXT_SHOWN);
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].redraws, 1);
+  f.Click(IDC_INPUT_TOGGLE_TEXT);
+  EXPECT_FALSE(f.input.TextShown());
+  EXPECT_EQ(f.w[IDC_INPUT_TOGGLE_TEXT].bitmap, IDB_JOT_TEXT_HIDDEN);
+
+  f.Click(IDC_INPUT_HIDE);
+  EXPECT_FALSE(f.w.shown);
+  f.input.OnHotKey(HOTKEY_ID_JOT_WINDOW);
+  EXPECT_TRUE(f.w.shown);
+  f.input.OnHotKey(43690);
+  EXPECT_TRUE(f.w.shown);
+}
+
+TEST(Input, OpenHandsTheOutputFileToTheShellWithoutSaving) {
+  InputFixture f(kJotConfig, "disk");
+  f.w[IDC_INPUT_TEXT].text = "unsaved";
+  f.Click(IDC_INPUT_OPEN);
+  ASSERT_EQ(f.s.shell.calls.size(), 1u);
+  EXPECT_EQ(f.s.shell.calls[0].file, "out.txt");
+  EXPECT_EQ(f.s.shell.calls[0].verb, "");
+  EXPECT_TRUE(f.s.shell.calls[0].showNormal);
+  EXPECT_EQ(f.dir.Read("out.txt"), "disk");
+}
+
+TEST(Input, RefusedHotKeyIsReportedAndTheWindowRunsOn) {
+  TempDir dir;
+  dir.Write("j.conf", kJotConfig);
+  FakeServices s;
+  s.hotKeys.taken.push_back({svc::kModControl | svc::kModAlt, 'J'});
+  FakeWindow w;
+  CInput input("j.conf", s.services);
+  input.Attach(&w);
+  input.OnInitDialog();
+  ASSERT_EQ(s.prompts.boxes.size(), 1u);
+  EXPECT_EQ(s.prompts.boxes[0].text, "注册系统热键失败，请选择其他热键！");
+  EXPECT_FALSE(s.hotKeys.Holds(HOTKEY_ID_JOT_WINDOW));
+  EXPECT_TRUE(s.hotKeys.Holds(HOTKEY_ID_JOT_TEXT));
+}
+
+}  // namespace

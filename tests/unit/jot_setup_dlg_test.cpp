@@ -1,0 +1,114 @@
+#include "jotline/jot_setup_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_services.h"
+#include "fake_window.h"
+#include "jot_fixture.h"
+#include "jotline/jot_ids.h"
+
+namespace {
+
+struct SetupFixture {
+  TempDir dir;
+  FakeServices s;
+  FakeWindow w;
+  CJotSetupDlg dlg{"j.conf", s.services};
+  explicit SetupFixture(const std::string& config = kJotConfig) {
+    dir.Write("j.conf", config);
+    dlg.Attach(&w);
+    dlg.OnInitDialog();
+  }
+};
+
+TEST(JotSetupDlg, LoadsEveryValueIntoItsControl) {
+  // Only the low 16 bits of a stored hot key reach the control.
+  SetupFixture f(JotConfigWith("hotkey=1610", "hotkey=70000"));
+  EXPECT_EQ(f.w[IDC_SETUP_HOTKEY_WINDOW].hotKey, 70000 & 0xFFFF);
+  EXPECT_EQ(f.w[IDC_SETUP_HOTKEY_TEXT].hotKey, 1611);
+  EXPECT_EQ(f.w[IDC_SETUP_OUTPUT].text, "out.txt");
+  EXPECT_EQ(f.w[IDC_SETUP_BORDER].text, "255,200,100");
+  EXPECT_EQ(f.w[IDC_SETUP_BACKGROUND].text, "255,255,240");
+  EXPECT_EQ(f.w[IDC_SETUP_TEXT].text, "0,0,128");
+  EXPECT_EQ(f.w[IDC_SETUP_X].text, "0");
+  EXPECT_FALSE(f.w[IDC_SETUP_HIDE_TEXT].checked);
+  const struct { int id, low, high; } spins[] = {{IDC_SETUP_X_SPIN, 0, 5000}, {IDC_SETUP_Y_SPIN, 0, 2000},
+                                                 {IDC_SETUP_WIDTH_SPIN, 0, 2000}, {IDC_SETUP_HEIGHT_SPIN, 0, 1000}};
+  for (const auto& sp : spins) {
+    EXPECT_EQ(f.w[sp.id].spinLow, sp.low);
+    EXPECT_EQ(f.w[sp.id].spinHigh, sp.high);
+  }
+  SetupFixture hidden(JotConfigWith("show=true", "show=false"));
+  EXPECT_TRUE(hidden.w[IDC_SETUP_HIDE_TEXT].checked);
+}
+
+TEST(JotSetupDlg, MissingKeysShowSoundDefaultsNotMarkers) {
+  SetupFixture f("[KEY]\r\n[WINDOW]\r\nx=abc\r\n");
+  EXPECT_EQ(f.w[IDC_SETUP_HOTKEY_WINDOW].hotKey, 0);
+  EXPECT_EQ(f.w[IDC_SETUP_OUTPUT].text, "");
+  EXPECT_EQ(f.w[IDC_SETUP_TEXT].text, "0,0,0");
+  EXPECT_EQ(f.w[IDC_SETUP_BACKGROUND].text, "255,255,255");
+  EXPECT_EQ(f.w[IDC_SETUP_X].text, "0");
+}
+
+TEST(JotSetupDlg, StartStoresTheControlsValues) {
+  SetupFixture f;
+  f.w[IDC_SETUP_HOTKEY_WINDOW].hotKey = 583;
+  f.w[IDC_SETUP_HOTKEY_TEXT].hotKey = 0;
+  f.w[IDC_SETUP_OUTPUT].text = "d:\\笔记.txt";
+  f.w[IDC_SETUP_BORDER].text = "not a colour";
+  f.w[IDC_SETUP_X].text = "100";
+  f.w[IDC_SETUP_Y].text = "50";
+  f.w[IDC_SETUP_WIDTH].text = "300";
+  f.w[IDC_SETUP_HEIGHT].text = "20";
+  f.w[IDC_SETUP_HIDE_TEXT].checked = true;
+  f.dlg.OnCommand(ui::kResultOk, 0);
+  EXPECT_EQ(f.w.endResult, ui::kResultOk);
+  EXPECT_EQ(f.dir.Read("j.conf"),
+            "# Jotline\r\n[KEY]\r\nhotkey=583\r\n[P]\r\nhotkey=0\r\nshow=false\r\n[X]\r\noutputfile=d:\\笔记.txt\r\n"
+            "[COLOR]\r\nborder=not a colour\r\nbackground=255,255,240\r\ntext=0,0,128\r\n"
+            "[WINDOW]\r\nx=100\r\ny=50\r\ncx=300\r\ncy=20\r\n");
+}
+
+TEST(JotSetupDlg, StartRefusesANumberFieldThatIsNotANumber) {
+  SetupFixture f;
+  f.w[IDC_SETUP_Y].text = "";
+  f.dlg.OnCommand(ui::kResultOk, 0);
+  EXPECT_EQ(f.w.endResult, 0);
+  EXPECT_EQ(f.w.focused, IDC_SETUP_Y);
+  ASSERT_EQ(f.s.prompts.boxes.size(), 1u);
+  EXPECT_EQ(f.dir.Read("j.conf"), kJotConfig);
+}
+
+TEST(JotSetupDlg, ExitEndsWithCancelAndStoresNothing) {
+  SetupFixture f;
+  f.w[IDC_SETUP_X].text = "5";
+  f.dlg.OnCommand(ui::kResultCancel, 0);
+  EXPECT_EQ(f.w.endResult, ui::kResultCancel);
+  EXPECT_EQ(f.dir.Read("j.conf"), kJotConfig);
+}
+
+TEST(JotSetupDlg, BrowseSetsOrEmptiesTheOutputFileAndRestoresHeldValues) {
+  SetupFixture f;
+  f.s.prompts.saveAs = {{true, "C:\\notes\\a.txt"}, {false, ""}};
+  f.w[IDC_SETUP_X].text = "77";  // typed, not taken: Browse puts the held value back
+  f.dlg.OnCommand(IDC_SETUP_BROWSE, 0);
+  EXPECT_EQ(f.w[IDC_SETUP_OUTPUT].text, "C:\\notes\\a.txt");
+  EXPECT_EQ(f.w[IDC_SETUP_X].text, "0");
+  f.dlg.OnCommand(IDC_SETUP_BROWSE, 0);
+  EXPECT_EQ(f.w[IDC_SETUP_OUTPUT].text, "");
+}
+
+TEST(JotSetupDlg, PickColourPresetsTheChooserAndFormatsTheChoice) {
+  SetupFixture f;
+  f.s.prompts.colours = {{true, svc::Rgb(1, 2, 3)}, {false, 0}};
+  f.dlg.OnCommand(IDC_SETUP_PICK_BACKGROUND, 0);
+  ASSERT_EQ(f.s.prompts.colourPresets.size(), 1u);
+  EXPECT_EQ(f.s.prompts.colourPresets[0], svc::Rgb(255, 255, 240));
+  EXPECT_EQ(f.w[IDC_SETUP_BACKGROUND].text, "1,2,3");
+  f.dlg.OnCommand(IDC_SETUP_PICK_TEXT, 0);
+  EXPECT_EQ(f.s.prompts.colourPresets[1], svc::Rgb(0, 0, 128));
+  EXPECT_EQ(f.w[IDC_SETUP_TEXT].text, "0,0,128");
+}
+
+}  // namespace
