@@ -14,3 +14,6 @@ target_link_libraries(jotline_core PUBLIC orvane_common)
 enable_testing()
 find_package(GTest REQUIRED)
 add_subdirectory(tests/unit)
+
+# Draws Jotline's button bitmaps and icon; scripts/make-artwork runs it.
+add_executable(make_artwork resources/artwork/make_artwork.cpp)
