@@ -5,6 +5,20 @@ set(ORVANE_COMMON_SOURCES
   common/config/line_reader.cpp
   common/files/files_common.cpp
   common/hotkey/hotkey.cpp
+  common/library/library_layout.cpp
+  common/library/library_scan.cpp
+  common/library/list_keys.cpp
+  common/library/recognition.cpp
+  common/library/view_tree.cpp
+  common/records/contact_file.cpp
+  common/records/datum_file.cpp
+  common/records/line_index_file.cpp
+  common/records/note_file.cpp
+  common/records/ole_date.cpp
+  common/records/record_text.cpp
+  common/records/record_time.cpp
+  common/records/view_tree_file.cpp
+  common/records/xml.cpp
   common/text/gbk.cpp
   common/text/scan.cpp
 )

@@ -10,6 +10,7 @@ bool LineReader::Fill() {
 
 bool LineReader::ReadLine(std::string& line) {
   line.clear();
+  terminatorLength_ = 0;
   bool any = false;
   for (;;) {
     if (pos_ == end_ && !Fill()) return any;
@@ -27,10 +28,11 @@ bool LineReader::ReadLine(std::string& line) {
     }
     line.append(start, static_cast<size_t>(stop - start));
     pos_ += static_cast<size_t>(stop - start) + 1;
+    terminator_[terminatorLength_++] = *stop;
     if (*stop == '\r') {
       // The byte after a CR belongs to the terminator, whatever it is.
       if (pos_ == end_ && !Fill()) return true;
-      ++pos_;
+      terminator_[terminatorLength_++] = buffer_[pos_++];
     }
     return true;
   }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 class LineReader {
  public:
@@ -18,6 +19,11 @@ class LineReader {
   // is reached and no byte is left.
   bool ReadLine(std::string& line);
 
+  // The bytes that ended the line last read: empty at the end of the file, "\n", "\r\n", or a
+  // lone "\r" with the byte it ate. Record readers use it to keep a lone CR or LF that another
+  // tool wrote inside a value.
+  std::string_view Terminator() const { return std::string_view(terminator_, terminatorLength_); }
+
  private:
   bool Fill();  // refills the buffer; false at the end of the file
 
@@ -25,4 +31,6 @@ class LineReader {
   char buffer_[kBufferSize];
   size_t pos_ = 0;
   size_t end_ = 0;
+  char terminator_[2] = {};
+  size_t terminatorLength_ = 0;
 };

@@ -1,0 +1,37 @@
+#include "library/recognition.h"
+
+#include "files/files.h"
+
+namespace library {
+namespace {
+
+bool BeginsWith(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
+
+std::string Before(const std::string& name, const char* marker) {
+  return name.substr(0, name.find(marker));
+}
+
+}  // namespace
+
+bool IsFolder(unsigned long attributes) { return (attributes & files::kAttributeDirectory) != 0; }
+
+EntryKind ClassifyLibraryEntry(const std::string& name, unsigned long attributes) {
+  if (BeginsWith(name, ".")) return EntryKind::kIgnored;
+  if (IsFolder(attributes))
+    return BeginsWith(name, "_ _") ? EntryKind::kSystemFolder : EntryKind::kClassFolder;
+  return name.find(".datum.") != std::string::npos ? EntryKind::kCard : EntryKind::kOther;
+}
+
+std::string CardLabel(const std::string& fileName) { return Before(fileName, ".datum."); }
+
+std::string CardFileName(const std::string& title, long number) {
+  return title + ".datum." + std::to_string(number) + ".xml";
+}
+
+bool IsStyleSheet(const std::string& name, unsigned long attributes) {
+  return !BeginsWith(name, ".") && !IsFolder(attributes) && name.find(".xsl") != std::string::npos;
+}
+
+std::string StyleName(const std::string& fileName) { return Before(fileName, ".xsl"); }
+
+}  // namespace library

@@ -1,0 +1,87 @@
+#pragma once
+// XML: the record readers and writers that the data windows share (notes, contact cards, datum
+// cards, line index and bookmark lists, the browser's view tree). The files look like XML but are
+// written from fixed line templates and read back line by line, each value taken from its line by
+// searching for its tags; nothing is parsed, escaped or unescaped (except the card content's
+// one-way escape).
+//
+// Writers take an open, empty file and return true; the caller opens and closes it, and write
+// errors are the file's. Readers take a LineReader over the opened file and fill the record they
+// are given; fields read before a failure stay set, the others keep their values. A reader that
+// meets the end of the file before a closing tag stops there and keeps what it read.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "config/line_reader.h"
+#include "records/contact_record.h"
+#include "records/datum_record.h"
+#include "records/line_index_record.h"
+#include "records/note_record.h"
+#include "services/services.h"
+
+class XML {
+ public:
+  XML(const svc::Clock& clock, svc::Prompts& prompts) : clock_(clock), prompts_(prompts) {}
+  explicit XML(const svc::Services& services) : XML(services.clock, services.prompts) {}
+
+  // Notes. An empty build time stores the save time in its place.
+  bool WriteNote(std::FILE* file, int type, const std::string& content,
+                 const std::string& buildTime);
+  // The note's type number, or -1 when there is no well-formed type line or it holds no number.
+  int ReadNoteType(LineReader& reader);
+  // Build time and content; may follow ReadNoteType on the same reader. Says "not content find!"
+  // when the content line is missing.
+  bool ReadNote(LineReader& reader, NoteRecord& note);
+
+  // Contact cards. ReadContact says "not note find!" when the note line is missing.
+  bool WriteContact(std::FILE* file, const ContactRecord& contact);
+  bool ReadContact(LineReader& reader, ContactRecord& contact);
+
+  // Datum cards. The found date is the save time when empty; the modified date always is.
+  bool WriteDatum(std::FILE* file, const std::string& title, const std::string& className,
+                  const std::string& content, const std::string& styleHref,
+                  const std::string& schemaPath, const std::string& foundDate,
+                  const std::string& source, const std::string& keyword,
+                  const std::vector<DatumLink>& links);
+  // The same bytes from the record's fields, with an empty link section.
+  bool WriteDatumRecord(std::FILE* file, const DatumRecord& card);
+  // Style sheet href (empty when damaged), title, class, dates, source and keyword.
+  bool ReadDatumHead(LineReader& reader, DatumRecord& card);
+  // One part line into the card's content; false (the line consumed) when it is not one.
+  bool ReadDatumPart(LineReader& reader, DatumRecord& card);
+  // The head and the content, its lines joined by CR LF, the escape still applied.
+  bool ReadDatum(LineReader& reader, DatumRecord& card);
+
+  // Line index and bookmark lists: head, entries in list order, tail.
+  bool WriteLineIndexHead(std::FILE* file, const std::string& title, const std::string& keyword);
+  bool WriteLineIndexEntry(std::FILE* file, const LineIndexEntry& entry);
+  bool WriteLineIndexTail(std::FILE* file);
+  bool ReadLineIndexHead(LineReader& reader, LineIndexHead& head);
+  // False at the end of the list, silently, and on a malformed entry, after saying which field
+  // is missing.
+  bool ReadLineIndexEntry(LineReader& reader, LineIndexEntry& entry);
+
+  // The browser's view tree: head, branches and leaves in nesting order, tail.
+  bool WriteTreeHead(std::FILE* file, const std::string& systemId);
+  bool WriteBranchOpen(std::FILE* file, const std::string& name);
+  bool WriteBranchClose(std::FILE* file);
+  // The target attribute appears only when `target` is not empty.
+  bool WriteLeaf(std::FILE* file, const std::string& title, const std::string& url,
+                 const std::string& target);
+  bool WriteTreeTail(std::FILE* file);
+
+ private:
+  // Reads the lines of a value that may span several lines: the rest of `line` after `open`
+  // and the following lines up to the one holding `close`, rebuilt with CR LF.
+  static std::string ReadMultiLine(LineReader& reader, const std::string& line,
+                                   const char* open, const char* close);
+  void Complain(const char* text);  // the readers' ownerless "XML ERROR" box
+
+  const svc::Clock& clock_;
+  svc::Prompts& prompts_;
+};
+
+// The card content escape: "<", ">" and "&" become the GB2312 characters "≮", "≯" and "￡".
+// It is one-way: no reader turns them back.
+std::string EscapeDatumContent(const std::string& content);
