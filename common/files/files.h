@@ -3,6 +3,7 @@
 // The Windows build uses the wide API; the host build (tests) maps '\\' to '/' on real files.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace files {
 
@@ -19,5 +20,28 @@ bool WriteWhole(const std::string& path, const std::string& data);
 bool Exists(const std::string& path);
 std::string CurrentDirectory();
 bool SetCurrentDirectory(const std::string& path);
+
+// Attribute bits of a folder listing, with the platform's values. The host build reports a
+// folder, a file as archived, and an entry its owner cannot write as read-only.
+inline constexpr unsigned long kAttributeReadOnly = 0x01;
+inline constexpr unsigned long kAttributeDirectory = 0x10;
+inline constexpr unsigned long kAttributeArchive = 0x20;
+
+struct FolderEntry {
+  std::string name;
+  unsigned long attributes;
+};
+
+// Lists `folder` (ending with a backslash) as a search for folder + "*.*" does: every entry,
+// "." and ".." included, in the order the file system gives them. False, with `entries` empty,
+// when the search finds nothing (the folder does not exist).
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
+// Creates one folder level; false when it exists already or cannot be created.
+bool CreateFolder(const std::string& path);
+// Removes a folder only when it is empty.
+bool RemoveFolder(const std::string& path);
+// Copies a file, replacing the target when it exists.
+bool CopyFileTo(const std::string& from, const std::string& to);
+bool RemoveFile(const std::string& path);
 
 }  // namespace files

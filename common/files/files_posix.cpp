@@ -1,3 +1,5 @@
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,5 +51,32 @@ std::string CurrentDirectory() {
 }
 
 bool SetCurrentDirectory(const std::string& path) { return ::chdir(HostPath(path).c_str()) == 0; }
+
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
+  entries.clear();
+  DIR* dir = ::opendir(HostPath(folder).c_str());
+  if (!dir) return false;
+  const int fd = ::dirfd(dir);
+  while (const dirent* e = ::readdir(dir)) {
+    struct stat st;
+    if (::fstatat(fd, e->d_name, &st, 0) != 0) continue;  // vanished, or a dangling link
+    unsigned long attributes = S_ISDIR(st.st_mode) ? kAttributeDirectory : kAttributeArchive;
+    if (!(st.st_mode & S_IWUSR)) attributes |= kAttributeReadOnly;
+    entries.push_back({e->d_name, attributes});
+  }
+  ::closedir(dir);
+  return !entries.empty();
+}
+
+bool CreateFolder(const std::string& path) { return ::mkdir(HostPath(path).c_str(), 0777) == 0; }
+
+bool RemoveFolder(const std::string& path) { return ::rmdir(HostPath(path).c_str()) == 0; }
+
+bool CopyFileTo(const std::string& from, const std::string& to) {
+  std::string data;
+  return ReadWhole(from, data) && WriteWhole(to, data);
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(HostPath(path).c_str()) == 0; }
 
 }  // namespace files
