@@ -1,0 +1,171 @@
+// Files as the writers leave them, checked by outside tools: cards validate against the shipped
+// card schema, lists and view trees are well-formed, everything decodes as GB2312, the default
+// style shows a card, and the view page reads a written tree.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "files/files.h"
+#include "library/library_layout.h"
+#include "library/view_tree.h"
+#include "record_fixture.h"
+#include "temp_dir.h"
+
+namespace {
+
+const std::string kData = std::string(ORVANE_SOURCE_DIR) + "/data/";
+
+bool Have(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs a shell command; its exit status and what it printed.
+int Shell(const std::string& command, std::string* output = nullptr) {
+  const std::string out = "tool-output.txt";
+  const int status = std::system((command + " >" + out + " 2>&1").c_str());
+  std::ifstream in(out, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  if (output) *output = s.str();
+  else if (status != 0) ADD_FAILURE() << command << "\n" << s.str();
+  return status;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+struct WrittenFiles : RecordFixture, ::testing::Test {
+  TempDir dir;
+
+  void Write(const std::string& path, const std::function<void(std::FILE*)>& write) {
+    std::FILE* f = files::OpenForWrite(path);
+    ASSERT_NE(f, nullptr) << path;
+    write(f);
+    std::fclose(f);
+  }
+
+  // Cards that cover the layout's variants, naming the shipped schema by its host path.
+  std::vector<std::string> WriteCards() {
+    const std::string schema = kData + "xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd";
+    const std::string href = kData + "xmlstyle/datumstyle/default.xsl";
+    struct Card { const char* name; std::string title, content; std::vector<DatumLink> links; };
+    const Card cards[] = {
+        {"plain.xml", "资料卡1", "第一行\r\n第二行", {}},
+        {"escaped.xml", "T", "a<b&c>d\r\n\r\n", {}},
+        {"empty.xml", "空", "", {}},
+        {"links.xml", "L", "x", {{"名", "alpha", "http://a"}, {"n2", "beta", "b.xml"}}},
+    };
+    std::vector<std::string> names;
+    for (const Card& c : cards) {
+      Write(c.name, [&](std::FILE* f) {
+        xml.WriteDatum(f, c.title, "未分类", c.content, href, schema, "", "来源", "关键字", c.links);
+      });
+      names.push_back(c.name);
+    }
+    DatumRecord record;
+    record.title = "记录";
+    record.className = "A\\B";
+    record.content = "正文";
+    record.styleSheet = href;
+    record.schema = schema;
+    Write("record.xml", [&](std::FILE* f) { xml.WriteDatumRecord(f, record); });
+    names.push_back("record.xml");
+    return names;
+  }
+
+  void WriteList(const std::string& name) {
+    Write(name, [&](std::FILE* f) {
+      xml.WriteLineIndexHead(f, kEditorIndexTitle, kEditorIndexKeyword);
+      xml.WriteLineIndexEntry(f, {"资料卡1", "datumlib\\default\\未分类\\资料卡1.datum.1.xml",
+                                  "未分类", "", "", ""});
+      xml.WriteLineIndexEntry(f, {"b", "u", "c", "2003-1-2 3:4", "k", "s"});
+      xml.WriteLineIndexTail(f);
+    });
+  }
+
+  // A library from the shipped template with two classes and three cards, and its view tree.
+  std::string WriteLibraryTree() {
+    Shell("cp -r " + Quoted(kData + "set/null.daum") + " lib");
+    dir.Write("lib/未分类/资料卡1.datum.1.xml", "");
+    dir.Write("lib/读书/笔记/书.datum.2.xml", "");
+    dir.Write("lib/顶层.datum.3.xml", "");
+    const std::string tree = library::ViewFolder("lib\\") + library::kTreeFile;
+    Write(tree, [&](std::FILE* f) { EXPECT_TRUE(library::WriteViewTree(xml, f, "lib\\")); });
+    return "lib/_ _VIEW_ _/tree.xml";
+  }
+};
+
+TEST_F(WrittenFiles, CardsValidateAgainstTheShippedSchema) {
+  if (!Have("xmllint")) GTEST_SKIP() << "xmllint is not installed";
+  for (const auto& card : WriteCards()) Shell("xmllint --valid --noout " + card);
+}
+
+TEST_F(WrittenFiles, ListsAndViewTreesAreWellFormedAndValid) {
+  if (!Have("xmllint")) GTEST_SKIP() << "xmllint is not installed";
+  WriteList("lineindex.list");
+  Shell("xmllint --noout lineindex.list");
+  Shell("xmllint --noout --dtdvalid " + Quoted(kData + "xmlstyle/vosk_xml_1.0/03_2003_lineindex01.dtd") +
+      " lineindex.list");
+  Shell("xmllint --noout " + Quoted(kData + "set/null.daum/_ _SETS_ _/lineindex.list"));
+  Shell("xmllint --noout " + Quoted(kData + "set/null.daum/_ _SETS_ _/bookmark.list"));
+  // The tree names its schema relative to itself, in the template's view folder. (xmllint
+  // resolves it only from inside that folder: the blanks in the folder name upset its URIs.)
+  WriteLibraryTree();
+  Shell("cd 'lib/_ _VIEW_ _' && xmllint --valid --noout tree.xml");
+}
+
+TEST_F(WrittenFiles, EverythingWrittenDecodesAsGb2312) {
+  if (!Have("iconv")) GTEST_SKIP() << "iconv is not installed";
+  std::vector<std::string> written = WriteCards();
+  WriteList("lineindex.list");
+  written.push_back("lineindex.list");
+  written.push_back(WriteLibraryTree());
+  Write("n.1.xml", [&](std::FILE* f) { xml.WriteNote(f, 2, "日记\r\n第二行", ""); });
+  ContactRecord contact;
+  contact.name = "张三";
+  contact.note = "同学\r\n朋友";
+  Write("com.1.xml", [&](std::FILE* f) { xml.WriteContact(f, contact); });
+  written.insert(written.end(), {"n.1.xml", "com.1.xml"});
+  for (const auto& f : written) Shell("iconv -f GB2312 -t UTF-8 " + Quoted(f));
+  // And the shipped files that hold Chinese.
+  for (const char* f : {"set/datumlib.lst", "xmlstyle/datumstyle/default.xsl",
+                        "set/null.daum/_ _VIEW_ _/ViewDatum.html",
+                        "set/null.daum/_ _SETS_ _/lineindex.list",
+                        "set/null.daum/_ _SETS_ _/bookmark.list"})
+    Shell("iconv -f GB2312 -t UTF-8 " + Quoted(kData + f));
+}
+
+TEST_F(WrittenFiles, DefaultStyleShowsEveryPartOfACard) {
+  if (!Have("xsltproc")) GTEST_SKIP() << "xsltproc is not installed";
+  WriteCards();
+  std::string html;
+  ASSERT_EQ(Shell("xsltproc " + Quoted(kData + "xmlstyle/datumstyle/default.xsl") +
+                    " escaped.xml", &html), 0) << html;
+  for (const char* text : {"<title>T</title>", "<h1>T</h1>", "未分类", "来源", "关键字",
+                           "2003-5-7 9:4", "<p>a≮b￡c≯d</p>", "<p>&#160;</p>"})
+    EXPECT_NE(html.find(text), std::string::npos) << text << "\n" << html;
+  ASSERT_EQ(Shell("xsltproc " + Quoted(kData + "xmlstyle/datumstyle/default.xsl") +
+                    " links.xml", &html), 0) << html;
+  EXPECT_NE(html.find("<a href=\"http://a\">名</a> (alpha)"), std::string::npos) << html;
+}
+
+TEST_F(WrittenFiles, ViewPageReadsAWrittenTree) {
+  if (!Have("node")) GTEST_SKIP() << "node is not installed";
+  const std::string tree = WriteLibraryTree();
+  std::string shown;
+  ASSERT_EQ(Shell("node " + Quoted(std::string(ORVANE_SOURCE_DIR) + "/tests/unit/view_page_check.js") +
+                    " " + Quoted(kData + "set/null.daum/_ _VIEW_ _/ViewDatum.html") + " " +
+                    Quoted(tree) + " | iconv -f UTF-8 -t GBK", &shown), 0) << shown;
+  // Folder listing order is the file system's; check each item and the nesting.
+  for (const char* line :
+       {"\n+读书\n+笔记\n书 -> ../../../lib/%E8%AF%BB%E4%B9%A6/%E7%AC%94%E8%AE%B0/"
+        "%E4%B9%A6.datum.2.xml\n-\n-\n",
+        "+未分类\n资料卡1 -> ../../../lib/%E6%9C%AA%E5%88%86%E7%B1%BB/"
+        "%E8%B5%84%E6%96%99%E5%8D%A11.datum.1.xml\n-\n",
+        "顶层 -> ../../../lib/%E9%A1%B6%E5%B1%82.datum.3.xml\n", "cards 3\n"})
+    EXPECT_NE(("\n" + shown).find(line), std::string::npos) << line << "\n" << shown;
+}
+
+}  // namespace
