@@ -49,6 +49,11 @@ void CInput::OnInitDialog() {
   PlaceWindow();
   if (!textShown_) Wnd().SetItemBitmap(IDC_INPUT_TOGGLE_TEXT, IDB_JOT_TEXT_HIDDEN);
   LoadText();
+  // The caret goes behind the text: with the whole text selected, as a dialog would leave it, the
+  // first key typed would replace everything, and the next Save would write that over the file.
+  const int end = static_cast<int>(Wnd().ItemText(IDC_INPUT_TEXT).size());
+  Wnd().FocusItem(IDC_INPUT_TEXT);
+  Wnd().SetSelection(IDC_INPUT_TEXT, end, end);
   initialised_ = true;
 }
 
@@ -87,7 +92,7 @@ void CInput::Save() {
   Press(IDC_INPUT_SAVE, IDB_JOT_SAVE_DOWN);
   const std::string text = Wnd().ItemText(IDC_INPUT_TEXT);
   if (!text.empty() && !files::WriteWhole(outputFile_, text)) {
-    services_.prompts.MessageBox(Wnd().Native(), "Can`t open the file " + outputFile_ + " to write!",
+    services_.prompts.ShowMessage(Wnd().Native(), "Can`t open the file " + outputFile_ + " to write!",
                                  "ERROR", svc::kMbIconError);
   }
   Release(IDC_INPUT_SAVE, IDB_JOT_SAVE);

@@ -25,7 +25,7 @@ void CJotApp::Run(const std::string& commandLine) {
 
   CConfigFile config;
   if (config.Open(configPath_) == -1) {
-    services_.prompts.MessageBox(nullptr, "不能打开配置文件 " + configPath_ + " !", "Error",
+    services_.prompts.ShowMessage(nullptr, "不能打开配置文件 " + configPath_ + " !", "Error",
                                  svc::kMbIconError);
     return;
   }

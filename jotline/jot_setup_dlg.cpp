@@ -69,7 +69,7 @@ bool CJotSetupDlg::TakeValues() {
   for (const auto& n : numbers) {
     int v;
     if (!scan::Int(w.ItemText(n.id), v)) {
-      services_.prompts.MessageBox(w.Native(), "请输入一个整数。", "orvane.jotline", svc::kMbIconWarning);
+      services_.prompts.ShowMessage(w.Native(), "请输入一个整数。", "orvane.jotline", svc::kMbIconWarning);
       w.FocusItem(n.id);
       return false;
     }
@@ -118,7 +118,7 @@ void CJotSetupDlg::Browse() {
   const std::string directory = files::CurrentDirectory();
   std::string chosen;
   outputFile_ = services_.prompts.SaveAs(Wnd().Native(), "All File(*.*)|*.*||", chosen) ? chosen : "";
-  files::SetCurrentDirectory(directory);
+  files::ChangeDirectory(directory);
   PutValues();
 }
 

@@ -19,7 +19,7 @@ bool WriteWhole(const std::string& path, const std::string& data);
 
 bool Exists(const std::string& path);
 std::string CurrentDirectory();
-bool SetCurrentDirectory(const std::string& path);
+bool ChangeDirectory(const std::string& path);
 
 // Attribute bits of a folder listing, with the platform's values. The host build reports a
 // folder, a file as archived, and an entry its owner cannot write as read-only.

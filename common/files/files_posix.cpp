@@ -50,7 +50,7 @@ std::string CurrentDirectory() {
   return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
 }
 
-bool SetCurrentDirectory(const std::string& path) { return ::chdir(HostPath(path).c_str()) == 0; }
+bool ChangeDirectory(const std::string& path) { return ::chdir(HostPath(path).c_str()) == 0; }
 
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
   entries.clear();

@@ -24,7 +24,7 @@ std::string CurrentDirectory() {
   return n > 0 && n < MAX_PATH * 4 ? gbk::FromWide(buf, n) : std::string();
 }
 
-bool SetCurrentDirectory(const std::string& path) {
+bool ChangeDirectory(const std::string& path) {
   return SetCurrentDirectoryW(gbk::ToWide(path).c_str()) != 0;
 }
 

@@ -60,7 +60,7 @@ inline int Blue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
 class Prompts {
  public:
   virtual ~Prompts() = default;
-  virtual int MessageBox(NativeWindow owner, const std::string& text, const std::string& caption,
+  virtual int ShowMessage(NativeWindow owner, const std::string& text, const std::string& caption,
                          unsigned style) = 0;
   // Save-as dialog; `filter` in the "Name|pattern|" form. True and the full path on OK.
   virtual bool SaveAs(NativeWindow owner, const std::string& filter, std::string& path) = 0;

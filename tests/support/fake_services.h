@@ -61,7 +61,7 @@ class FakePrompts : public svc::Prompts {
   std::deque<std::pair<bool, svc::Colour>> colours;  // (OK?, colour)
   std::vector<svc::Colour> colourPresets;
 
-  int MessageBox(svc::NativeWindow owner, const std::string& text, const std::string& caption,
+  int ShowMessage(svc::NativeWindow owner, const std::string& text, const std::string& caption,
                  unsigned style) override {
     boxes.push_back({owner, text, caption, style});
     if (answers.empty()) return svc::kIdOk;

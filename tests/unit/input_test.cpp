@@ -28,6 +28,9 @@ TEST(Input, InitialiseReadsTheFileWholeAndRegistersBothHotKeys) {
   const std::string big(70000, 'a');
   InputFixture f(kJotConfig, (big + "\r\n尾").c_str());
   EXPECT_EQ(f.w[IDC_INPUT_TEXT].text, big + "\r\n尾") << "a long file is read whole";
+  EXPECT_EQ(f.w.focused, IDC_INPUT_TEXT);
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].selStart, 70004) << "caret behind the text, nothing selected";
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].selEnd, 70004);
   EXPECT_TRUE(f.s.hotKeys.Holds(HOTKEY_ID_JOT_WINDOW));
   EXPECT_TRUE(f.s.hotKeys.Holds(HOTKEY_ID_JOT_TEXT));
   EXPECT_EQ(f.s.hotKeys.registered[0].window, f.w.Native());

@@ -1,0 +1,39 @@
+# Windows build: the programs, linked statically, and the end-to-end driver; lays out the
+# program folder dist/Orvane from data/ and the programs.
+enable_language(RC)
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001 -I${CMAKE_SOURCE_DIR}")
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+add_link_options(-static -municode)
+
+include(cmake/sources.cmake)
+add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_win.cpp common/text/wide_win.cpp)
+target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
+
+add_library(winui STATIC winui/dialog_host.cpp winui/services_win.cpp winui/win32_window.cpp)
+target_link_libraries(winui PUBLIC orvane_common comctl32 comdlg32 shell32 gdi32 user32)
+
+add_executable(jotline WIN32 ${JOTLINE_CORE_SOURCES} jotline/jot_views_win.cpp jotline/jot_main_win.cpp
+               resources/jotline/jotline.rc)
+target_link_libraries(jotline PRIVATE winui)
+set_source_files_properties(resources/jotline/jotline.rc PROPERTIES
+  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/jotline/jot_ids.h;${CMAKE_SOURCE_DIR}/resources/jotline/jotline.manifest")
+target_include_directories(jotline PRIVATE resources/jotline)
+
+# The program folder: everything a fresh install needs. dist/Orvane is the user's installation;
+# the end-to-end tests start from a fresh copy laid out in the build folder.
+set(ORVANE_DIST ${CMAKE_SOURCE_DIR}/dist/Orvane)
+set(ORVANE_FRESH_DIST ${CMAKE_BINARY_DIR}/fresh/Orvane)
+foreach(layout IN ITEMS "dist;${ORVANE_DIST};OFF" "fresh_dist;${ORVANE_FRESH_DIST};ON")
+  list(GET layout 0 name)
+  list(GET layout 1 dest)
+  list(GET layout 2 fresh)
+  add_custom_target(${name} ALL
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DDEST=${dest} -DFRESH=${fresh}
+            -DJOTLINE=$<TARGET_FILE:jotline>
+            -P ${CMAKE_SOURCE_DIR}/cmake/layout_dist.cmake
+    DEPENDS jotline
+    COMMENT "Laying out ${dest}")
+endforeach()
+
+add_subdirectory(tests/e2e)
+add_subdirectory(bench/startup)

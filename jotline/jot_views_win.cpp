@@ -1,0 +1,77 @@
+#include "jotline/jot_views_win.h"
+
+#include "jotline/jot_ids.h"
+
+void CJotSetupView::OnCreated() {
+  icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_JOTLINE_ICON));
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+}
+
+bool CJotSetupView::HandleMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {
+  if (message == WM_QUERYDRAGICON) {
+    result = reinterpret_cast<INT_PTR>(icon_);
+    return true;
+  }
+  if (message == WM_PAINT && IsIconic(hwnd_)) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    RECT r;
+    GetClientRect(hwnd_, &r);
+    DrawIcon(dc, (r.right - GetSystemMetrics(SM_CXICON) + 1) / 2, (r.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2,
+             icon_);
+    EndPaint(hwnd_, &ps);
+    return true;
+  }
+  return false;
+}
+
+CInputView::~CInputView() {
+  if (face_) DeleteObject(face_);
+}
+
+void CInputView::OnCreated() {
+  // A tool window: no taskbar button for the little box.
+  LONG_PTR ex = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+  SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, (ex & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
+  // The whole output file must fit, however long, so nothing is cut when it is saved again.
+  SendMessageW(Item(IDC_INPUT_TEXT), EM_SETLIMITTEXT, 0, 0);
+}
+
+bool CInputView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+  switch (message) {
+    case WM_NCHITTEST: {
+      // Dragged by any part of the face that no control covers.
+      const LRESULT hit = DefWindowProcW(hwnd_, message, wParam, lParam);
+      result = hit == HTCLIENT ? HTCAPTION : hit;
+      return true;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORBTN: {
+      const COLORREF face = static_cast<COLORREF>(input_.BorderColour());
+      if (!face_ || face != faceColour_) {
+        if (face_) DeleteObject(face_);
+        face_ = CreateSolidBrush(face);
+        faceColour_ = face;
+      }
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      SetBkColor(dc, static_cast<COLORREF>(input_.BackgroundColour()));
+      SetTextColor(dc, static_cast<COLORREF>(input_.DrawnTextColour()));
+      result = reinterpret_cast<INT_PTR>(face_);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+int JotModalRunner::RunModal(ui::Dialog& dialog, svc::NativeWindow owner) {
+  if (dialog.TemplateId() == IDD_JOT_INPUT) {
+    CInputView view(static_cast<CInput&>(dialog));
+    return view.RunModal(static_cast<HWND>(owner));
+  }
+  CJotSetupView view(static_cast<CJotSetupDlg&>(dialog));
+  return view.RunModal(static_cast<HWND>(owner));
+}

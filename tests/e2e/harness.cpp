@@ -1,0 +1,296 @@
+#include "harness.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
+
+#include "files/files.h"
+#include "text/wide.h"
+
+namespace e2e {
+namespace {
+
+std::string g_shotFolder;
+
+std::wstring W(const std::string& s) { return gbk::ToWide(s); }
+
+void CopyTree(const std::wstring& from, const std::wstring& to) {
+  CreateDirectoryW(to.c_str(), nullptr);
+  WIN32_FIND_DATAW fd;
+  HANDLE h = FindFirstFileW((from + L"\\*").c_str(), &fd);
+  if (h == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::wstring name = fd.cFileName;
+    if (name == L"." || name == L"..") continue;
+    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+      CopyTree(from + L"\\" + name, to + L"\\" + name);
+    else
+      CopyFileW((from + L"\\" + name).c_str(), (to + L"\\" + name).c_str(), FALSE);
+  } while (FindNextFileW(h, &fd));
+  FindClose(h);
+}
+
+void RemoveTree(const std::wstring& path) {
+  WIN32_FIND_DATAW fd;
+  HANDLE h = FindFirstFileW((path + L"\\*").c_str(), &fd);
+  if (h != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = fd.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring full = path + L"\\" + name;
+      if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(full);
+      } else {
+        SetFileAttributesW(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(full.c_str());
+      }
+    } while (FindNextFileW(h, &fd));
+    FindClose(h);
+  }
+  RemoveDirectoryW(path.c_str());
+}
+
+struct FindData {
+  DWORD pid;
+  const std::function<bool(HWND)>* match;
+  HWND found;
+};
+
+BOOL CALLBACK FindTopLevel(HWND hwnd, LPARAM lp) {
+  auto* d = reinterpret_cast<FindData*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid == d->pid && IsWindowVisible(hwnd) && (*d->match)(hwnd)) {
+    d->found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+void Check(bool condition, const std::string& what) {
+  if (!condition) throw Failure{what};
+}
+
+void CheckEqual(const std::string& actual, const std::string& expected, const std::string& what) {
+  if (actual != expected) throw Failure{what + ": got \"" + actual + "\", expected \"" + expected + "\""};
+}
+
+Folder::Folder(const std::string& source) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  static int serial = 0;
+  wchar_t name[64];
+  wsprintfW(name, L"orvane-e2e-%lu-%d", GetCurrentProcessId(), ++serial);
+  const std::wstring dest = std::wstring(temp) + name;
+  CopyTree(W(source), dest);
+  path_ = gbk::FromWide(dest);
+}
+
+Folder::~Folder() { RemoveTree(W(path_)); }
+
+std::string Folder::Read(const std::string& relative) const {
+  std::string data;
+  return files::ReadWhole(path_ + "\\" + relative, data) ? data : "<missing>";
+}
+
+void Folder::Write(const std::string& relative, const std::string& data) const {
+  files::WriteWhole(path_ + "\\" + relative, data);
+}
+
+bool Folder::Exists(const std::string& relative) const { return files::Exists(path_ + "\\" + relative); }
+
+void Folder::Remove(const std::string& relative) const { DeleteFileW(W(path_ + "\\" + relative).c_str()); }
+
+Program::Program(const Folder& folder, const std::string& exe, const std::string& arguments) {
+  std::wstring cmd = L"\"" + W(folder.Path() + "\\" + exe) + L"\"";
+  if (!arguments.empty()) cmd += L" " + W(arguments);
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  const BOOL ok = CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
+                                 W(folder.Path()).c_str(), &si, &info_);
+  Check(ok != FALSE, "cannot start " + exe);
+  WaitForInputIdle(info_.hProcess, 10000);
+}
+
+Program::~Program() {
+  if (!info_.hProcess) return;
+  if (Running()) {
+    TerminateProcess(info_.hProcess, 1);
+    WaitForSingleObject(info_.hProcess, 5000);
+  }
+  CloseHandle(info_.hProcess);
+  CloseHandle(info_.hThread);
+}
+
+bool Program::WaitExit(DWORD milliseconds) {
+  return WaitForSingleObject(info_.hProcess, milliseconds) == WAIT_OBJECT_0;
+}
+
+bool Program::Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+
+HWND Program::WaitWindow(const std::function<bool(HWND)>& match, const std::string& what, DWORD timeout) const {
+  HWND found = nullptr;
+  WaitUntil([&] {
+    FindData d{info_.dwProcessId, &match, nullptr};
+    EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&d));
+    found = d.found;
+    return found != nullptr;
+  }, timeout);
+  Check(found != nullptr, "no window: " + what);
+  return found;
+}
+
+HWND Program::WaitDialog(std::initializer_list<int> ids, const std::string& what) const {
+  std::vector<int> wanted(ids);
+  return WaitWindow([wanted](HWND h) {
+    for (int id : wanted)
+      if (!GetDlgItem(h, id)) return false;
+    return true;
+  }, what);
+}
+
+namespace {
+
+// The texts of a message box: its static controls.
+bool ShowsText(HWND box, const std::wstring& text) {
+  for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    wchar_t cls[32];
+    GetClassNameW(c, cls, 32);
+    if (lstrcmpiW(cls, L"Static") != 0) continue;
+    if (Text(c) == gbk::FromWide(text)) return true;
+  }
+  return false;
+}
+
+bool IsDialogClass(HWND h) {
+  wchar_t cls[32];
+  GetClassNameW(h, cls, 32);
+  return lstrcmpW(cls, L"#32770") == 0;
+}
+
+}  // namespace
+
+void Program::AnswerMessage(const std::string& text, int button, DWORD timeout) const {
+  const std::wstring wanted = W(text);
+  HWND box = WaitWindow([&](HWND h) { return IsDialogClass(h) && ShowsText(h, wanted); },
+                        "message box \"" + text + "\"", timeout);
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+  WaitUntil([&] { return !IsWindow(box); });
+}
+
+bool Program::NoMessageBox() const {
+  // A message box is a dialog whose text is the static control 0xFFFF.
+  const std::function<bool(HWND)> anyBox = [](HWND h) {
+    return IsDialogClass(h) && GetDlgItem(h, 0xFFFF) != nullptr;
+  };
+  FindData d{info_.dwProcessId, &anyBox, nullptr};
+  EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&d));
+  return d.found == nullptr;
+}
+
+std::string Text(HWND hwnd) {
+  // Sent, not GetWindowText: that does not ask a control of another process for its text.
+  const LRESULT n = SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring s(static_cast<size_t>(n) + 1, L'\0');
+  s.resize(static_cast<size_t>(SendMessageW(hwnd, WM_GETTEXT, static_cast<WPARAM>(n + 1),
+                                            reinterpret_cast<LPARAM>(&s[0]))));
+  return gbk::FromWide(s);
+}
+
+std::string ItemText(HWND dialog, int id) { return Text(GetDlgItem(dialog, id)); }
+
+void SetItemText(HWND dialog, int id, const std::string& text) {
+  SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(text).c_str()));
+}
+
+void Type(HWND control, const std::string& text) {
+  for (wchar_t c : W(text)) {
+    if (c == L'\n') continue;  // a CR LF pair is one Enter key
+    PostMessageW(control, WM_CHAR, c, 1);
+  }
+  Settle(control);
+}
+
+void PostKey(HWND control, int virtualKey) {
+  PostMessageW(control, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
+  PostMessageW(control, WM_KEYUP, static_cast<WPARAM>(virtualKey), 0xC0000001);
+}
+
+void Click(HWND dialog, int id) {
+  HWND c = GetDlgItem(dialog, id);
+  Check(c != nullptr, "no control " + std::to_string(id));
+  PostMessageW(c, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  PostMessageW(c, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+}
+
+void ClickButton(HWND dialog, int id) {
+  HWND c = GetDlgItem(dialog, id);
+  Check(c != nullptr, "no control " + std::to_string(id));
+  PostMessageW(c, BM_CLICK, 0, 0);
+}
+
+void Settle(HWND hwnd) {
+  // A sent message is handled only after everything posted before it.
+  DWORD_PTR r;
+  SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &r);
+  Sleep(50);
+  SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &r);
+}
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeout) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    if (condition()) return true;
+    if (GetTickCount() - start > timeout) return false;
+    Sleep(50);
+  }
+}
+
+SIZE WindowSize(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+void SetShotFolder(const std::string& folder) { g_shotFolder = folder; }
+
+void Screenshot(const std::string& name) {
+  if (g_shotFolder.empty()) return;
+  Sleep(300);  // let the windows finish painting
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = h;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(mem, dib);
+  BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+  SelectObject(mem, old);
+  const DWORD stride = ((static_cast<DWORD>(w) * 3 + 3) & ~3u);
+  const DWORD size = stride * static_cast<DWORD>(h);
+  BITMAPFILEHEADER fh{};
+  fh.bfType = 0x4D42;
+  fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;
+  fh.bfSize = fh.bfOffBits + size;
+  std::string data(reinterpret_cast<const char*>(&fh), sizeof fh);
+  data.append(reinterpret_cast<const char*>(&bi.bmiHeader), sizeof bi.bmiHeader);
+  data.append(static_cast<const char*>(bits), size);
+  files::WriteWhole(g_shotFolder + "\\" + name + ".bmp", data);
+  DeleteObject(dib);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+}
+
+std::vector<Case>& Cases() {
+  static std::vector<Case> cases;
+  return cases;
+}
+
+}  // namespace e2e

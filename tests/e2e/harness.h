@@ -1,0 +1,93 @@
+#pragma once
+// The end-to-end harness: runs the real programs from a fresh copy of the program folder, finds
+// their windows and controls by id, types and clicks, answers message boxes by their text, and
+// checks files. Text is GBK as everywhere in the project.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Thrown by the checks; ends the current case as failed.
+struct Failure {
+  std::string what;
+};
+
+void Check(bool condition, const std::string& what);
+void CheckEqual(const std::string& actual, const std::string& expected, const std::string& what);
+
+class Program;
+
+// One case's world: its own copy of the program folder.
+class Folder {
+ public:
+  explicit Folder(const std::string& source);
+  ~Folder();
+  const std::string& Path() const { return path_; }
+  std::string Read(const std::string& relative) const;  // "<missing>" when absent
+  void Write(const std::string& relative, const std::string& data) const;
+  bool Exists(const std::string& relative) const;
+  void Remove(const std::string& relative) const;
+
+ private:
+  std::string path_;
+};
+
+class Program {
+ public:
+  // Starts `exe` (relative to the folder) with `arguments`, the folder as current directory.
+  Program(const Folder& folder, const std::string& exe, const std::string& arguments);
+  ~Program();  // ends the process if it still runs
+
+  DWORD Id() const { return info_.dwProcessId; }
+  bool WaitExit(DWORD milliseconds);
+  bool Running() const;
+
+  // A visible top-level window of the process that `match` accepts, waiting up to `timeout` ms.
+  HWND WaitWindow(const std::function<bool(HWND)>& match, const std::string& what,
+                  DWORD timeout = 10000) const;
+  // A window that has a child control with each of `ids`.
+  HWND WaitDialog(std::initializer_list<int> ids, const std::string& what) const;
+  // A message box showing `text`; answered with `button` (IDOK, IDYES, ...).
+  void AnswerMessage(const std::string& text, int button = IDOK, DWORD timeout = 10000) const;
+  // True when no window of the process shows a message box.
+  bool NoMessageBox() const;
+
+ private:
+  PROCESS_INFORMATION info_{};
+};
+
+// Window helpers.
+std::string Text(HWND hwnd);
+std::string ItemText(HWND dialog, int id);
+void SetItemText(HWND dialog, int id, const std::string& text);
+void Type(HWND control, const std::string& text);  // posts characters, as a keyboard would
+void PostKey(HWND control, int virtualKey);         // a key-down as a keyboard would
+void Click(HWND dialog, int id);                     // mouse press and release on a control
+void ClickButton(HWND dialog, int id);               // a push button or check box
+// Waits until the queued input has been handled by the window's thread.
+void Settle(HWND hwnd);
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeout = 5000);
+SIZE WindowSize(HWND hwnd);
+
+// Saves a picture of the whole screen as `name`.bmp into the shots folder, if one was given.
+void Screenshot(const std::string& name);
+void SetShotFolder(const std::string& folder);
+
+struct Case {
+  const char* name;
+  void (*run)(const std::string& programFolder);
+};
+std::vector<Case>& Cases();
+struct Register {
+  Register(const char* name, void (*run)(const std::string&)) { Cases().push_back({name, run}); }
+};
+
+}  // namespace e2e
+
+#define E2E_CASE(name)                                                   \
+  static void name(const std::string& programFolder);                    \
+  static ::e2e::Register name##_registration(#name, &name);              \
+  static void name(const std::string& programFolder)

@@ -1,0 +1,164 @@
+#include "winui/dialog_host.h"
+
+#include <vector>
+
+namespace winui {
+namespace {
+
+// Every live dialog, so the modal loop can find the dialog a message belongs to.
+std::vector<DialogHost*>& LiveDialogs() {
+  static std::vector<DialogHost*> dialogs;
+  return dialogs;
+}
+
+DialogHost* HostOf(HWND hwnd) {
+  if (!hwnd) return nullptr;
+  HWND root = GetAncestor(hwnd, GA_ROOT);
+  for (DialogHost* d : LiveDialogs())
+    if (d->Handle() == hwnd || d->Handle() == root) return d;
+  return nullptr;
+}
+
+// Messages whose result a dialog procedure returns directly instead of through DWLP_MSGRESULT.
+bool ReturnsDirectly(UINT message) {
+  switch (message) {
+    case WM_CTLCOLORMSGBOX: case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG: case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORSTATIC: case WM_COMPAREITEM:
+    case WM_VKEYTOITEM: case WM_CHARTOITEM: case WM_QUERYDRAGICON: case WM_INITDIALOG:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+DialogHost::~DialogHost() {
+  if (hwnd_) DestroyWindow(hwnd_);
+  auto& live = LiveDialogs();
+  for (auto it = live.begin(); it != live.end(); ++it)
+    if (*it == this) { live.erase(it); break; }
+}
+
+HWND DialogHost::Create(HWND owner) {
+  LiveDialogs().push_back(this);
+  return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(behaviour_.TemplateId()), owner,
+                            &DialogHost::Procedure, reinterpret_cast<LPARAM>(this));
+}
+
+HWND DialogHost::CreateModeless(HWND owner) { return Create(owner); }
+
+int DialogHost::RunModal(HWND owner) {
+  ended_ = false;
+  result_ = ui::kResultCancel;
+  const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
+  if (!Create(owner)) return ui::kResultCancel;
+  if (ownerWasEnabled) EnableWindow(owner, FALSE);
+  if (!ended_) ShowWindow(hwnd_, SW_SHOW);
+  MSG msg;
+  while (!ended_) {
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));  // leave it for outer loops
+      break;
+    }
+    Pump(msg);
+  }
+  if (ownerWasEnabled) EnableWindow(owner, TRUE);
+  HWND done = hwnd_;
+  hwnd_ = nullptr;
+  DestroyWindow(done);
+  behaviour_.Attach(nullptr);
+  return result_;
+}
+
+void DialogHost::Pump(MSG& msg) {
+  DialogHost* host = HostOf(msg.hwnd);
+  if (host && host->hwnd_) {
+    if (host->PreTranslateMessage(msg)) return;
+    if (IsDialogMessageW(host->hwnd_, &msg)) return;
+  }
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+
+void DialogHost::EndDialog(int result) {
+  result_ = result;
+  ended_ = true;
+}
+
+bool DialogHost::PreTranslateMessage(MSG& msg) {
+  try {
+    switch (msg.message) {
+      case WM_HOTKEY:
+        behaviour_.OnHotKey(static_cast<int>(msg.wParam));
+        return false;
+      case WM_KEYDOWN:
+        return behaviour_.OnKeyBeforeDispatch(static_cast<int>(msg.wParam), false);
+      case WM_CHAR:
+        return behaviour_.OnKeyBeforeDispatch(static_cast<int>(msg.wParam), true);
+      default:
+        return false;
+    }
+  } catch (...) {
+    return true;
+  }
+}
+
+bool DialogHost::HandleMessage(UINT, WPARAM, LPARAM, INT_PTR&) { return false; }
+
+INT_PTR CALLBACK DialogHost::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  DialogHost* host;
+  if (message == WM_INITDIALOG) {
+    host = reinterpret_cast<DialogHost*>(lParam);
+    SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    host->hwnd_ = hwnd;
+    host->behaviour_.Attach(host);
+  } else {
+    host = reinterpret_cast<DialogHost*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+  }
+  if (!host) return FALSE;
+  INT_PTR result = 0;
+  try {
+    result = host->Dispatch(message, wParam, lParam);
+  } catch (...) {
+    result = 0;
+  }
+  if (message == WM_NCDESTROY) SetWindowLongPtrW(hwnd, DWLP_USER, 0);
+  return result;
+}
+
+// Returns what the dialog procedure returns: FALSE lets the dialog manager do its default.
+INT_PTR DialogHost::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  INT_PTR result = 0;
+  if (HandleMessage(message, wParam, lParam, result)) {
+    if (ReturnsDirectly(message)) return result;
+    SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
+    return TRUE;
+  }
+  switch (message) {
+    case WM_INITDIALOG: {
+      OnCreated();
+      behaviour_.OnInitDialog();
+      // A behaviour that put the focus somewhere keeps it; otherwise the dialog manager chooses.
+      HWND focus = GetFocus();
+      return focus && IsChild(hwnd_, focus) ? FALSE : TRUE;
+    }
+    case WM_COMMAND:
+      behaviour_.OnCommand(LOWORD(wParam), HIWORD(wParam));
+      return TRUE;
+    case WM_TIMER:
+      behaviour_.OnTimer(static_cast<int>(wParam));
+      return TRUE;
+    case WM_SIZE:
+      behaviour_.OnSize(LOWORD(lParam), HIWORD(lParam));
+      return FALSE;
+    case WM_MOVE:
+      behaviour_.OnMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace winui

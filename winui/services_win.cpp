@@ -1,0 +1,82 @@
+#include "winui/services_win.h"
+
+#include <windows.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include "text/wide.h"
+
+namespace winui {
+
+svc::LocalTime WinClock::Now() const {
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  svc::LocalTime lt;
+  lt.year = t.wYear;
+  lt.month = t.wMonth;
+  lt.day = t.wDay;
+  lt.hour = t.wHour;
+  lt.minute = t.wMinute;
+  lt.second = t.wSecond;
+  lt.dayOfWeek = t.wDayOfWeek;
+  return lt;
+}
+
+void WinClock::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
+
+bool WinShell::Open(const std::string& verb, const std::string& file, const std::string& parameters,
+                    bool showNormal) {
+  const std::wstring v = gbk::ToWide(verb), f = gbk::ToWide(file), p = gbk::ToWide(parameters);
+  const HINSTANCE r = ShellExecuteW(nullptr, verb.empty() ? nullptr : v.c_str(), f.c_str(),
+                                    parameters.empty() ? nullptr : p.c_str(), nullptr,
+                                    showNormal ? SW_SHOWNORMAL : SW_HIDE);
+  return reinterpret_cast<INT_PTR>(r) > 32;
+}
+
+bool WinHotKeys::Register(svc::NativeWindow window, int id, unsigned modifiers, unsigned virtualKey) {
+  return RegisterHotKey(static_cast<HWND>(window), id, modifiers, virtualKey) != FALSE;
+}
+
+void WinHotKeys::Unregister(svc::NativeWindow window, int id) {
+  UnregisterHotKey(static_cast<HWND>(window), id);
+}
+
+int WinPrompts::ShowMessage(svc::NativeWindow owner, const std::string& text, const std::string& caption,
+                           unsigned style) {
+  return ::MessageBoxW(static_cast<HWND>(owner), gbk::ToWide(text).c_str(), gbk::ToWide(caption).c_str(),
+                     style | (owner ? 0 : MB_TOPMOST));
+}
+
+bool WinPrompts::SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) {
+  // "Name|pattern||" becomes the double-zero-ended list the dialog wants.
+  std::wstring f = gbk::ToWide(filter);
+  for (wchar_t& c : f)
+    if (c == L'|') c = L'\0';
+  f.push_back(L'\0');
+  wchar_t file[32768] = L"";
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = static_cast<HWND>(owner);
+  ofn.lpstrFilter = f.c_str();
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = sizeof file / sizeof file[0];
+  ofn.Flags = OFN_EXPLORER;
+  if (!GetSaveFileNameW(&ofn)) return false;
+  path = gbk::FromWide(std::wstring(file));
+  return true;
+}
+
+bool WinPrompts::ChooseColour(svc::NativeWindow owner, svc::Colour& colour) {
+  static COLORREF custom[16];
+  CHOOSECOLORW cc{};
+  cc.lStructSize = sizeof cc;
+  cc.hwndOwner = static_cast<HWND>(owner);
+  cc.rgbResult = static_cast<COLORREF>(colour);
+  cc.lpCustColors = custom;
+  cc.Flags = CC_RGBINIT | CC_FULLOPEN;
+  if (!ChooseColorW(&cc)) return false;
+  colour = cc.rgbResult;
+  return true;
+}
+
+}  // namespace winui

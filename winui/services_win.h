@@ -1,0 +1,42 @@
+#pragma once
+// The services for Windows.
+#include "services/services.h"
+
+namespace winui {
+
+class WinClock : public svc::Clock {
+ public:
+  svc::LocalTime Now() const override;
+  void Sleep(unsigned milliseconds) override;
+};
+
+class WinShell : public svc::Shell {
+ public:
+  bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
+            bool showNormal) override;
+};
+
+class WinHotKeys : public svc::HotKeys {
+ public:
+  bool Register(svc::NativeWindow window, int id, unsigned modifiers, unsigned virtualKey) override;
+  void Unregister(svc::NativeWindow window, int id) override;
+};
+
+class WinPrompts : public svc::Prompts {
+ public:
+  int ShowMessage(svc::NativeWindow owner, const std::string& text, const std::string& caption,
+                 unsigned style) override;
+  bool SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) override;
+  bool ChooseColour(svc::NativeWindow owner, svc::Colour& colour) override;
+};
+
+// One of each, for a program's whole life.
+struct WinServices {
+  WinClock clock;
+  WinShell shell;
+  WinHotKeys hotKeys;
+  WinPrompts prompts;
+  svc::Services services{clock, shell, hotKeys, prompts};
+};
+
+}  // namespace winui

@@ -1,0 +1,154 @@
+#include "winui/win32_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "text/wide.h"
+
+namespace winui {
+namespace {
+
+std::wstring WindowTextW(HWND h) {
+  const int n = GetWindowTextLengthW(h);
+  std::wstring s(static_cast<size_t>(n) + 1, L'\0');
+  const int got = GetWindowTextW(h, &s[0], n + 1);
+  s.resize(static_cast<size_t>(got > 0 ? got : 0));
+  return s;
+}
+
+ui::Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace
+
+Win32Window::~Win32Window() {
+  for (auto& b : bitmaps_) DeleteObject(b.second);
+}
+
+std::string Win32Window::ItemText(int id) const { return gbk::FromWide(WindowTextW(Item(id))); }
+
+void Win32Window::SetItemText(int id, const std::string& text) {
+  SetWindowTextW(Item(id), gbk::ToWide(text).c_str());
+}
+
+bool Win32Window::IsChecked(int id) const { return IsDlgButtonChecked(hwnd_, id) == BST_CHECKED; }
+
+void Win32Window::SetChecked(int id, bool checked) {
+  CheckDlgButton(hwnd_, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void Win32Window::EnableItem(int id, bool enabled) { EnableWindow(Item(id), enabled); }
+
+void Win32Window::ShowItem(int id, bool shown) { ShowWindow(Item(id), shown ? SW_SHOW : SW_HIDE); }
+
+void Win32Window::FocusItem(int id) {
+  SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(id)), TRUE);
+}
+
+void Win32Window::GetSelection(int id, int& start, int& end) const {
+  DWORD s = 0, e = 0;
+  SendMessageW(Item(id), EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
+  // The control counts UTF-16 units; the behaviour counts GBK bytes.
+  const std::wstring text = WindowTextW(Item(id));
+  start = static_cast<int>(gbk::FromWide(text.data(), std::min<size_t>(s, text.size())).size());
+  end = static_cast<int>(gbk::FromWide(text.data(), std::min<size_t>(e, text.size())).size());
+}
+
+void Win32Window::SetSelection(int id, int start, int end) {
+  const std::string text = ItemText(id);
+  auto units = [&](int bytes) {
+    return static_cast<LPARAM>(gbk::ToWide(text.substr(0, static_cast<size_t>(bytes))).size());
+  };
+  SendMessageW(Item(id), EM_SETSEL, static_cast<WPARAM>(units(start)), units(end));
+}
+
+long Win32Window::HotKeyValue(int id) const {
+  return static_cast<long>(SendMessageW(Item(id), HKM_GETHOTKEY, 0, 0) & 0xFFFF);
+}
+
+void Win32Window::SetHotKeyValue(int id, long value) {
+  SendMessageW(Item(id), HKM_SETHOTKEY, static_cast<WPARAM>(value & 0xFFFF), 0);
+}
+
+void Win32Window::SetSpinRange(int id, int low, int high) {
+  SendMessageW(Item(id), UDM_SETRANGE32, static_cast<WPARAM>(low), static_cast<LPARAM>(high));
+}
+
+void Win32Window::SetItemBitmap(int id, int bitmapId) {
+  HBITMAP& bmp = bitmaps_[bitmapId];
+  if (!bmp) bmp = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(bitmapId));
+  SendMessageW(Item(id), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bmp));
+}
+
+HWND Win32Window::RecreateItem(int id, DWORD addStyle, DWORD removeStyle) {
+  HWND old = Item(id);
+  wchar_t cls[64];
+  GetClassNameW(old, cls, 64);
+  RECT r;
+  GetWindowRect(old, &r);
+  MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+  const DWORD style = (static_cast<DWORD>(GetWindowLongPtrW(old, GWL_STYLE)) | addStyle) & ~removeStyle;
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(old, GWL_EXSTYLE));
+  const std::wstring text = WindowTextW(old);
+  DWORD selStart = 0, selEnd = 0;
+  SendMessageW(old, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
+  const bool hadFocus = GetFocus() == old;
+  HWND fresh = CreateWindowExW(exStyle, cls, text.c_str(), style, r.left, r.top, r.right - r.left,
+                               r.bottom - r.top, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleW(nullptr), nullptr);
+  if (!fresh) return old;
+  SendMessageW(fresh, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
+  SendMessageW(fresh, EM_SETLIMITTEXT, 0, 0);
+  SetWindowPos(fresh, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  DestroyWindow(old);
+  if (hadFocus) SetFocus(fresh);
+  // Last, because moving the focus may select the whole text.
+  SendMessageW(fresh, EM_SETSEL, selStart, selEnd);
+  return fresh;
+}
+
+void Win32Window::SetScrollBars(int id, bool shown) {
+  const DWORD bars = WS_HSCROLL | WS_VSCROLL;
+  RecreateItem(id, shown ? bars : 0, shown ? 0 : bars);
+}
+
+void Win32Window::SetItemSize(int id, int width, int height) {
+  SetWindowPos(Item(id), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::RedrawItem(int id) {
+  RedrawWindow(Item(id), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+}
+
+ui::Rect Win32Window::WindowRect() const {
+  RECT r{};
+  GetWindowRect(hwnd_, &r);
+  return ToRect(r);
+}
+
+ui::Rect Win32Window::ClientRect() const {
+  RECT r{};
+  GetClientRect(hwnd_, &r);
+  return ToRect(r);
+}
+
+void Win32Window::MoveWindow(int x, int y, int width, int height) {
+  SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::SetTopmost() {
+  SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32Window::Show(bool shown) { ShowWindow(hwnd_, shown ? SW_SHOW : SW_HIDE); }
+
+bool Win32Window::IsShown() const { return IsWindowVisible(hwnd_) != FALSE; }
+
+void Win32Window::SetTimer(int id, unsigned milliseconds) {
+  ::SetTimer(hwnd_, static_cast<UINT_PTR>(id), milliseconds, nullptr);
+}
+
+void Win32Window::KillTimer(int id) { ::KillTimer(hwnd_, static_cast<UINT_PTR>(id)); }
+
+}  // namespace winui

@@ -1,0 +1,60 @@
+#pragma once
+// ui::Window over a dialog's HWND: controls are found by id with GetDlgItem; text crosses the
+// boundary as UTF-16 and is GBK inside.
+#include <windows.h>
+
+#include <map>
+
+#include "ui/window.h"
+
+namespace winui {
+
+class Win32Window : public ui::Window {
+ public:
+  Win32Window() = default;
+  ~Win32Window() override;
+  Win32Window(const Win32Window&) = delete;
+  Win32Window& operator=(const Win32Window&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
+
+  std::string ItemText(int id) const override;
+  void SetItemText(int id, const std::string& text) override;
+  bool IsChecked(int id) const override;
+  void SetChecked(int id, bool checked) override;
+  void EnableItem(int id, bool enabled) override;
+  void ShowItem(int id, bool shown) override;
+  void FocusItem(int id) override;
+  void GetSelection(int id, int& start, int& end) const override;
+  void SetSelection(int id, int start, int end) override;
+  long HotKeyValue(int id) const override;
+  void SetHotKeyValue(int id, long value) override;
+  void SetSpinRange(int id, int low, int high) override;
+  void SetItemBitmap(int id, int bitmapId) override;
+  void SetScrollBars(int id, bool shown) override;
+  void SetItemSize(int id, int width, int height) override;
+  void RedrawItem(int id) override;
+
+  ui::Rect WindowRect() const override;
+  ui::Rect ClientRect() const override;
+  void MoveWindow(int x, int y, int width, int height) override;
+  void SetTopmost() override;
+  void Show(bool shown) override;
+  bool IsShown() const override;
+  void SetTimer(int id, unsigned milliseconds) override;
+  void KillTimer(int id) override;
+  svc::NativeWindow Native() const override { return hwnd_; }
+
+ protected:
+  HWND hwnd_ = nullptr;
+
+ private:
+  // Replaces a control by one of the same class, id, place, font and text with other styles;
+  // used for styles that a control reads only when it is created (an edit box's scroll bars).
+  HWND RecreateItem(int id, DWORD addStyle, DWORD removeStyle);
+
+  std::map<int, HBITMAP> bitmaps_;  // loaded once, freed with the window object
+};
+
+}  // namespace winui
