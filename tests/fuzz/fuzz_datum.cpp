@@ -1,0 +1,25 @@
+// A datum card: the whole read, then the head and part readers on their own, and the record
+// written back.
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static FuzzXml fuzz;
+  DatumRecord card;
+  if (std::FILE* f = OpenInput(data, size)) {
+    LineReader reader(f);
+    fuzz.xml.ReadDatum(reader, card);
+    std::fclose(f);
+  }
+  if (std::FILE* f = OpenInput(data, size)) {
+    LineReader reader(f);
+    DatumRecord parts;
+    fuzz.xml.ReadDatumHead(reader, parts);
+    while (fuzz.xml.ReadDatumPart(reader, parts)) {
+    }
+    std::fclose(f);
+  }
+  std::FILE* out = std::fopen("/dev/null", "wb");
+  fuzz.xml.WriteDatumRecord(out, card);
+  std::fclose(out);
+  return 0;
+}
