@@ -256,10 +256,17 @@ SIZE WindowSize(HWND hwnd) {
 
 void SetShotFolder(const std::string& folder) { g_shotFolder = folder; }
 
-void Screenshot(const std::string& name) {
+void Screenshot(const std::string& name, HWND window) {
   if (g_shotFolder.empty()) return;
   Sleep(300);  // let the windows finish painting
-  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  if (window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    InflateRect(&r, 12, 12);
+    IntersectRect(&area, &area, &r);
+  }
+  const int w = area.right - area.left, h = area.bottom - area.top;
   HDC screen = GetDC(nullptr);
   HDC mem = CreateCompatibleDC(screen);
   BITMAPINFO bi{};
@@ -271,10 +278,9 @@ void Screenshot(const std::string& name) {
   void* bits = nullptr;
   HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(mem, dib);
-  BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+  BitBlt(mem, 0, 0, w, h, screen, area.left, area.top, SRCCOPY);
   SelectObject(mem, old);
-  const DWORD stride = ((static_cast<DWORD>(w) * 3 + 3) & ~3u);
-  const DWORD size = stride * static_cast<DWORD>(h);
+  const DWORD size = ((static_cast<DWORD>(w) * 3 + 3) & ~3u) * static_cast<DWORD>(h);
   BITMAPFILEHEADER fh{};
   fh.bfType = 0x4D42;
   fh.bfOffBits = sizeof fh + sizeof bi.bmiHeader;

@@ -72,8 +72,9 @@ void Settle(HWND hwnd);
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeout = 5000);
 SIZE WindowSize(HWND hwnd);
 
-// Saves a picture of the whole screen as `name`.bmp into the shots folder, if one was given.
-void Screenshot(const std::string& name);
+// Saves a picture of `window` and a little around it (or of the whole screen) as `name`.bmp into
+// the shots folder, if one was given.
+void Screenshot(const std::string& name, HWND window = nullptr);
 void SetShotFolder(const std::string& folder);
 
 struct Case {

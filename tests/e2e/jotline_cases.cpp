@@ -39,7 +39,7 @@ E2E_CASE(jotline_opens_its_settings_dialog_and_exit_touches_nothing) {
   CheckEqual(ItemText(dlg, IDC_SETUP_OUTPUT), "jotline.txt", "output file field");
   CheckEqual(ItemText(dlg, IDC_SETUP_BORDER), "255,200,100", "border colour field");
   CheckEqual(ItemText(dlg, IDOK), "开始", "start button");
-  Screenshot("jotline-settings");
+  Screenshot("jotline-settings", dlg);
   ClickButton(dlg, IDCANCEL);
   Check(p.WaitExit(5000), "Jotline ends on 退出");
   CheckEqual(f.Read(kConfig), before, "configuration after 退出");
@@ -51,7 +51,7 @@ E2E_CASE(jotline_option_S_opens_the_input_window_directly) {
   HWND w = StartInput(p);
   Check(IsWindowVisible(w) != FALSE, "input window visible");
   Check(GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST, "input window is topmost");
-  Screenshot("jotline-input-small");
+  Screenshot("jotline-input-small", w);
 }
 
 E2E_CASE(jotline_store_options_change_just_their_keys) {
@@ -81,7 +81,7 @@ E2E_CASE(jotline_start_stores_the_dialog_values) {
   Check(config.find("\r\noutputfile=笔记.txt\r\n") != std::string::npos, "output file stored: " + config);
   Check(config.find("\r\ny=40\r\n") != std::string::npos, "y stored: " + config);
   Type(GetDlgItem(w, IDC_INPUT_TEXT), "hidden words");
-  Screenshot("jotline-input-hidden");
+  Screenshot("jotline-input-hidden", w);
 }
 
 E2E_CASE(jotline_saves_typed_text_byte_for_byte) {
@@ -145,7 +145,7 @@ E2E_CASE(jotline_toggle_size) {
   Settle(w);
   SIZE s = WindowSize(w);
   Check(s.cx == 300 && s.cy == 200, "large size " + std::to_string(s.cx) + "x" + std::to_string(s.cy));
-  Screenshot("jotline-input-large");
+  Screenshot("jotline-input-large", w);
   Click(w, IDC_INPUT_SIZE);
   Settle(w);
   s = WindowSize(w);

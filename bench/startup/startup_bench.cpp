@@ -1,0 +1,108 @@
+// Start-to-window time and peak memory of our programs against Wine's own notepad, started the
+// same way in the same session: startup_bench.exe <program folder> [runs]
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Target {
+  const char* label;
+  std::wstring commandLine;
+  std::wstring folder;
+};
+
+struct Sample {
+  double milliseconds;
+  double peakMiB;
+};
+
+struct FindData {
+  DWORD pid;
+  bool found;
+};
+
+BOOL CALLBACK FindVisible(HWND hwnd, LPARAM lp) {
+  auto* d = reinterpret_cast<FindData*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid == d->pid && IsWindowVisible(hwnd)) {
+    d->found = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+bool RunOnce(const Target& t, Sample& s) {
+  std::wstring cmd = t.commandLine;
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  LARGE_INTEGER freq, start, now;
+  QueryPerformanceFrequency(&freq);
+  QueryPerformanceCounter(&start);
+  if (!CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, t.folder.c_str(), &si, &pi))
+    return false;
+  FindData d{pi.dwProcessId, false};
+  for (int i = 0; i < 20000 && !d.found; ++i) {
+    EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&d));
+    if (!d.found) Sleep(1);
+  }
+  QueryPerformanceCounter(&now);
+  s.milliseconds = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(freq.QuadPart);
+  Sleep(300);  // let it settle before reading its peak memory
+  PROCESS_MEMORY_COUNTERS pmc{};
+  pmc.cb = sizeof pmc;
+  GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof pmc);
+  s.peakMiB = static_cast<double>(pmc.PeakWorkingSetSize) / (1024.0 * 1024.0);
+  TerminateProcess(pi.hProcess, 0);
+  WaitForSingleObject(pi.hProcess, 5000);
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
+  return d.found;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: startup_bench <program folder> [runs]\n");
+    return 2;
+  }
+  const std::wstring folder = argv[1];
+  const int runs = argc > 2 ? _wtoi(argv[2]) : 7;
+  const std::vector<Target> targets = {
+      {"notepad", L"notepad.exe", folder},
+      {"jotline", L"\"" + folder + L"\\tools\\jotline\\jotline.exe\" -C tools\\jotline\\orvane.jotline.conf", folder},
+  };
+  std::vector<double> ms[2], mib[2];
+  Sample warm;
+  for (const Target& t : targets) RunOnce(t, warm);  // the first start of each loads the disk cache
+  for (int r = 0; r < runs; ++r) {
+    for (size_t i = 0; i < targets.size(); ++i) {
+      Sample s;
+      if (!RunOnce(targets[i], s)) {
+        std::printf("%s: no window\n", targets[i].label);
+        return 1;
+      }
+      ms[i].push_back(s.milliseconds);
+      mib[i].push_back(s.peakMiB);
+    }
+  }
+  std::printf("%-10s %14s %16s   (medians of %d runs)\n", "program", "start (ms)", "peak memory (MiB)", runs);
+  for (size_t i = 0; i < targets.size(); ++i)
+    std::printf("%-10s %14.1f %16.1f\n", targets[i].label, Median(ms[i]), Median(mib[i]));
+  std::printf("ratio jotline/notepad: start %.2f, memory %.2f\n", Median(ms[1]) / Median(ms[0]),
+              Median(mib[1]) / Median(mib[0]));
+  return 0;
+}
