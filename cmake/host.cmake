@@ -17,3 +17,13 @@ add_subdirectory(tests/unit)
 
 # Draws Jotline's button bitmaps and icon; scripts/make-artwork runs it.
 add_executable(make_artwork resources/artwork/make_artwork.cpp)
+
+# Benchmarks of the record readers and the library scan, when Google Benchmark is installed;
+# bench/records/run builds them optimised.
+option(ORVANE_BENCH "Build the benchmarks when Google Benchmark is found" ON)
+if(ORVANE_BENCH)
+  find_package(benchmark QUIET)
+  if(benchmark_FOUND)
+    add_subdirectory(bench/records)
+  endif()
+endif()

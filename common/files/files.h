@@ -21,8 +21,8 @@ bool Exists(const std::string& path);
 std::string CurrentDirectory();
 bool ChangeDirectory(const std::string& path);
 
-// Attribute bits of a folder listing, with the platform's values. The host build reports a
-// folder, a file as archived, and an entry its owner cannot write as read-only.
+// Attribute bits of a folder listing, with the platform's values. The host build reports the
+// directory bit for a folder and the archive bit for anything else.
 inline constexpr unsigned long kAttributeReadOnly = 0x01;
 inline constexpr unsigned long kAttributeDirectory = 0x10;
 inline constexpr unsigned long kAttributeArchive = 0x20;

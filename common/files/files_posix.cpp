@@ -56,13 +56,14 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
   entries.clear();
   DIR* dir = ::opendir(HostPath(folder).c_str());
   if (!dir) return false;
-  const int fd = ::dirfd(dir);
   while (const dirent* e = ::readdir(dir)) {
-    struct stat st;
-    if (::fstatat(fd, e->d_name, &st, 0) != 0) continue;  // vanished, or a dangling link
-    unsigned long attributes = S_ISDIR(st.st_mode) ? kAttributeDirectory : kAttributeArchive;
-    if (!(st.st_mode & S_IWUSR)) attributes |= kAttributeReadOnly;
-    entries.push_back({e->d_name, attributes});
+    bool isFolder = e->d_type == DT_DIR;
+    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {  // the listing does not say: ask
+      struct stat st;
+      if (::fstatat(::dirfd(dir), e->d_name, &st, 0) != 0) continue;  // vanished, or dangling
+      isFolder = S_ISDIR(st.st_mode);
+    }
+    entries.push_back({e->d_name, isFolder ? kAttributeDirectory : kAttributeArchive});
   }
   ::closedir(dir);
   return !entries.empty();

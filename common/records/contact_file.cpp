@@ -87,7 +87,7 @@ bool XML::WriteContact(std::FILE* file, const ContactRecord& c) {
 }
 
 bool XML::ReadContact(LineReader& reader, ContactRecord& c) {
-  std::string line;
+  std::string& line = line_;
   do {
     if (!reader.ReadLine(line)) return false;
   } while (!Contains(line, "<name>"));

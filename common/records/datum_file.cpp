@@ -73,7 +73,7 @@ bool XML::WriteDatumRecord(std::FILE* file, const DatumRecord& card) {
 }
 
 bool XML::ReadDatumHead(LineReader& reader, DatumRecord& card) {
-  std::string line;
+  std::string& line = line_;
   for (int i = 0; i < 4; ++i) reader.ReadLine(line);
   if (!Between(line, "href=\"", "\"?>", card.styleSheet)) card.styleSheet.clear();
   for (int i = 0; i < 3; ++i) reader.ReadLine(line);
@@ -94,7 +94,7 @@ bool XML::ReadDatumHead(LineReader& reader, DatumRecord& card) {
 }
 
 bool XML::ReadDatumPart(LineReader& reader, DatumRecord& card) {
-  std::string line;
+  std::string& line = line_;
   if (!reader.ReadLine(line)) return false;
   const size_t open = line.find("<part>");
   if (open == std::string::npos) return false;
@@ -116,7 +116,7 @@ bool XML::ReadDatumPart(LineReader& reader, DatumRecord& card) {
 
 bool XML::ReadDatum(LineReader& reader, DatumRecord& card) {
   if (!ReadDatumHead(reader, card)) return false;
-  std::string line;
+  std::string& line = line_;
   if (!reader.ReadLine(line) || !Contains(line, "<content>")) return false;
   std::string content;
   while (ReadDatumPart(reader, card)) content += card.content + "\r\n";

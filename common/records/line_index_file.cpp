@@ -31,7 +31,7 @@ bool XML::WriteLineIndexTail(std::FILE* file) {
 }
 
 bool XML::ReadLineIndexHead(LineReader& reader, LineIndexHead& head) {
-  std::string line;
+  std::string& line = line_;
   do {
     if (!reader.ReadLine(line)) return false;
   } while (!Between(line, "<title>", "</title>", head.title));
@@ -39,7 +39,7 @@ bool XML::ReadLineIndexHead(LineReader& reader, LineIndexHead& head) {
 }
 
 bool XML::ReadLineIndexEntry(LineReader& reader, LineIndexEntry& entry) {
-  std::string line;
+  std::string& line = line_;
   do {
     if (!reader.ReadLine(line)) return false;
   } while (!Contains(line, "<link>"));

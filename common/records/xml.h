@@ -80,6 +80,7 @@ class XML {
 
   const svc::Clock& clock_;
   svc::Prompts& prompts_;
+  std::string line_;  // the readers' line buffer, kept to spare an allocation per line
 };
 
 // The card content escape: "<", ">" and "&" become the GB2312 characters "≮", "≯" and "￡".

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "config/config_file.h"
@@ -122,11 +123,9 @@ void MakeLibrary(const TempDir& dir) {
 TEST(LibraryScan, WalksClassesDepthFirstAndSkipsSystemAndDotEntries) {
   TempDir dir;
   MakeLibrary(dir);
-  ::chmod("lib/A", 0555);  // a read-only class folder is still a class folder
   WalkRecorder walk;
   std::string failed;
   ASSERT_TRUE(library::ScanLibrary("lib\\", walk, failed));
-  ::chmod("lib/A", 0755);
   // The listing order is the file system's: any order of siblings, each class closed after its
   // own content.
   const std::vector<std::string> a = {"lib\\A\\a.datum.3.xml"};
@@ -181,14 +180,14 @@ TEST(Files, FolderListingWithAttributes) {
   TempDir dir;
   dir.Write("f/刓/a.txt", "x");
   dir.Write("f/b.txt", "y");
-  ::chmod("f/b.txt", 0444);
+  std::filesystem::create_directory_symlink("刓", "f/link");
   std::vector<files::FolderEntry> entries;
   ASSERT_TRUE(files::ListFolder("f\\", entries));
   std::map<std::string, unsigned long> seen;
   for (const auto& e : entries) seen[e.name] = e.attributes;
   EXPECT_EQ(seen, (std::map<std::string, unsigned long>{
-                      {".", kDir}, {"..", kDir}, {"刓", kDir},
-                      {"b.txt", kFile | files::kAttributeReadOnly}}));
+                      {".", kDir}, {"..", kDir}, {"刓", kDir}, {"link", kDir},
+                      {"b.txt", kFile}}));
   // The GBK name whose trail byte is a backslash is one folder, not two.
   ASSERT_TRUE(files::ListFolder("f\\刓\\", entries));
   EXPECT_EQ(entries.size(), 3u);

@@ -1,0 +1,240 @@
+// Each reader beside the physical limit of the same work, measured in the same run:
+//   LineReader over 50 MB            vs a raw buffered read of the same file
+//   a line index of 100,000 entries  vs a raw buffered read of the same file
+//   the library scan (10,000 cards in 100 class folders, recognition rules)
+//                                    vs a bare directory walk of the same tree
+// The ratio of each pair is printed at the end. Files live in a temporary folder.
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "config/line_reader.h"
+#include "files/files.h"
+#include "library/library_scan.h"
+#include "records/xml.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Folder() {
+  static const fs::path folder = [] {
+    std::string pattern = (fs::temp_directory_path() / "orvane-bench-XXXXXX").string();
+    if (!::mkdtemp(&pattern[0])) std::abort();
+    return fs::path(pattern);
+  }();
+  return folder;
+}
+
+class NoPrompts : public svc::Prompts {
+ public:
+  int ShowMessage(svc::NativeWindow, const std::string&, const std::string&, unsigned) override {
+    return svc::kIdOk;
+  }
+  bool SaveAs(svc::NativeWindow, const std::string&, std::string&) override { return false; }
+  bool ChooseColour(svc::NativeWindow, svc::Colour&) override { return false; }
+};
+
+class FixedClock : public svc::Clock {
+ public:
+  svc::LocalTime Now() const override { return {2003, 5, 7, 9, 4, 0, 3}; }
+  void Sleep(unsigned) override {}
+};
+
+FixedClock gClock;
+NoPrompts gPrompts;
+
+// 50 MB of text lines of varied length with CR LF, like a long note or a big list.
+const std::string& TextFile() {
+  static const std::string path = [] {
+    const std::string p = (Folder() / "text.txt").string();
+    std::FILE* f = std::fopen(p.c_str(), "wb");
+    std::string line;
+    size_t written = 0;
+    for (unsigned i = 0; written < 50u << 20; ++i) {
+      line.assign(10 + (i * 7919) % 90, static_cast<char>('a' + i % 26));
+      line += "\r\n";
+      std::fwrite(line.data(), 1, line.size(), f);
+      written += line.size();
+    }
+    std::fclose(f);
+    return p;
+  }();
+  return path;
+}
+
+const std::string& IndexFile() {
+  static const std::string path = [] {
+    const std::string p = (Folder() / "lineindex.list").string();
+    XML xml(gClock, gPrompts);
+    std::FILE* f = std::fopen(p.c_str(), "wb");
+    xml.WriteLineIndexHead(f, "资料卡索引", "资料");
+    for (int i = 0; i < 100000; ++i) {
+      const std::string n = std::to_string(i);
+      xml.WriteLineIndexEntry(f, {"资料卡" + n, "datumlib\\default\\未分类\\资料卡" + n + ".datum." + n + ".xml",
+                                  "未分类", "2003-5-7 9:4", "", ""});
+    }
+    xml.WriteLineIndexTail(f);
+    std::fclose(f);
+    return p;
+  }();
+  return path;
+}
+
+// The library: 100 class folders, 100 cards each, and the settings and view folders.
+const std::string& LibraryFolder() {
+  static const std::string path = [] {
+    const fs::path lib = Folder() / "lib";
+    fs::create_directories(lib / "_ _SETS_ _");
+    fs::create_directories(lib / "_ _VIEW_ _");
+    std::FILE* f = std::fopen((lib / "_ _SETS_ _" / "class.list").c_str(), "wb");
+    std::fclose(f);
+    for (int c = 0; c < 100; ++c) {
+      const fs::path cls = lib / ("类别" + std::to_string(c));
+      fs::create_directory(cls);
+      for (int i = 0; i < 100; ++i) {
+        const std::string n = std::to_string(c * 100 + i);
+        std::FILE* card = std::fopen((cls / ("资料卡" + n + ".datum." + n + ".xml")).c_str(), "wb");
+        std::fclose(card);
+      }
+    }
+    return lib.string();
+  }();
+  return path;
+}
+
+// The limit for reading a file: buffered reads that look at every byte once.
+size_t RawRead(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  char buffer[LineReader::kBufferSize];
+  size_t lines = 0;
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+    for (const char* p = buffer; (p = static_cast<const char*>(std::memchr(p, '\n', buffer + n - p)));
+         ++p)
+      ++lines;
+  std::fclose(f);
+  return lines;
+}
+
+void SetBytes(benchmark::State& state, const std::string& path) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(fs::file_size(path)));
+}
+
+void BM_RawRead50MB(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(RawRead(TextFile()));
+  SetBytes(state, TextFile());
+}
+
+void BM_LineReader50MB(benchmark::State& state) {
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(TextFile().c_str(), "rb");
+    LineReader reader(f);
+    std::string line;
+    size_t lines = 0;
+    while (reader.ReadLine(line)) ++lines;
+    std::fclose(f);
+    benchmark::DoNotOptimize(lines);
+  }
+  SetBytes(state, TextFile());
+}
+
+void BM_RawReadLineIndex(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(RawRead(IndexFile()));
+  SetBytes(state, IndexFile());
+}
+
+void BM_ReadLineIndex100k(benchmark::State& state) {
+  XML xml(gClock, gPrompts);
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(IndexFile().c_str(), "rb");
+    LineReader reader(f);
+    LineIndexHead head;
+    LineIndexEntry entry;
+    size_t entries = 0;
+    xml.ReadLineIndexHead(reader, head);
+    while (xml.ReadLineIndexEntry(reader, entry)) ++entries;
+    std::fclose(f);
+    if (entries != 100000) state.SkipWithError("wrong entry count");
+  }
+  SetBytes(state, IndexFile());
+}
+
+// The limit for a walk: read every folder once, descend into every folder, nothing else.
+size_t BareWalk(const std::string& folder) {
+  size_t entries = 0;
+  DIR* dir = ::opendir(folder.c_str());
+  while (const dirent* e = ::readdir(dir)) {
+    ++entries;
+    if (e->d_type == DT_DIR && e->d_name[0] != '.')
+      entries += BareWalk(folder + "/" + e->d_name);
+  }
+  ::closedir(dir);
+  return entries;
+}
+
+class CardCounter : public library::LibraryVisitor {
+ public:
+  size_t cards = 0, classes = 0;
+  void EnterClass(const std::string&, const std::string&) override { ++classes; }
+  void LeaveClass() override {}
+  void Card(const std::string&, const std::string&) override { ++cards; }
+};
+
+void BM_BareWalk(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(BareWalk(LibraryFolder()));
+}
+
+void BM_ScanLibrary10k(benchmark::State& state) {
+  for (auto _ : state) {
+    CardCounter counter;
+    std::string failed;
+    library::ScanLibrary(LibraryFolder() + "\\", counter, failed);
+    if (counter.cards != 10000 || counter.classes != 100) state.SkipWithError("wrong scan");
+  }
+}
+
+BENCHMARK(BM_RawRead50MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineReader50MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawReadLineIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLineIndex100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanLibrary10k)->Unit(benchmark::kMillisecond);
+
+// Collects each benchmark's time per iteration to print the ratios after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> times;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const struct { const char* what; const char* measured; const char* limit; } pairs[] = {
+      {"LineReader over 50 MB / raw buffered read", "BM_LineReader50MB", "BM_RawRead50MB"},
+      {"line index of 100,000 entries / raw buffered read", "BM_ReadLineIndex100k",
+       "BM_RawReadLineIndex"},
+      {"library scan of 10,000 cards / bare directory walk", "BM_ScanLibrary10k", "BM_BareWalk"},
+  };
+  std::printf("\nratio to the physical limit (goal <= 2x):\n");
+  for (const auto& p : pairs)
+    if (reporter.times.count(p.measured) && reporter.times.count(p.limit))
+      std::printf("  %-52s %.2fx\n", p.what, reporter.times[p.measured] / reporter.times[p.limit]);
+  std::error_code ec;
+  fs::remove_all(Folder(), ec);
+  return 0;
+}
