@@ -3,7 +3,8 @@
 enable_language(RC)
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001 -I${CMAKE_SOURCE_DIR}")
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
-add_link_options(-static -municode)
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-static -municode -Wl,--gc-sections $<$<CONFIG:Release>:-s>)
 
 include(cmake/sources.cmake)
 add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_win.cpp common/text/wide_win.cpp)

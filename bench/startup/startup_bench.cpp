@@ -1,5 +1,6 @@
-// Start-to-window time and peak memory of our programs against Wine's own notepad, started the
-// same way in the same session: startup_bench.exe <program folder> [runs]
+// Start-to-window time and peak memory of programs, each started the same way in the same session
+// with the program folder as current directory; the first is the reference the others are
+// compared with: startup_bench.exe <program folder> <runs> <label>=<command line> ...
 #include <windows.h>
 #include <psapi.h>
 
@@ -75,17 +76,22 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: startup_bench <program folder> [runs]\n");
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: startup_bench <program folder> <runs> <label>=<command line> ...\n");
     return 2;
   }
   const std::wstring folder = argv[1];
-  const int runs = argc > 2 ? _wtoi(argv[2]) : 7;
-  const std::vector<Target> targets = {
-      {"notepad", L"notepad.exe", folder},
-      {"jotline", L"\"" + folder + L"\\tools\\jotline\\jotline.exe\" -C tools\\jotline\\orvane.jotline.conf", folder},
-  };
-  std::vector<double> ms[2], mib[2];
+  const int runs = _wtoi(argv[2]);
+  std::vector<Target> targets;
+  std::vector<std::string> labels;
+  for (int a = 3; a < argc; ++a) {
+    const std::wstring spec = argv[a];
+    const size_t eq = spec.find(L'=');
+    labels.emplace_back(spec.begin(), spec.begin() + static_cast<long>(eq));
+    targets.push_back({nullptr, spec.substr(eq + 1), folder});
+  }
+  for (size_t i = 0; i < targets.size(); ++i) targets[i].label = labels[i].c_str();
+  std::vector<std::vector<double>> ms(targets.size()), mib(targets.size());
   Sample warm;
   for (const Target& t : targets) RunOnce(t, warm);  // the first start of each loads the disk cache
   for (int r = 0; r < runs; ++r) {
@@ -102,7 +108,8 @@ int wmain(int argc, wchar_t** argv) {
   std::printf("%-10s %14s %16s   (medians of %d runs)\n", "program", "start (ms)", "peak memory (MiB)", runs);
   for (size_t i = 0; i < targets.size(); ++i)
     std::printf("%-10s %14.1f %16.1f\n", targets[i].label, Median(ms[i]), Median(mib[i]));
-  std::printf("ratio jotline/notepad: start %.2f, memory %.2f\n", Median(ms[1]) / Median(ms[0]),
-              Median(mib[1]) / Median(mib[0]));
+  for (size_t i = 1; i < targets.size(); ++i)
+    std::printf("ratio %s/%s: start %.2f, memory %.2f\n", targets[i].label, targets[0].label,
+                Median(ms[i]) / Median(ms[0]), Median(mib[i]) / Median(mib[0]));
   return 0;
 }
