@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# Draws the bar's bitmaps and the program icon into the folder named by the first argument:
+# bar139.bmp (background tile), bar141.bmp ... bar154.bmp (buttons, 24-bit BMP) and orvane.ico
+# (16, 32 and 48 pixels). Needs ImageMagick and the WenQuanYi Micro Hei font.
+set -euo pipefail
+
+out=${1:?usage: make_bar_artwork.sh OUTPUT_FOLDER}
+font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+bar='#36445b'           # the bar behind the buttons; also fills the buttons' rounded-off corners
+edge='#1f2a3c'          # button outline
+ink='#16223a'           # labels
+body='#f4f7fb-#c4d0df'  # button at rest, top to bottom
+sunk='#8fa1b9-#c3cedc'  # pressed button, top to bottom
+shadow='#66788f'        # inner shadow along the top and left of a pressed button...
+soft_shadow='#7f90a8'   # and the fainter line inside it
+
+declare -A palette=(
+  [a]="$bar" [b]='#3d4c65' [c]='#313e53'             # background tile
+  [k]="$ink" [w]='#ffffff'                           # dark and white
+  [o]='#b8860b' [y]='#ffd966'                        # note: outline, paper
+  [u]='#2f6db5' [l]='#d6e6fa'                        # cards: outline, card
+  [p]='#2c7fb8'                                      # contacts
+  [g]='#2e9c4f'                                      # launch
+  [r]='#c0582a'                                      # tools
+)
+
+# An MVG draw string for a small picture: one text row per pixel row, each letter a colour
+# from the palette, '.' left untouched; the picture's top left corner goes to x,y.
+pixels() {
+  local x=$1 y=$2 row i c
+  shift 2
+  for row; do
+    for ((i = 0; i < ${#row}; i++)); do
+      c=${row:i:1}
+      if [[ $c != . ]]; then printf "fill '%s' point %d,%d " "${palette[$c]}" $((x + i)) "$y"; fi
+    done
+    y=$((y + 1))
+  done
+}
+
+# picture NAME ROW... : writes the picture, transparent where '.', to $work/NAME.png.
+picture() {
+  local name=$1
+  shift
+  convert -size "${#1}x$#" xc:none -draw "$(pixels 0 0 "$@")" "$work/$name.png"
+}
+
+# bmp NAME ARGS...: runs convert on ARGS and writes the result as a plain 24-bit BMP named NAME.
+bmp() {
+  local name=$1
+  shift
+  convert "$@" -alpha off -type TrueColor "BMP3:$out/$name"
+}
+
+# button REST PRESSED LABEL PICTURE: a 51 x 22 button with the picture left of the label,
+# raised under the name REST and sunken, contents one pixel down and right, under PRESSED.
+button() {
+  local rest=$1 pressed=$2 label=$3 picture=$4
+  convert -background none \
+    \( "$work/$picture.png" -gravity center -extent 9x16 \) \
+    -size 2x16 xc:none \
+    \( -size 26x16 xc:none -font "$font" -pointsize 13 +antialias -fill "$ink" \
+       -gravity center -annotate +0+0 "$label" \) \
+    +append "$work/content.png"
+  bmp "$rest" -size 51x22 xc:"$bar" \
+    -tile "gradient:$body" -stroke "$edge" -draw 'roundrectangle 0,0 50,21 4,4' +tile \
+    -stroke '#ffffff' -draw 'line 4,1 46,1' \
+    "$work/content.png" -gravity center -composite
+  bmp "$pressed" -size 51x22 xc:"$bar" \
+    -tile "gradient:$sunk" -stroke "$edge" -draw 'roundrectangle 0,0 50,21 4,4' +tile \
+    -stroke "$shadow" -draw 'line 3,1 47,1 line 1,3 1,18' \
+    -stroke "$soft_shadow" -draw 'line 3,2 47,2 line 2,3 2,18' \
+    "$work/content.png" -gravity center -geometry +1+1 -composite
+}
+
+# tiny NAME PICTURE: a 10 x 10 button carrying the picture in its middle.
+tiny() {
+  bmp "$1" -size 10x10 xc:"$bar" \
+    -tile "gradient:$body" -stroke "$edge" -draw 'roundrectangle 0,0 9,9 2,2' +tile \
+    "$work/$2.png" -gravity center -composite
+}
+
+# One program icon image, size x size: a blue rounded square with a white ring.
+icon_image() {
+  local s=$1 c top w
+  read -r c top w < <(awk -v s="$s" 'BEGIN { print (s - 1) / 2, (s - 1) / 2 - s * 0.28, s * 0.13 }')
+  convert -size "${s}x$s" xc:none \
+    -tile 'gradient:#4a8de0-#1d4f9c' -stroke '#163b74' \
+    -draw "roundrectangle 0,0 $((s - 1)),$((s - 1)) $((s / 5)),$((s / 5))" +tile \
+    -fill none -stroke '#ffffff' -strokewidth "$w" -draw "circle $c,$c $c,$top" \
+    "$work/icon$s.png"
+}
+
+mkdir -p "$out"
+
+picture tile \
+  aaaaaaab \
+  aaaaaaba \
+  caaaabaa \
+  acaabaaa \
+  aacbaaaa \
+  aabcaaaa \
+  abaacaaa \
+  baaaacaa
+bmp bar139.bmp "$work/tile.png"
+
+picture note \
+  ooooooooo \
+  oyyyyyyyo \
+  oykkkkkyo \
+  oyyyyyyyo \
+  oykkkkkyo \
+  oyyyyyyyo \
+  oykkkyyoo \
+  oyyyyyoo. \
+  ooooooo..
+picture cards \
+  ..uuuuuuu \
+  ..ulllllu \
+  uuuuuuulu \
+  ulllllulu \
+  ukkkklulu \
+  ulllllulu \
+  ukkklluuu \
+  ulllllu.. \
+  uuuuuuu..
+picture person \
+  ...ppp... \
+  ..ppppp.. \
+  ..ppppp.. \
+  ..ppppp.. \
+  ...ppp... \
+  ......... \
+  .ppppppp. \
+  ppppppppp \
+  ppppppppp
+picture play \
+  ..ggggg.. \
+  .ggggggg. \
+  gggwggggg \
+  gggwwgggg \
+  gggwwwggg \
+  gggwwgggg \
+  gggwggggg \
+  .ggggggg. \
+  ..ggggg..
+picture wrench \
+  .....rr.. \
+  ....rr..r \
+  ....rr.rr \
+  ....rrrrr \
+  ...rrrrr. \
+  ..rrr.... \
+  .rrr..... \
+  rrr...... \
+  rr.......
+picture menu \
+  kkkkkkkkk \
+  kkkkkkkkk \
+  ......... \
+  kkkkkkkkk \
+  kkkkkkkkk \
+  ......... \
+  kkkkkkkkk \
+  kkkkkkkkk
+picture minus \
+  kkkk \
+  kkkk
+picture info \
+  .uu. \
+  .uu. \
+  .... \
+  uuu. \
+  .uu. \
+  .uu. \
+  uuuu
+
+button bar146.bmp bar145.bmp 记事 note
+button bar144.bmp bar143.bmp 资料 cards
+button bar148.bmp bar147.bmp 通讯 person
+button bar150.bmp bar149.bmp 启动 play
+button bar152.bmp bar151.bmp 工具 wrench
+button bar141.bmp bar142.bmp 菜单 menu
+tiny bar153.bmp minus
+tiny bar154.bmp info
+
+for s in 48 32 16; do icon_image "$s"; done
+convert "$work/icon48.png" "$work/icon32.png" "$work/icon16.png" "ICO:$out/orvane.ico"
