@@ -27,3 +27,10 @@ set(JOTLINE_CORE_SOURCES
   jotline/jot_app.cpp
   jotline/jot_setup_dlg.cpp
 )
+set(ORVANE_SHELL_SOURCES
+  orvane/shell/panel.cpp
+  orvane/shell/run_marker.cpp
+  orvane/shell/shell_app.cpp
+  orvane/shell/shell_bar.cpp
+  orvane/shell/tray_icon.cpp
+)

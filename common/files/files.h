@@ -11,11 +11,16 @@ namespace files {
 std::FILE* OpenForRead(const std::string& path);
 // Creates or truncates a file for writing in binary mode, shared with nobody; null on failure.
 std::FILE* OpenForWrite(const std::string& path);
+// Opens an existing file for reading and writing without truncating it; null on failure.
+std::FILE* OpenForUpdate(const std::string& path);
 
 // Reads the whole file into `data`; false (and `data` empty) when it cannot be opened or read.
 bool ReadWhole(const std::string& path, std::string& data);
 // Creates or truncates the file and writes `data` whole; false when that fails.
 bool WriteWhole(const std::string& path, const std::string& data);
+// Writes `data` over the start of the file, keeping whatever follows it; creates the file when
+// there is none. False when it can be neither opened nor created, or the write fails.
+bool WriteInPlace(const std::string& path, const std::string& data);
 
 bool Exists(const std::string& path);
 std::string CurrentDirectory();

@@ -23,4 +23,13 @@ bool WriteWhole(const std::string& path, const std::string& data) {
   return written && closed;
 }
 
+bool WriteInPlace(const std::string& path, const std::string& data) {
+  std::FILE* f = OpenForUpdate(path);
+  if (!f) f = OpenForWrite(path);
+  if (!f) return false;
+  const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+  const bool closed = std::fclose(f) == 0;
+  return written && closed;
+}
+
 }  // namespace files

@@ -36,6 +36,11 @@ std::FILE* OpenForRead(const std::string& path) {
   return IsRegularFile(host) ? std::fopen(host.c_str(), "rb") : nullptr;
 }
 
+std::FILE* OpenForUpdate(const std::string& path) {
+  const std::string host = HostPath(path);
+  return IsRegularFile(host) ? std::fopen(host.c_str(), "r+b") : nullptr;
+}
+
 std::FILE* OpenForWrite(const std::string& path) {
   return std::fopen(HostPath(path).c_str(), "wb");
 }

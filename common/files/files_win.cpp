@@ -10,6 +10,10 @@ std::FILE* OpenForRead(const std::string& path) {
   return _wfsopen(gbk::ToWide(path).c_str(), L"rb", _SH_DENYRW);
 }
 
+std::FILE* OpenForUpdate(const std::string& path) {
+  return _wfsopen(gbk::ToWide(path).c_str(), L"r+b", _SH_DENYRW);
+}
+
 std::FILE* OpenForWrite(const std::string& path) {
   return _wfsopen(gbk::ToWide(path).c_str(), L"wb", _SH_DENYRW);
 }

@@ -68,11 +68,23 @@ class Prompts {
   virtual bool ChooseColour(NativeWindow owner, Colour& colour) = 0;
 };
 
+// The notification area of the shell: one icon per owner window and identifier.
+class Tray {
+ public:
+  virtual ~Tray() = default;
+  // Adds the icon (resource `iconId`) with its tip; mouse messages on it reach the owner as
+  // `callbackMessage` (wParam the identifier, lParam the mouse message). True when added.
+  virtual bool Add(NativeWindow owner, unsigned id, unsigned callbackMessage, int iconId,
+                   const std::string& tip) = 0;
+  virtual void Remove(NativeWindow owner, unsigned id) = 0;
+};
+
 struct Services {
   Clock& clock;
   Shell& shell;
   HotKeys& hotKeys;
   Prompts& prompts;
+  Tray& tray;
 };
 
 }  // namespace svc

@@ -27,6 +27,8 @@ class Dialog {
   }
   virtual void OnOK() { Wnd().EndDialog(kResultOk); }
   virtual void OnCancel() { Wnd().EndDialog(kResultCancel); }
+  // The window is asked to close (its close box, Alt+F4, or an owner tearing it down).
+  virtual void OnClose() { OnCancel(); }
   virtual void OnTimer(int /*id*/) {}
   virtual void OnSize(int /*width*/, int /*height*/) {}
   virtual void OnMove(int /*x*/, int /*y*/) {}

@@ -14,6 +14,13 @@ struct Rect {
   int Height() const { return bottom - top; }
 };
 
+// How a popup menu is shown.
+struct PopupMenu {
+  bool atCursor = false;       // at the mouse cursor instead of the given point
+  bool rightButton = false;    // items are chosen with the right button too
+  bool boldFirstItem = false;  // the first item is the default item, drawn in bold
+};
+
 class Window {
  public:
   virtual ~Window() = default;
@@ -46,6 +53,12 @@ class Window {
   virtual void SetTimer(int id, unsigned milliseconds) = 0;
   virtual void KillTimer(int id) = 0;
   virtual void EndDialog(int result) = 0;
+  virtual void BringToForeground() = 0;
+  // Shows the first popup of menu resource `menuId` at screen point x, y; a chosen item's command
+  // comes to this window's OnCommand. Returns when the menu closes.
+  virtual void ShowPopupMenu(int menuId, int x, int y, const PopupMenu& how) = 0;
+  // The command of the first item of the menu's first popup; 0 when there is none.
+  virtual int FirstMenuCommand(int menuId) const = 0;
   virtual svc::NativeWindow Native() const = 0;
 };
 

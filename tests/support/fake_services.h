@@ -86,12 +86,32 @@ class FakePrompts : public svc::Prompts {
   }
 };
 
+class FakeTray : public svc::Tray {
+ public:
+  struct Icon { svc::NativeWindow owner; unsigned id, callbackMessage; int iconId; std::string tip; };
+  std::vector<Icon> icons;  // in the notification area now
+  bool accept = true;
+  int removals = 0;
+  bool Add(svc::NativeWindow owner, unsigned id, unsigned callbackMessage, int iconId,
+           const std::string& tip) override {
+    if (!accept) return false;
+    icons.push_back({owner, id, callbackMessage, iconId, tip});
+    return true;
+  }
+  void Remove(svc::NativeWindow owner, unsigned id) override {
+    ++removals;
+    for (auto it = icons.begin(); it != icons.end(); ++it)
+      if (it->owner == owner && it->id == id) { icons.erase(it); return; }
+  }
+};
+
 struct FakeServices {
   FakeClock clock;
   FakeShell shell;
   FakeHotKeys hotKeys;
   FakePrompts prompts;
-  svc::Services services{clock, shell, hotKeys, prompts};
+  FakeTray tray;
+  svc::Services services{clock, shell, hotKeys, prompts, tray};
 };
 
 // Runs each modal dialog on a fresh fake window: initialises it, then lets the test's script

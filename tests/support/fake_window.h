@@ -3,6 +3,7 @@
 // rectangle, visibility and timers, and how the dialog ended.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ui/window.h"
 
@@ -32,6 +33,10 @@ class FakeWindow : public ui::Window {
   std::map<int, unsigned> timers;
   int endResult = 0;  // 0 while the dialog runs
   int focused = 0;
+  bool foreground = false;
+  struct ShownMenu { int menuId, x, y; ui::PopupMenu how; };
+  std::vector<ShownMenu> menus;
+  std::map<int, int> firstMenuCommands;  // menu id -> command of its first item
 
   FakeControl& operator[](int id) { return controls[id]; }
 
@@ -79,6 +84,14 @@ class FakeWindow : public ui::Window {
   void KillTimer(int id) override { timers.erase(id); }
   void EndDialog(int result) override { endResult = result; }
   svc::NativeWindow Native() const override { return const_cast<FakeWindow*>(this); }
+  void BringToForeground() override { foreground = true; }
+  void ShowPopupMenu(int menuId, int x, int y, const ui::PopupMenu& how) override {
+    menus.push_back({menuId, x, y, how});
+  }
+  int FirstMenuCommand(int menuId) const override {
+    auto it = firstMenuCommands.find(menuId);
+    return it == firstMenuCommands.end() ? 0 : it->second;
+  }
 
  private:
   const FakeControl& Get(int id) const {

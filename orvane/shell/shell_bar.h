@@ -1,0 +1,60 @@
+#pragma once
+// CShellBar: the main program's always-on-top bar. It owns the panels and shows one at a time
+// below itself, owns the tray icon and the global hot key that show and hide it, and runs the
+// commands of its menu and the tray menu, the exit sequence among them.
+#include <memory>
+
+#include "orvane/shell/panel.h"
+#include "orvane/shell/tray_icon.h"
+#include "services/services.h"
+#include "ui/dialog.h"
+#include "ui/modeless.h"
+
+// The bar's panels, in the order they are created.
+enum PanelKind { kQuickLaunch, kDatumEditor, kContacts, kNotes, kToolBox, kPanelCount };
+
+// Makes the panel of a kind, or null while the program has no such panel.
+class PanelFactory {
+ public:
+  virtual ~PanelFactory() = default;
+  virtual std::unique_ptr<CPanel> Make(PanelKind kind, CShellBar& bar) = 0;
+};
+
+class CShellBar : public ui::Dialog {
+ public:
+  CShellBar(bool visibleAtStart, const svc::Services& services, ui::ModelessMaker& modeless,
+            PanelFactory& panels);
+  ~CShellBar() override;
+
+  void OnInitDialog() override;
+  void OnTimer(int id) override;
+  void OnCommand(int id, int code) override;
+  void OnHotKey(int id) override;
+  void OnMove(int x, int y) override;
+  // Enter, Esc and closing must not end the bar behind the exit sequence's back: the run marker
+  // would keep saying that the program runs.
+  void OnOK() override {}
+  void OnCancel() override {}
+  void OnClose() override {}
+  int OnTrayNotification(unsigned long wParam, unsigned long lParam);
+  // The end of the Windows session: when it may end, the exit sequence runs. Returns whether it may.
+  bool OnQueryEndSession(bool mayEnd);
+
+  void Toggle();
+  CPanel* Panel(PanelKind kind) const { return panels_[kind].get(); }
+
+  bool m_bVisible;
+  CPanel* m_pCurrentPanel = nullptr;
+
+ private:
+  void CreatePanels();
+  void PressPanelButton(int control);
+  void ShowMenu();
+  void ExitSequence();
+
+  const svc::Services& services_;
+  ui::ModelessMaker& modeless_;
+  PanelFactory& factory_;
+  CTrayIcon tray_;
+  std::unique_ptr<CPanel> panels_[kPanelCount];
+};

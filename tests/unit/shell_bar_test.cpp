@@ -1,0 +1,192 @@
+#include "orvane/shell/shell_bar.h"
+
+#include <gtest/gtest.h>
+
+#include "shell_fixture.h"
+
+namespace {
+
+TEST(ShellBar, InitialisationPlacesTheBarAddsTheTrayIconAndRegistersTheHotKey) {
+  BarFixture f;
+  EXPECT_EQ(f.w.rect.left, 5);
+  EXPECT_EQ(f.w.rect.top, 5);
+  EXPECT_EQ(f.w.rect.Width(), 330);
+  EXPECT_TRUE(f.w.topmost);
+  ASSERT_EQ(f.s.tray.icons.size(), 1u);
+  EXPECT_EQ(f.s.tray.icons[0].tip, "Orvane个人电脑管家");
+  EXPECT_EQ(f.s.tray.icons[0].id, 136u);
+  EXPECT_EQ(f.s.tray.icons[0].callbackMessage, 0x402u);
+  ASSERT_EQ(f.s.hotKeys.registered.size(), 1u);
+  EXPECT_EQ(f.s.hotKeys.registered[0].id, 43690);
+  EXPECT_EQ(f.s.hotKeys.registered[0].modifiers, svc::kModControl);
+  EXPECT_EQ(f.s.hotKeys.registered[0].virtualKey, 'G');
+  EXPECT_EQ(f.w.timers.at(TIMER_ID_BAR_START), 10u);
+  EXPECT_EQ(f.bar->Panel(kNotes), nullptr) << "panels come at the first timer";
+}
+
+TEST(ShellBar, NoParsableHotKeyRegistersNothing) {
+  for (const char* value : {"", "none", "0"}) {
+    BarFixture f({}, true, std::string("[SYS]\r\nhotkey=") + value + "\r\n");
+    EXPECT_TRUE(f.s.hotKeys.registered.empty()) << value;
+    EXPECT_TRUE(f.s.prompts.boxes.empty()) << value;
+  }
+}
+
+TEST(ShellBar, FirstTimerCreatesTheExistingPanelsHiddenAndHidesABarStartedWithAFolder) {
+  BarFixture f({kContacts, kNotes}, false);
+  f.w.rect = {100, 100, 430, 126};
+  f.FirstTimer();
+  EXPECT_EQ(f.bar->Panel(kQuickLaunch), nullptr);
+  ASSERT_NE(f.bar->Panel(kNotes), nullptr);
+  EXPECT_FALSE(f.PanelWindow(kNotes).shown);
+  EXPECT_FALSE(f.PanelWindow(kContacts).shown);
+  EXPECT_EQ(f.w.timers.count(TIMER_ID_BAR_START), 0u) << "the start timer runs once";
+  EXPECT_EQ(f.w.rect.left, 5);
+  EXPECT_FALSE(f.w.shown);
+
+  BarFixture visible(std::vector<PanelKind>{});
+  visible.FirstTimer();
+  EXPECT_TRUE(visible.w.shown);
+}
+
+TEST(ShellBar, PanelThatCannotBeMadeIsReportedAndLeftOut) {
+  BarFixture f({kNotes});
+  f.modeless.fail = true;
+  f.FirstTimer();
+  ASSERT_EQ(f.s.prompts.boxes.size(), 1u);
+  EXPECT_EQ(f.s.prompts.boxes[0].text, "Faild!");
+  EXPECT_EQ(f.s.prompts.boxes[0].owner, f.w.Native());
+  EXPECT_EQ(f.bar->Panel(kNotes), nullptr);
+  f.bar->OnCommand(IDC_BAR_NOTES, 0);
+  EXPECT_EQ(f.bar->m_pCurrentPanel, nullptr);
+}
+
+TEST(ShellBar, PanelButtonsShowOnePanelBelowTheBarAndHideTheFormer) {
+  BarFixture f({kContacts, kNotes});
+  f.FirstTimer();
+  f.bar->OnCommand(IDC_BAR_NOTES, 0);
+  FakeWindow& notes = f.PanelWindow(kNotes);
+  EXPECT_EQ(f.bar->m_pCurrentPanel, f.bar->Panel(kNotes));
+  EXPECT_TRUE(notes.shown);
+  EXPECT_EQ(notes.rect.left, 5);
+  EXPECT_EQ(notes.rect.top, 31) << "top-left corner at the bar's bottom-left corner";
+  EXPECT_EQ(notes.rect.Width(), 300) << "the panel keeps its size";
+  EXPECT_EQ(f.w[IDC_BAR_NOTES].bitmap, IDB_BAR_NOTES);
+  EXPECT_EQ(f.s.clock.slept, 100u);
+
+  f.bar->OnCommand(ID_CMD_CONTACTS, 0);  // the menu command does the same as the button
+  EXPECT_FALSE(notes.shown);
+  EXPECT_TRUE(f.PanelWindow(kContacts).shown);
+  EXPECT_EQ(f.bar->m_pCurrentPanel, f.bar->Panel(kContacts));
+
+  f.bar->OnCommand(IDC_BAR_LAUNCH, 0);  // no quick launch panel yet
+  EXPECT_EQ(f.w[IDC_BAR_LAUNCH].bitmap, IDB_BAR_LAUNCH_DOWN) << "the button stays pressed";
+  EXPECT_FALSE(f.PanelWindow(kContacts).shown) << "the current panel is hidden all the same";
+}
+
+TEST(ShellBar, ToggleWithAndWithoutACurrentPanel) {
+  BarFixture f({kNotes});
+  f.FirstTimer();
+  f.bar->OnHotKey(HOTKEY_ID_BAR);
+  EXPECT_FALSE(f.w.shown);
+  EXPECT_FALSE(f.bar->m_bVisible);
+  f.bar->OnCommand(ID_CMD_SHOW_HIDE, 0);
+  EXPECT_TRUE(f.w.shown);
+
+  f.bar->OnCommand(IDC_BAR_NOTES, 0);
+  f.bar->OnCommand(IDC_BAR_HIDE, 0);
+  EXPECT_FALSE(f.w.shown);
+  EXPECT_FALSE(f.PanelWindow(kNotes).shown);
+  f.bar->OnHotKey(HOTKEY_ID_BAR_SPARE);
+  EXPECT_TRUE(f.w.shown);
+  EXPECT_TRUE(f.PanelWindow(kNotes).shown) << "the same panel comes back";
+
+  f.bar->Panel(kNotes)->CollapseToBar();
+  EXPECT_EQ(f.bar->m_pCurrentPanel, nullptr);
+  f.bar->Toggle();
+  f.bar->Toggle();
+  EXPECT_FALSE(f.PanelWindow(kNotes).shown) << "a collapsed panel does not come back";
+  f.bar->OnHotKey(20480);
+  EXPECT_TRUE(f.w.shown) << "other hot keys are not the bar's";
+}
+
+TEST(ShellBar, TheCurrentPanelFollowsTheBar) {
+  BarFixture f({kNotes});
+  f.FirstTimer();
+  f.bar->OnCommand(IDC_BAR_NOTES, 0);
+  f.w.rect = {200, 300, 530, 326};
+  f.bar->OnMove(200, 300);
+  EXPECT_EQ(f.PanelWindow(kNotes).rect.left, 200);
+  EXPECT_EQ(f.PanelWindow(kNotes).rect.top, 326);
+}
+
+TEST(ShellBar, MenuCommands) {
+  BarFixture f(std::vector<PanelKind>{});
+  f.FirstTimer();
+  f.bar->OnCommand(IDC_BAR_MENU, 0);
+  ASSERT_EQ(f.w.menus.size(), 1u);
+  EXPECT_EQ(f.w.menus[0].menuId, IDR_MAIN_MENU);
+  EXPECT_EQ(f.w.menus[0].x, 5 + 330 - 20);
+  EXPECT_EQ(f.w.menus[0].y, 5 + 10);
+  EXPECT_TRUE(f.w.menus[0].how.rightButton);
+  EXPECT_EQ(f.w[IDC_BAR_MENU].bitmap, IDB_BAR_MENU);
+
+  f.bar->OnCommand(IDC_BAR_NOTICE, 0);
+  ASSERT_EQ(f.s.prompts.boxes.size(), 1u);
+  EXPECT_EQ(f.s.prompts.boxes[0].text, "Sorry,this function not support in this version!");
+  EXPECT_EQ(f.s.prompts.boxes[0].caption, "info");
+  EXPECT_EQ(f.s.prompts.boxes[0].style, svc::kMbIconInformation);
+
+  f.bar->OnCommand(ID_CMD_HELP, 0);
+  f.bar->OnCommand(ID_CMD_JOTLINE, 0);
+  ASSERT_EQ(f.s.shell.calls.size(), 2u);
+  EXPECT_EQ(f.s.shell.calls[0].file, "orvane.chm");
+  EXPECT_EQ(f.s.shell.calls[0].parameters, "");
+  EXPECT_EQ(f.s.shell.calls[1].file, "tools\\jotline\\jotline.exe");
+  EXPECT_EQ(f.s.shell.calls[1].parameters, "-C tools\\jotline\\orvane.jotline.conf");
+  EXPECT_TRUE(f.s.shell.calls[1].showNormal);
+  EXPECT_FALSE(f.w.shown) << "the bar steps aside for Jotline";
+
+  for (int grayed : {ID_CMD_SEARCH_DATUM, ID_CMD_SEARCH_TEXT, ID_CMD_SEARCH_PEOPLE, ID_CMD_BACKUP, ID_CMD_RESTORE,
+                     ID_CMD_ABOUT, ID_CMD_SETTINGS, 1, 2})
+    f.bar->OnCommand(grayed, 0);
+  f.bar->OnClose();
+  EXPECT_EQ(f.w.endResult, 0) << "only the exit command ends the bar";
+  EXPECT_EQ(f.s.prompts.boxes.size(), 1u);
+}
+
+TEST(ShellBar, ExitSequenceClosesInOrderAndMarksTheProgramStopped) {
+  BarFixture f;
+  f.dir.Write("set/run.ing.m", "runing and a tail");
+  f.FirstTimer();
+  f.bar->OnCommand(IDC_BAR_NOTES, 0);
+  f.bar->OnCommand(ID_CMD_EXIT, 0);
+  EXPECT_TRUE(f.s.hotKeys.registered.empty());
+  EXPECT_EQ(f.factory.log, (std::vector<std::string>{"close quick launch", "close datum", "close contacts",
+                                                      "close tool box", "close notes"}));
+  EXPECT_EQ(f.modeless.destroyed,
+            (std::vector<int>{IDD_QUICK_LAUNCH, IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX, IDD_NOTES}));
+  EXPECT_TRUE(f.s.tray.icons.empty());
+  EXPECT_EQ(f.dir.Read("set/run.ing.m"), "       and a tail") << "six blanks over the start, tail kept";
+  EXPECT_EQ(f.w.endResult, ui::kResultOk);
+  f.bar.reset();
+  EXPECT_EQ(f.s.tray.removals, 1) << "the icon is removed once";
+}
+
+TEST(ShellBar, EndOfSessionRunsTheExitSequenceOnlyWhenAllowed) {
+  BarFixture vetoed({kNotes});
+  vetoed.FirstTimer();
+  EXPECT_FALSE(vetoed.bar->OnQueryEndSession(false));
+  EXPECT_EQ(vetoed.dir.Read("set/run.ing.m"), "runing");
+  EXPECT_EQ(vetoed.s.tray.icons.size(), 1u);
+  EXPECT_EQ(vetoed.w.endResult, 0);
+
+  BarFixture allowed({kNotes});
+  allowed.FirstTimer();
+  EXPECT_TRUE(allowed.bar->OnQueryEndSession(true));
+  EXPECT_EQ(allowed.dir.Read("set/run.ing.m"), "      ");
+  EXPECT_EQ(allowed.factory.log, (std::vector<std::string>{"close notes"}));
+  EXPECT_EQ(allowed.w.endResult, ui::kResultOk);
+}
+
+}  // namespace
