@@ -34,3 +34,7 @@ set(ORVANE_SHELL_SOURCES
   orvane/shell/shell_bar.cpp
   orvane/shell/tray_icon.cpp
 )
+# The bar's panels: each in its own folder below orvane/, Windows views named *_win.cpp.
+file(GLOB ORVANE_PANEL_SOURCES CONFIGURE_DEPENDS orvane/notes/*.cpp orvane/contacts/*.cpp)
+list(FILTER ORVANE_PANEL_SOURCES EXCLUDE REGEX "_win\\.cpp$")
+file(GLOB ORVANE_PANEL_WIN_SOURCES CONFIGURE_DEPENDS orvane/notes/*_win.cpp orvane/contacts/*_win.cpp)

@@ -20,6 +20,14 @@ set_source_files_properties(resources/jotline/jotline.rc PROPERTIES
   OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/jotline/jot_ids.h;${CMAKE_SOURCE_DIR}/resources/jotline/jotline.manifest")
 target_include_directories(jotline PRIVATE resources/jotline)
 
+add_executable(Orvane WIN32 ${ORVANE_SHELL_SOURCES} ${ORVANE_PANEL_SOURCES} ${ORVANE_PANEL_WIN_SOURCES}
+               orvane/shell/shell_views_win.cpp orvane/shell/panel_view_win.cpp
+               orvane/orvane_windows_win.cpp orvane/orvane_main_win.cpp resources/orvane/orvane.rc)
+target_link_libraries(Orvane PRIVATE winui)
+set_source_files_properties(resources/orvane/orvane.rc PROPERTIES
+  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/orvane/shell/orvane_ids.h;${CMAKE_SOURCE_DIR}/resources/orvane/orvane.manifest")
+target_include_directories(Orvane PRIVATE resources/orvane)
+
 # The program folder: everything a fresh install needs. dist/Orvane is the user's installation;
 # the end-to-end tests start from a fresh copy laid out in the build folder.
 set(ORVANE_DIST ${CMAKE_SOURCE_DIR}/dist/Orvane)
@@ -30,9 +38,9 @@ foreach(layout IN ITEMS "dist;${ORVANE_DIST};OFF" "fresh_dist;${ORVANE_FRESH_DIS
   list(GET layout 2 fresh)
   add_custom_target(${name} ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DDEST=${dest} -DFRESH=${fresh}
-            -DJOTLINE=$<TARGET_FILE:jotline>
+            -DJOTLINE=$<TARGET_FILE:jotline> -DORVANE=$<TARGET_FILE:Orvane>
             -P ${CMAKE_SOURCE_DIR}/cmake/layout_dist.cmake
-    DEPENDS jotline
+    DEPENDS jotline Orvane
     COMMENT "Laying out ${dest}")
 endforeach()
 

@@ -150,6 +150,9 @@ INT_PTR DialogHost::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       behaviour_.OnTimer(static_cast<int>(wParam));
       return TRUE;
+    case WM_CLOSE:
+      behaviour_.OnClose();
+      return TRUE;
     case WM_SIZE:
       behaviour_.OnSize(LOWORD(lParam), HIWORD(lParam));
       return FALSE;

@@ -79,4 +79,27 @@ bool WinPrompts::ChooseColour(svc::NativeWindow owner, svc::Colour& colour) {
   return true;
 }
 
+bool WinTray::Add(svc::NativeWindow owner, unsigned id, unsigned callbackMessage, int iconId,
+                  const std::string& tip) {
+  NOTIFYICONDATAW nid{};
+  nid.cbSize = NOTIFYICONDATAW_V1_SIZE;
+  nid.hWnd = static_cast<HWND>(owner);
+  nid.uID = id;
+  nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  nid.uCallbackMessage = callbackMessage;
+  nid.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId), IMAGE_ICON,
+                                            GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  // The tip holds at most 63 characters and its terminating zero.
+  lstrcpynW(nid.szTip, gbk::ToWide(tip).c_str(), 64);
+  return Shell_NotifyIconW(NIM_ADD, &nid) != FALSE;
+}
+
+void WinTray::Remove(svc::NativeWindow owner, unsigned id) {
+  NOTIFYICONDATAW nid{};
+  nid.cbSize = NOTIFYICONDATAW_V1_SIZE;
+  nid.hWnd = static_cast<HWND>(owner);
+  nid.uID = id;
+  Shell_NotifyIconW(NIM_DELETE, &nid);
+}
+
 }  // namespace winui

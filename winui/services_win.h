@@ -30,13 +30,21 @@ class WinPrompts : public svc::Prompts {
   bool ChooseColour(svc::NativeWindow owner, svc::Colour& colour) override;
 };
 
+class WinTray : public svc::Tray {
+ public:
+  bool Add(svc::NativeWindow owner, unsigned id, unsigned callbackMessage, int iconId,
+           const std::string& tip) override;
+  void Remove(svc::NativeWindow owner, unsigned id) override;
+};
+
 // One of each, for a program's whole life.
 struct WinServices {
   WinClock clock;
   WinShell shell;
   WinHotKeys hotKeys;
   WinPrompts prompts;
-  svc::Services services{clock, shell, hotKeys, prompts};
+  WinTray tray;
+  svc::Services services{clock, shell, hotKeys, prompts, tray};
 };
 
 }  // namespace winui

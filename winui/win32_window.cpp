@@ -20,6 +20,12 @@ std::wstring WindowTextW(HWND h) {
 
 ui::Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
+bool IsComboBox(HWND h) {
+  wchar_t cls[32];
+  GetClassNameW(h, cls, 32);
+  return lstrcmpiW(cls, L"ComboBox") == 0;
+}
+
 }  // namespace
 
 Win32Window::~Win32Window() {
@@ -61,6 +67,25 @@ void Win32Window::SetSelection(int id, int start, int end) {
     return static_cast<LPARAM>(gbk::ToWide(text.substr(0, static_cast<size_t>(bytes))).size());
   };
   SendMessageW(Item(id), EM_SETSEL, static_cast<WPARAM>(units(start)), units(end));
+  SendMessageW(Item(id), EM_SCROLLCARET, 0, 0);
+}
+
+void Win32Window::SetListItems(int id, const std::vector<std::string>& items) {
+  HWND h = Item(id);
+  const bool combo = IsComboBox(h);
+  SendMessageW(h, combo ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
+  for (const std::string& item : items)
+    SendMessageW(h, combo ? CB_ADDSTRING : LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(gbk::ToWide(item).c_str()));
+}
+
+int Win32Window::ListSelection(int id) const {
+  HWND h = Item(id);
+  return static_cast<int>(SendMessageW(h, IsComboBox(h) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
+}
+
+void Win32Window::SetListSelection(int id, int index) {
+  HWND h = Item(id);
+  SendMessageW(h, IsComboBox(h) ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 long Win32Window::HotKeyValue(int id) const {
@@ -150,5 +175,28 @@ void Win32Window::SetTimer(int id, unsigned milliseconds) {
 }
 
 void Win32Window::KillTimer(int id) { ::KillTimer(hwnd_, static_cast<UINT_PTR>(id)); }
+
+void Win32Window::BringToForeground() { SetForegroundWindow(hwnd_); }
+
+void Win32Window::ShowPopupMenu(int menuId, int x, int y, const ui::PopupMenu& how) {
+  HMENU menu = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId));
+  if (!menu) return;
+  HMENU popup = GetSubMenu(menu, 0);
+  if (how.boldFirstItem) SetMenuDefaultItem(popup, 0, TRUE);
+  POINT at{x, y};
+  if (how.atCursor) GetCursorPos(&at);
+  TrackPopupMenu(popup, how.rightButton ? TPM_RIGHTBUTTON : TPM_LEFTBUTTON, at.x, at.y, 0, hwnd_, nullptr);
+  // So that a menu opened from the notification area closes when the user clicks elsewhere.
+  PostMessageW(hwnd_, WM_NULL, 0, 0);
+  DestroyMenu(menu);
+}
+
+int Win32Window::FirstMenuCommand(int menuId) const {
+  HMENU menu = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId));
+  if (!menu) return 0;
+  const UINT id = GetMenuItemID(GetSubMenu(menu, 0), 0);
+  DestroyMenu(menu);
+  return id == static_cast<UINT>(-1) ? 0 : static_cast<int>(id);
+}
 
 }  // namespace winui

@@ -28,6 +28,9 @@ class Win32Window : public ui::Window {
   void FocusItem(int id) override;
   void GetSelection(int id, int& start, int& end) const override;
   void SetSelection(int id, int start, int end) override;
+  void SetListItems(int id, const std::vector<std::string>& items) override;
+  int ListSelection(int id) const override;
+  void SetListSelection(int id, int index) override;
   long HotKeyValue(int id) const override;
   void SetHotKeyValue(int id, long value) override;
   void SetSpinRange(int id, int low, int high) override;
@@ -45,6 +48,9 @@ class Win32Window : public ui::Window {
   void SetTimer(int id, unsigned milliseconds) override;
   void KillTimer(int id) override;
   svc::NativeWindow Native() const override { return hwnd_; }
+  void BringToForeground() override;
+  void ShowPopupMenu(int menuId, int x, int y, const ui::PopupMenu& how) override;
+  int FirstMenuCommand(int menuId) const override;
 
  protected:
   HWND hwnd_ = nullptr;

@@ -39,6 +39,9 @@ BOOL CALLBACK FindVisible(HWND hwnd, LPARAM lp) {
 }
 
 bool RunOnce(const Target& t, Sample& s) {
+  // The main program refuses to start while its run marker says it runs, and a stopped run
+  // leaves the marker behind.
+  DeleteFileW((t.folder + L"\\set\\run.ing.m").c_str());
   std::wstring cmd = t.commandLine;
   STARTUPINFOW si{};
   si.cb = sizeof si;

@@ -3,6 +3,7 @@
 // made from the template of the same number; tests use an in-memory one. Text is GBK; text
 // positions (selections) are byte offsets into that text.
 #include <string>
+#include <vector>
 
 #include "services/services.h"
 
@@ -34,7 +35,11 @@ class Window {
   virtual void ShowItem(int id, bool shown) = 0;
   virtual void FocusItem(int id) = 0;
   virtual void GetSelection(int id, int& start, int& end) const = 0;
-  virtual void SetSelection(int id, int start, int end) = 0;
+  virtual void SetSelection(int id, int start, int end) = 0;  // and scrolls the caret into view
+  // Combo boxes and list boxes: the items, and the selected index (-1: none).
+  virtual void SetListItems(int id, const std::vector<std::string>& items) = 0;
+  virtual int ListSelection(int id) const = 0;
+  virtual void SetListSelection(int id, int index) = 0;
   virtual long HotKeyValue(int id) const = 0;             // hot key control
   virtual void SetHotKeyValue(int id, long value) = 0;
   virtual void SetSpinRange(int id, int low, int high) = 0;  // up-down control

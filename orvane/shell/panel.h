@@ -17,8 +17,11 @@ class CPanel : public ui::Dialog {
   void CollapseToBar();
   // What the exit sequence runs before the window goes: by default the close handling.
   virtual void CloseForExit() { OnClose(); }
-  // A panel is hidden, never ended, when it is closed.
+  // A panel is hidden, never ended: by its close handling, by Esc and by Enter (the bar keeps it
+  // as its current panel).
   void OnClose() override { Wnd().Show(false); }
+  void OnOK() override { Wnd().Show(false); }
+  void OnCancel() override { Wnd().Show(false); }
 
  protected:
   CShellBar& bar_;

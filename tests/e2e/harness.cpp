@@ -51,16 +51,17 @@ void RemoveTree(const std::wstring& path) {
 }
 
 struct FindData {
-  DWORD pid;
+  DWORD pid;  // 0: any process
   const std::function<bool(HWND)>* match;
   HWND found;
+  bool hiddenToo = false;
 };
 
 BOOL CALLBACK FindTopLevel(HWND hwnd, LPARAM lp) {
   auto* d = reinterpret_cast<FindData*>(lp);
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
-  if (pid == d->pid && IsWindowVisible(hwnd) && (*d->match)(hwnd)) {
+  if ((d->pid == 0 || pid == d->pid) && (d->hiddenToo || IsWindowVisible(hwnd)) && (*d->match)(hwnd)) {
     d->found = hwnd;
     return FALSE;
   }
@@ -103,13 +104,14 @@ bool Folder::Exists(const std::string& relative) const { return files::Exists(pa
 
 void Folder::Remove(const std::string& relative) const { DeleteFileW(W(path_ + "\\" + relative).c_str()); }
 
-Program::Program(const Folder& folder, const std::string& exe, const std::string& arguments) {
+Program::Program(const Folder& folder, const std::string& exe, const std::string& arguments,
+                 const std::string& directory) {
   std::wstring cmd = L"\"" + W(folder.Path() + "\\" + exe) + L"\"";
   if (!arguments.empty()) cmd += L" " + W(arguments);
   STARTUPINFOW si{};
   si.cb = sizeof si;
   const BOOL ok = CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
-                                 W(folder.Path()).c_str(), &si, &info_);
+                                 W(directory.empty() ? folder.Path() : directory).c_str(), &si, &info_);
   Check(ok != FALSE, "cannot start " + exe);
   WaitForInputIdle(info_.hProcess, 10000);
 }
@@ -134,6 +136,37 @@ HWND Program::WaitWindow(const std::function<bool(HWND)>& match, const std::stri
   HWND found = nullptr;
   WaitUntil([&] {
     FindData d{info_.dwProcessId, &match, nullptr};
+    EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&d));
+    found = d.found;
+    return found != nullptr;
+  }, timeout);
+  Check(found != nullptr, "no window: " + what);
+  return found;
+}
+
+HWND Program::WaitAnyWindow(const std::function<bool(HWND)>& match, const std::string& what,
+                           DWORD timeout) const {
+  HWND found = nullptr;
+  WaitUntil([&] {
+    FindData d{info_.dwProcessId, &match, nullptr, true};
+    EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&d));
+    found = d.found;
+    return found != nullptr;
+  }, timeout);
+  Check(found != nullptr, "no window: " + what);
+  return found;
+}
+
+HWND WaitDialogAnywhere(std::initializer_list<int> ids, const std::string& what, DWORD timeout) {
+  std::vector<int> wanted(ids);
+  const std::function<bool(HWND)> match = [wanted](HWND h) {
+    for (int id : wanted)
+      if (!GetDlgItem(h, id)) return false;
+    return true;
+  };
+  HWND found = nullptr;
+  WaitUntil([&] {
+    FindData d{0, &match, nullptr};
     EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&d));
     found = d.found;
     return found != nullptr;

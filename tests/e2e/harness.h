@@ -37,8 +37,9 @@ class Folder {
 
 class Program {
  public:
-  // Starts `exe` (relative to the folder) with `arguments`, the folder as current directory.
-  Program(const Folder& folder, const std::string& exe, const std::string& arguments);
+  // Starts `exe` (relative to the folder) with `arguments`, in `directory` (the folder when empty).
+  Program(const Folder& folder, const std::string& exe, const std::string& arguments,
+          const std::string& directory = "");
   ~Program();  // ends the process if it still runs
 
   DWORD Id() const { return info_.dwProcessId; }
@@ -48,6 +49,9 @@ class Program {
   // A visible top-level window of the process that `match` accepts, waiting up to `timeout` ms.
   HWND WaitWindow(const std::function<bool(HWND)>& match, const std::string& what,
                   DWORD timeout = 10000) const;
+  // The same, hidden windows included.
+  HWND WaitAnyWindow(const std::function<bool(HWND)>& match, const std::string& what,
+                     DWORD timeout = 10000) const;
   // A window that has a child control with each of `ids`.
   HWND WaitDialog(std::initializer_list<int> ids, const std::string& what) const;
   // A message box showing `text`; answered with `button` (IDOK, IDYES, ...).
@@ -58,6 +62,9 @@ class Program {
  private:
   PROCESS_INFORMATION info_{};
 };
+
+// A visible top-level window of any process with a child control with each of `ids`.
+HWND WaitDialogAnywhere(std::initializer_list<int> ids, const std::string& what, DWORD timeout = 10000);
 
 // Window helpers.
 std::string Text(HWND hwnd);

@@ -19,6 +19,8 @@ struct FakeControl {
   bool scrollBars = false;
   int width = 0, height = 0;
   int redraws = 0;
+  std::vector<std::string> items;
+  int selection = -1;  // list selection
 };
 
 class FakeWindow : public ui::Window {
@@ -57,6 +59,17 @@ class FakeWindow : public ui::Window {
   void SetSelection(int id, int start, int end) override {
     controls[id].selStart = start;
     controls[id].selEnd = end;
+  }
+  void SetListItems(int id, const std::vector<std::string>& items) override {
+    controls[id].items = items;
+    controls[id].selection = -1;
+  }
+  int ListSelection(int id) const override { return Get(id).selection; }
+  // As a drop-down list does: choosing an item shows its text, no choice leaves the text empty.
+  void SetListSelection(int id, int index) override {
+    FakeControl& c = controls[id];
+    c.selection = index >= 0 && index < static_cast<int>(c.items.size()) ? index : -1;
+    c.text = c.selection >= 0 ? c.items[static_cast<size_t>(c.selection)] : std::string();
   }
   long HotKeyValue(int id) const override { return Get(id).hotKey; }
   void SetHotKeyValue(int id, long value) override { controls[id].hotKey = value; }

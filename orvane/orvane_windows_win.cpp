@@ -1,0 +1,32 @@
+#include "orvane/orvane_windows_win.h"
+
+#include "orvane/shell/orvane_ids.h"
+#include "orvane/shell/panel_view_win.h"
+#include "orvane/shell/shell_views_win.h"
+
+int OrvaneWindows::RunModal(ui::Dialog& dialog, svc::NativeWindow owner) {
+  if (dialog.TemplateId() == IDD_SHELL_BAR) {
+    CShellBarView view(static_cast<CShellBar&>(dialog));
+    return view.RunModal(static_cast<HWND>(owner));
+  }
+  winui::DialogHost host(dialog);
+  return host.RunModal(static_cast<HWND>(owner));
+}
+
+bool OrvaneWindows::Create(ui::Dialog& dialog, svc::NativeWindow owner) {
+  // Every modeless window of the main program is one of the bar's panels.
+  auto host = std::make_unique<CPanelView>(static_cast<CPanel&>(dialog));
+  if (!host->CreateModeless(static_cast<HWND>(owner))) return false;
+  modeless_[&dialog] = std::move(host);
+  return true;
+}
+
+void OrvaneWindows::Destroy(ui::Dialog& dialog) { modeless_.erase(&dialog); }
+
+std::unique_ptr<CPanel> OrvaneWindows::Make(PanelKind kind, CShellBar& bar) {
+  (void)bar;
+  switch (kind) {
+    default:
+      return nullptr;  // not built yet
+  }
+}

@@ -1,0 +1,58 @@
+#include "orvane/shell/shell_views_win.h"
+
+#include "orvane/shell/orvane_ids.h"
+
+CShellBarView::~CShellBarView() {
+  if (backgroundBrush_) DeleteObject(backgroundBrush_);
+  if (background_) DeleteObject(background_);
+}
+
+void CShellBarView::OnCreated() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  icon_ = LoadIconW(instance, MAKEINTRESOURCEW(IDR_ORVANE_ICON));
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+  background_ = LoadBitmapW(instance, MAKEINTRESOURCEW(IDB_BAR_BACKGROUND));
+  backgroundBrush_ = CreatePatternBrush(background_);
+  // The buttons' bitmaps have fixed pixel sizes while the template's units follow the dialog
+  // font, so the bar is fitted around its buttons: no empty strip under them with a large font.
+  RECT fit{0, 0, 0, 0};
+  for (HWND c = GetWindow(hwnd_, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    RECT r;
+    GetWindowRect(c, &r);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+    UnionRect(&fit, &fit, &r);
+  }
+  SetWindowPos(hwnd_, nullptr, 0, 0, fit.right + 2, fit.bottom + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // A tool window: the bar has no taskbar button.
+  const LONG_PTR ex = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+  SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, (ex & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
+}
+
+bool CShellBarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+  switch (message) {
+    case WM_NCHITTEST: {
+      // Dragged by its background; the buttons take their own clicks.
+      const LRESULT hit = DefWindowProcW(hwnd_, message, wParam, lParam);
+      result = hit == HTCLIENT ? HTCAPTION : hit;
+      return true;
+    }
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+      result = reinterpret_cast<INT_PTR>(backgroundBrush_);
+      return true;
+    case WM_TRAY_NOTIFY:
+      result = bar_.OnTrayNotification(static_cast<unsigned long>(wParam), static_cast<unsigned long>(lParam));
+      return true;
+    case WM_QUERYENDSESSION:
+      result = bar_.OnQueryEndSession(DefWindowProcW(hwnd_, message, wParam, lParam) != FALSE) ? TRUE : FALSE;
+      return true;
+    case WM_QUERYDRAGICON:
+      result = reinterpret_cast<INT_PTR>(icon_);
+      return true;
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The Windows side of the bar: icon, tiled background, dragging by the background, the tray
+// callback and the end of the Windows session.
+#include "orvane/shell/shell_bar.h"
+#include "winui/dialog_host.h"
+
+class CShellBarView : public winui::DialogHost {
+ public:
+  explicit CShellBarView(CShellBar& bar) : winui::DialogHost(bar), bar_(bar) {}
+  ~CShellBarView() override;
+
+ protected:
+  void OnCreated() override;
+  bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+
+ private:
+  CShellBar& bar_;
+  HICON icon_ = nullptr;
+  HBITMAP background_ = nullptr;
+  HBRUSH backgroundBrush_ = nullptr;
+};

@@ -1,0 +1,98 @@
+// The main program from a fresh program folder: start-up, the run marker, the bar and its
+// commands, exit.
+#include "harness.h"
+#include "jotline/jot_ids.h"
+#include "orvane/shell/orvane_ids.h"
+
+namespace {
+
+using namespace e2e;
+
+const char* const kExe = "Orvane.exe";
+const char* const kMarker = "set\\run.ing.m";
+
+HWND Bar(const Program& p) { return p.WaitDialog({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar"); }
+
+void Exit(Program& p, HWND bar, const Folder& f) {
+  PostMessageW(bar, WM_COMMAND, ID_CMD_EXIT, 0);
+  Check(p.WaitExit(5000), "the exit command ends the program");
+  CheckEqual(f.Read(kMarker), "      ", "marker after exit");
+}
+
+}  // namespace
+
+E2E_CASE(orvane_starts_marks_itself_running_and_places_the_bar) {
+  Folder f(programFolder);
+  Check(!f.Exists(kMarker), "a fresh folder has no marker");
+  Program p(f, kExe, "");
+  HWND bar = Bar(p);
+  RECT r;
+  GetWindowRect(bar, &r);
+  Check(r.left == 5 && r.top == 5, "bar at 5,5, not " + std::to_string(r.left) + "," + std::to_string(r.top));
+  Check(GetWindowLongPtrW(bar, GWL_EXSTYLE) & WS_EX_TOPMOST, "the bar is topmost");
+  CheckEqual(f.Read(kMarker), "runing", "marker while running");
+  Sleep(200);
+  Check(IsWindowVisible(bar) != FALSE, "the bar stays visible after its first timer");
+  Screenshot("orvane-bar", bar);
+
+  Click(bar, IDC_BAR_MENU);
+  HWND menu = nullptr;
+  WaitUntil([&] { return (menu = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(menu); });
+  Check(menu != nullptr, "the menu opens");
+  Sleep(200);
+  Screenshot("orvane-bar-menu");
+  PostKey(menu, VK_ESCAPE);
+  Check(WaitUntil([&] { return !IsWindowVisible(menu); }), "Esc closes the menu");
+  Exit(p, bar, f);
+}
+
+E2E_CASE(orvane_refuses_a_second_instance) {
+  Folder f(programFolder);
+  f.Write(kMarker, "runing");
+  Program p(f, kExe, "");
+  p.AnswerMessage("                Orvane 已经在运行中,请用 Ctrl+G 激活界面。\n\n"
+                  " 如果是你上次没有正常退出程序,请删除 set 目录下的 run.ing.m 文件。");
+  Check(p.WaitExit(5000), "the second instance ends");
+  CheckEqual(f.Read(kMarker), "runing", "marker untouched");
+}
+
+E2E_CASE(orvane_hot_key_hides_and_shows_the_bar) {
+  Folder f(programFolder);
+  Program p(f, kExe, "");
+  HWND bar = Bar(p);
+  Settle(bar);
+  PostMessageW(bar, WM_HOTKEY, HOTKEY_ID_BAR, 0);
+  Check(WaitUntil([&] { return !IsWindowVisible(bar); }), "hidden by the hot key");
+  PostMessageW(bar, WM_HOTKEY, HOTKEY_ID_BAR, 0);
+  Check(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }), "shown again by the hot key");
+  Click(bar, IDC_BAR_HIDE);
+  Check(WaitUntil([&] { return !IsWindowVisible(bar); }), "hidden by its own button");
+  Exit(p, bar, f);
+}
+
+E2E_CASE(orvane_starts_jotline) {
+  Folder f(programFolder);
+  Program p(f, kExe, "");
+  HWND bar = Bar(p);
+  Settle(bar);
+  PostMessageW(bar, WM_COMMAND, ID_CMD_JOTLINE, 0);
+  HWND jot = WaitDialogAnywhere({IDC_SETUP_OUTPUT, IDC_SETUP_HOTKEY_WINDOW}, "Jotline's settings dialog");
+  CheckEqual(ItemText(jot, IDC_SETUP_OUTPUT), "jotline.txt", "Jotline reads the shipped configuration");
+  PostMessageW(jot, WM_COMMAND, IDCANCEL, 0);
+  Check(WaitUntil([&] { return !IsWindow(jot); }), "Jotline ends");
+  Check(!IsWindowVisible(bar), "the bar steps aside for Jotline");
+  Exit(p, bar, f);
+}
+
+E2E_CASE(orvane_folder_argument_starts_hidden) {
+  Folder f(programFolder);
+  Folder elsewhere(programFolder);
+  Program p(f, kExe, f.Path(), elsewhere.Path());
+  HWND bar = p.WaitAnyWindow([](HWND h) { return GetDlgItem(h, IDC_BAR_MENU) != nullptr; }, "the bar");
+  Check(WaitUntil([&] { return !IsWindowVisible(bar); }), "hidden after its first timer");
+  CheckEqual(f.Read(kMarker), "runing", "the marker is in the folder given");
+  Check(!elsewhere.Exists(kMarker), "nothing written where it was started");
+  PostMessageW(bar, WM_HOTKEY, HOTKEY_ID_BAR, 0);
+  Check(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }), "the hot key shows it");
+  Exit(p, bar, f);
+}
