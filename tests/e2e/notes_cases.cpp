@@ -1,0 +1,85 @@
+// The notes panel of the main program, from a fresh program folder.
+#include <cstdio>
+
+#include "harness.h"
+#include "orvane/notes/note_ids.h"
+#include "orvane/shell/orvane_ids.h"
+
+namespace {
+
+using namespace e2e;
+
+// The local time as a note carries it: "%d-%d-%d %d:%d".
+std::string Stamp(const SYSTEMTIME& t) {
+  char s[40];
+  std::snprintf(s, sizeof s, "%d-%d-%d %d:%d", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute);
+  return s;
+}
+
+// The text between `open` and `close` in `data`, or "<none>".
+std::string Between(const std::string& data, const std::string& open, const std::string& close) {
+  const size_t start = data.find(open);
+  if (start == std::string::npos) return "<none>";
+  const size_t end = data.find(close, start + open.size());
+  if (end == std::string::npos) return "<none>";
+  return data.substr(start + open.size(), end - start - open.size());
+}
+
+}  // namespace
+
+E2E_CASE(notes_panel_saves_a_note_follows_the_bar_and_keeps_the_counter) {
+  Folder f(programFolder);
+  std::string sets = f.Read("set\\sets.conf");
+  const size_t counter = sets.find("[NOTE]\r\nmaxid=0\r\n");
+  Check(counter != std::string::npos, "the shipped counter is 0: " + sets);
+  sets.replace(counter, 17, "[NOTE]\r\nmaxid=1\r\n");
+
+  Program p(f, "Orvane.exe", "");
+  HWND bar = p.WaitDialog({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar");
+  Settle(bar);
+  Sleep(200);  // the panels come at the bar's first timer
+  Click(bar, IDC_BAR_NOTES);
+  HWND panel = p.WaitDialog({IDC_NOTE_TEXT, IDC_NOTE_TYPE, IDC_NOTE_SAVE}, "the notes panel");
+  RECT b, r;
+  GetWindowRect(bar, &b);
+  GetWindowRect(panel, &r);
+  Check(r.left == b.left && r.top == b.bottom, "the panel is below the bar, at " + std::to_string(r.left) + "," +
+                                                   std::to_string(r.top));
+  CheckEqual(ItemText(panel, IDC_NOTE_TYPE), "普通", "type list");
+  CheckEqual(ItemText(panel, IDC_NOTE_ID), "id:", "id label before any note");
+
+  const std::string text = "第一行 <b>&\r\n第二行";
+  HWND edit = GetDlgItem(panel, IDC_NOTE_TEXT);
+  Type(edit, text);
+  CheckEqual(ItemText(panel, IDC_NOTE_TEXT), text, "typed text");
+  SYSTEMTIME before, after;
+  GetLocalTime(&before);
+  ClickButton(panel, IDC_NOTE_SAVE);
+  p.AnswerMessage("Message send to note\\n.0.xml Sucesful!");
+  GetLocalTime(&after);
+  Settle(panel);
+  CheckEqual(ItemText(panel, IDC_NOTE_ID), "0:", "id label after the save");
+  Screenshot("orvane-notes", panel);
+
+  const std::string note = f.Read("note\\n.0.xml");
+  const std::string built = Between(note, "<buildtime>", "</buildtime>");
+  Check(built == Stamp(before) || built == Stamp(after), "build time " + built + " is the save time " + Stamp(after));
+  const std::string modified = Between(note, "<modifytime>", "</modifytime>");
+  Check(modified == Stamp(before) || modified == Stamp(after), "modify time " + modified);
+  CheckEqual(note,
+             "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>1</type>\r\n\t<buildtime>" + built +
+                 "</buildtime>\r\n\t<modifytime>" + modified + "</modifytime>\r\n\t<content>" + text +
+                 "</content>\r\n</note>",
+             "note file");
+
+  SetWindowPos(bar, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Settle(bar);
+  GetWindowRect(bar, &b);
+  GetWindowRect(panel, &r);
+  Check(b.left == 200 && r.left == b.left && r.top == b.bottom,
+        "the panel follows the bar to " + std::to_string(r.left) + "," + std::to_string(r.top));
+
+  PostMessageW(bar, WM_COMMAND, ID_CMD_EXIT, 0);
+  Check(p.WaitExit(5000), "the exit command ends the program");
+  CheckEqual(f.Read("set\\sets.conf"), sets, "the counter after exit");
+}

@@ -1,0 +1,340 @@
+#include "orvane/notes/note_dlg.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "orvane/notes/note_ids.h"
+#include "shell_fixture.h"
+
+namespace {
+
+std::string Sets(const std::string& note) {
+  return "[SYS]\r\nhotkey=583\r\n" + note + "[COMU]\r\nmaxid=0\r\n";
+}
+std::string Counter(const std::string& maxid) { return Sets("[NOTE]\r\nmaxid=" + maxid + "\r\n"); }
+
+// A note file as the program writes it.
+std::string NoteFile(int type, const std::string& content, const std::string& built = "2003-4-1 8:0",
+                     const std::string& modified = "2003-4-1 8:0") {
+  return "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>" + std::to_string(type) +
+         "</type>\r\n\t<buildtime>" + built + "</buildtime>\r\n\t<modifytime>" + modified +
+         "</modifytime>\r\n\t<content>" + content + "</content>\r\n</note>";
+}
+
+struct Note {
+  int id, type;
+  std::string content;
+};
+
+// The notes panel on an in-memory window, in a program folder holding `sets` as set\sets.conf,
+// the given notes and an otherwise empty note folder (or none). The clock says Sunday 4 May 2003, 9:07.
+struct NoteFixture {
+  BarFixture bar;
+  FakeWindow w;
+  CNoteDlg dlg{bar.s.services, *bar.bar};
+
+  // `others`: more files, each holding "x".
+  explicit NoteFixture(const std::string& sets, const std::vector<Note>& notes = {}, bool noteFolder = true,
+                       const std::vector<std::string>& others = {})
+      : bar(std::vector<PanelKind>{}, true, sets) {
+    bar.s.clock.now = {2003, 5, 4, 9, 7, 30, 0};
+    if (noteFolder) files::CreateFolder("note");
+    for (const Note& n : notes) Write(n);
+    for (const std::string& name : others) bar.dir.Write(name, "x");
+    w[IDC_NOTE_ID].text = "id:";  // the template's text
+    dlg.Attach(&w);
+    dlg.OnInitDialog();
+  }
+  void Write(const Note& n) const { bar.dir.Write(File(n.id), NoteFile(n.type, n.content)); }
+  std::string Read(int id) const { return bar.dir.Read(File(id)); }
+  static std::string File(int id) { return "note/n." + std::to_string(id) + ".xml"; }
+
+  void Click(int id) { dlg.OnCommand(id, 0); }
+  void Choose(int type) {  // the user picks a type in the list
+    w.SetListSelection(IDC_NOTE_TYPE, type);
+    dlg.OnCommand(IDC_NOTE_TYPE, 1);
+  }
+  std::string Text() { return w[IDC_NOTE_TEXT].text; }
+  std::string Label() { return w[IDC_NOTE_ID].text; }
+  std::vector<FakePrompts::Box>& Boxes() { return bar.s.prompts.boxes; }
+  std::string Sets() const { return bar.dir.Read("set/sets.conf"); }
+};
+
+const std::string kDiaryLine = "    \t 5 月  4 日,2003\t星期 0\r\n  ";
+
+TEST(NoteDlg, InitialiseFillsTheTypeListWithoutStartingANote) {
+  NoteFixture f(Counter("7"));
+  EXPECT_EQ(f.w[IDC_NOTE_TYPE].items, (std::vector<std::string>{"全部", "普通", "日记", "随感", "笔记", "其它"}));
+  EXPECT_EQ(f.w[IDC_NOTE_TYPE].selection, 1);
+  EXPECT_EQ(f.Text(), "");
+  EXPECT_EQ(f.Label(), "id:");
+  f.Click(IDC_NOTE_NEW);
+  EXPECT_EQ(f.Label(), "7:") << "new notes take their ids from maxid";
+}
+
+TEST(NoteDlg, NewNoteStartsWithTheDiaryLineOrABlankReadyToBeTypedOver) {
+  const struct { int type; bool fromList; std::string text; } cases[] = {
+      {2, true, kDiaryLine}, {2, false, kDiaryLine}, {1, false, " "}, {0, true, " "}, {5, true, " "},
+  };
+  for (const auto& c : cases) {
+    NoteFixture f(Counter("3"));
+    f.w[IDC_NOTE_TEXT].text = "unsaved";
+    if (c.fromList) {
+      f.Choose(c.type);
+    } else {
+      f.w.SetListSelection(IDC_NOTE_TYPE, c.type);
+      f.Click(IDC_NOTE_NEW);
+    }
+    const int size = static_cast<int>(c.text.size());
+    EXPECT_EQ(f.Text(), c.text) << c.type;
+    EXPECT_EQ(f.w.focused, IDC_NOTE_TEXT);
+    EXPECT_EQ(f.w[IDC_NOTE_TEXT].selStart, size - 1) << "the trailing blank is selected";
+    EXPECT_EQ(f.w[IDC_NOTE_TEXT].selEnd, size);
+    EXPECT_EQ(f.Label(), "3:");
+  }
+
+  NoteFixture f(Counter("3"));
+  f.w[IDC_NOTE_TEXT].text = "typed";
+  f.w.SetListSelection(IDC_NOTE_TYPE, 2);
+  f.dlg.OnCommand(IDC_NOTE_TYPE, 5);  // the list's text was edited: no new note
+  EXPECT_EQ(f.Text(), "typed");
+}
+
+TEST(NoteDlg, SavingANewNoteTwiceTakesOneIdAndKeepsItsBuildTime) {
+  NoteFixture f(Counter("0"));
+  f.Click(IDC_NOTE_NEW);
+  f.w[IDC_NOTE_TEXT].text = "第一行\r\n<b>&";
+  f.Click(IDC_NOTE_SAVE);
+  EXPECT_EQ(f.Read(0), NoteFile(1, "第一行\r\n<b>&", "2003-5-4 9:7", "2003-5-4 9:7"));
+  ASSERT_EQ(f.Boxes().size(), 1u);
+  EXPECT_EQ(f.Boxes()[0].text, "Message send to note\\n.0.xml Sucesful!");
+  EXPECT_EQ(f.Boxes()[0].caption, "notice");
+  EXPECT_EQ(f.Boxes()[0].style, svc::kMbIconInformation);
+  EXPECT_EQ(f.Boxes()[0].owner, f.w.Native());
+  EXPECT_EQ(f.Label(), "0:");
+
+  f.bar.s.clock.now.hour = 10;
+  f.bar.s.clock.now.minute = 30;
+  f.w[IDC_NOTE_TEXT].text = "改过";
+  f.w.SetListSelection(IDC_NOTE_TYPE, 4);
+  f.Click(IDC_NOTE_SAVE);
+  EXPECT_EQ(f.Read(0), NoteFile(4, "改过", "2003-5-4 9:7", "2003-5-4 10:30"));
+  EXPECT_EQ(f.Read(1), "<missing>");
+
+  f.Click(IDC_NOTE_NEW);
+  EXPECT_EQ(f.Label(), "1:") << "the counter moved once";
+  f.dlg.OnClose();
+  EXPECT_EQ(f.Sets(), Counter("1"));
+}
+
+TEST(NoteDlg, PreviousSkipsMissingIdsAndReloadsNoteZero) {
+  NoteFixture f(Counter("5"), {{0, 1, "零"}, {1, 1, "一"}, {3, 1, "三"}, {4, 1, "四"}});
+  f.Click(IDC_NOTE_NEW);
+  for (const auto& [label, text] : std::vector<std::pair<std::string, std::string>>{
+           {"4:", "四"}, {"3:", "三"}, {"1:", "一"}, {"0:", "零"}, {"0:", "零"}}) {
+    f.Click(IDC_NOTE_PREVIOUS);
+    EXPECT_EQ(f.Label(), label);
+    EXPECT_EQ(f.Text(), text);
+  }
+  EXPECT_TRUE(f.Boxes().empty());
+
+  // Saved again while the list shows "全部": the note keeps its build time and becomes type 0.
+  f.w.SetListSelection(IDC_NOTE_TYPE, 0);
+  f.Click(IDC_NOTE_SAVE);
+  EXPECT_EQ(f.Read(0), NoteFile(0, "零", "2003-4-1 8:0", "2003-5-4 9:7"));
+  EXPECT_EQ(f.Read(5), "<missing>");
+}
+
+TEST(NoteDlg, DiaryFilterSkipsOtherTypesAndStopsAtBothEndsOnTheNoteShown) {
+  NoteFixture f(Counter("6"), {{0, 1, "零"}, {1, 2, "一"}, {2, 1, "二"}, {3, 2, "三"}, {4, 3, "四"}, {5, 1, "五"}});
+  f.Choose(2);
+  EXPECT_EQ(f.Text(), kDiaryLine);
+  f.Click(IDC_NOTE_PREVIOUS);
+  EXPECT_EQ(f.Label(), "3:");
+  f.Click(IDC_NOTE_PREVIOUS);
+  EXPECT_EQ(f.Label(), "1:");
+  f.Click(IDC_NOTE_PREVIOUS);  // only note 0 is below, and it is no diary
+  EXPECT_EQ(f.Label(), "1:");
+  EXPECT_EQ(f.Text(), "一");
+  f.Click(IDC_NOTE_SAVE);
+  EXPECT_EQ(f.Read(1), NoteFile(2, "一", "2003-4-1 8:0", "2003-5-4 9:7"));
+  EXPECT_EQ(f.Read(0), NoteFile(1, "零")) << "the text stays with the id it came from";
+
+  f.Click(IDC_NOTE_NEXT);
+  EXPECT_EQ(f.Label(), "3:");
+  f.Click(IDC_NOTE_NEXT);  // 4 and 5 are no diaries
+  EXPECT_EQ(f.Text(), "三");
+  f.w[IDC_NOTE_TEXT].text = "三改";
+  f.Click(IDC_NOTE_SAVE);
+  EXPECT_EQ(f.Read(3), NoteFile(2, "三改", "2003-4-1 8:0", "2003-5-4 9:7"));
+  EXPECT_EQ(f.Read(5), NoteFile(1, "五"));
+  EXPECT_EQ(f.Read(6), "<missing>");
+}
+
+TEST(NoteDlg, ScanWithoutANoteKeepsTheIdOfTheNoteShown) {
+  NoteFixture f(Counter("2"), {{1, 1, "一"}});
+  f.Click(IDC_NOTE_PREVIOUS);
+  f.Click(IDC_NOTE_PREVIOUS);  // note 0 is gone
+  EXPECT_EQ(f.Label(), "1:");
+  f.Click(IDC_NOTE_SAVE);
+  EXPECT_EQ(f.Read(0), "<missing>");
+  EXPECT_EQ(f.Read(1), NoteFile(1, "一", "2003-4-1 8:0", "2003-5-4 9:7"));
+}
+
+TEST(NoteDlg, NextPastTheLastNoteOpensANewNote) {
+  NoteFixture f(Counter("2"), {{0, 1, "零"}, {1, 1, "一"}});
+  f.Click(IDC_NOTE_PREVIOUS);
+  f.Click(IDC_NOTE_PREVIOUS);
+  f.Click(IDC_NOTE_NEXT);
+  EXPECT_EQ(f.Label(), "1:");
+  EXPECT_EQ(f.Text(), "一");
+  f.Click(IDC_NOTE_NEXT);
+  EXPECT_EQ(f.Label(), "2:");
+  EXPECT_EQ(f.Text(), " ");
+  f.Click(IDC_NOTE_SAVE);
+  EXPECT_EQ(f.Read(2), NoteFile(1, " ", "2003-5-4 9:7", "2003-5-4 9:7"));
+  EXPECT_EQ(f.Read(1), NoteFile(1, "一")) << "the new note's save left note 1 alone";
+}
+
+TEST(NoteDlg, BrowsingWithoutAnyNoteDoesNothing) {
+  NoteFixture f(Counter("0"));
+  for (int button : {IDC_NOTE_PREVIOUS, IDC_NOTE_NEXT}) {
+    f.Click(button);
+    EXPECT_EQ(f.Text(), "");
+    EXPECT_EQ(f.Label(), "id:");
+  }
+}
+
+TEST(NoteDlg, UnreadableNoteIsReportedAndNothingShownChanges) {
+  NoteFixture f(Counter("3"), {{2, 1, "二"}});
+  f.bar.dir.Write(NoteFixture::File(1), "<note>\r\n\t<type>1</type>\r\n\t<buildtime>x</buildtime>\r\n\r\n\r\n");
+  f.Click(IDC_NOTE_PREVIOUS);
+  f.Click(IDC_NOTE_PREVIOUS);
+  ASSERT_EQ(f.Boxes().size(), 2u);
+  EXPECT_EQ(f.Boxes()[0].text, "not content find!");
+  EXPECT_EQ(f.Boxes()[1].text, "读取 xml 文件时发生错误!");
+  EXPECT_EQ(f.Boxes()[1].caption, "xml error");
+  EXPECT_EQ(f.Boxes()[1].style, svc::kMbIconError);
+  EXPECT_EQ(f.Boxes()[1].owner, f.w.Native());
+  EXPECT_EQ(f.Text(), "二");
+  EXPECT_EQ(f.Label(), "2:");
+}
+
+TEST(NoteDlg, CloseStoresTheCounterOnlyWhenNewNotesTookIds) {
+  const struct { const char* what; std::vector<int> clicks; std::string maxid; } cases[] = {
+      {"nothing done", {}, "2"},
+      {"an old note saved again", {IDC_NOTE_PREVIOUS, IDC_NOTE_SAVE}, "2"},
+      {"a new note not saved", {IDC_NOTE_NEW}, "2"},
+      {"a new note saved", {IDC_NOTE_NEW, IDC_NOTE_SAVE, IDC_NOTE_SAVE}, "3"},
+  };
+  for (const auto& c : cases) {
+    NoteFixture f(Counter("2"), {{0, 1, "零"}, {1, 1, "一"}});
+    for (int id : c.clicks) f.Click(id);
+    f.dlg.CloseForExit();
+    EXPECT_EQ(f.Sets(), Counter(c.maxid)) << c.what;
+    EXPECT_FALSE(f.w.shown) << c.what;
+  }
+}
+
+TEST(NoteDlg, NewNotesNeverTakeTheFileOfANoteOnDisk) {
+  const struct { std::string sets; int nextId; } cases[] = {
+      {Counter("2"), 6},  // behind: the program ended without its exit
+      {Counter("abc"), 6},
+      {Sets(""), 6},  // no key to keep the counter in
+      {Counter("10"), 10},
+  };
+  // Names that no id gives, a folder, and a note file whose name differs only in case (one file
+  // with "n.5.xml" on Windows).
+  const std::vector<std::string> others = {"note/n.07.xml", "note/n.9.xml.bak", "note/x.12.xml", "note/n..xml",
+                                           "note/n.20.xml/inside", "note/N.5.XML"};
+  for (const auto& c : cases) {
+    NoteFixture f(c.sets, {{0, 1, "零"}, {3, 1, "三"}}, true, others);
+    f.Click(IDC_NOTE_NEW);
+    EXPECT_EQ(f.Label(), std::to_string(c.nextId) + ":") << c.sets;
+  }
+
+  NoteFixture negative(Counter("-3"));
+  negative.Click(IDC_NOTE_NEW);
+  EXPECT_EQ(negative.Label(), "0:");
+
+  NoteFixture f(Counter("1"), {{0, 1, "零"}, {1, 1, "一"}});
+  f.Click(IDC_NOTE_NEW);
+  f.Click(IDC_NOTE_SAVE);
+  EXPECT_EQ(f.Read(1), NoteFile(1, "一"));
+  EXPECT_EQ(f.Read(2), NoteFile(1, " ", "2003-5-4 9:7", "2003-5-4 9:7"));
+  f.dlg.OnClose();
+  EXPECT_EQ(f.Sets(), Counter("3"));
+}
+
+TEST(NoteDlg, DeleteAsksAndReportsButKeepsTheNoteOnScreen) {
+  const struct { int answer; bool present; std::vector<std::string> reports; } cases[] = {
+      {svc::kIdNo, true, {}},
+      {svc::kIdYes, true, {"成功删除 note\\n.1.xml!"}},
+      {svc::kIdYes, false, {"删除文件 note\\n.1.xml时出错,请手动删除."}},
+  };
+  for (const auto& c : cases) {
+    NoteFixture f(Counter("2"), {{0, 1, "零"}, {1, 1, "一"}});
+    f.Click(IDC_NOTE_PREVIOUS);
+    if (!c.present) files::RemoveFile("note\\n.1.xml");
+    f.bar.s.prompts.answers = {c.answer};
+    f.Click(IDC_NOTE_DELETE);
+    ASSERT_EQ(f.Boxes().size(), 1 + c.reports.size());
+    EXPECT_EQ(f.Boxes()[0].text, "你确实要删除 note\\n.1.xml 文件吗?");
+    EXPECT_EQ(f.Boxes()[0].caption, "确认");
+    EXPECT_EQ(f.Boxes()[0].style, svc::kMbYesNo | svc::kMbIconQuestion);
+    for (size_t i = 0; i < c.reports.size(); ++i) {
+      EXPECT_EQ(f.Boxes()[1 + i].text, c.reports[i]);
+      EXPECT_EQ(f.Boxes()[1 + i].caption, "信息");
+      EXPECT_EQ(f.Boxes()[1 + i].style, svc::kMbIconInformation);
+    }
+    EXPECT_EQ(f.Read(1) != "<missing>", c.answer == svc::kIdNo);
+    EXPECT_EQ(f.Text(), "一");
+    EXPECT_EQ(f.Label(), "1:");
+
+    f.Click(IDC_NOTE_SAVE);  // the text on screen goes back into its file
+    EXPECT_EQ(f.Read(1), NoteFile(1, "一", "2003-4-1 8:0", "2003-5-4 9:7"));
+    f.Click(IDC_NOTE_NEW);
+    EXPECT_EQ(f.Label(), "2:");
+  }
+}
+
+TEST(NoteDlg, SaveThatCannotWriteIsReportedAndStillUsesTheIdUp) {
+  NoteFixture f(Counter("0"), {}, false);  // no note folder
+  f.Click(IDC_NOTE_NEW);
+  f.Click(IDC_NOTE_SAVE);
+  ASSERT_EQ(f.Boxes().size(), 1u);
+  EXPECT_EQ(f.Boxes()[0].text, "Can`t Open note\\n.0.xml to write!");
+  EXPECT_EQ(f.Boxes()[0].caption, "note\\n.0.xml");
+  EXPECT_EQ(f.Boxes()[0].style, svc::kMbOk);
+  EXPECT_EQ(f.Boxes()[0].owner, f.w.Native());
+  f.Click(IDC_NOTE_NEW);
+  EXPECT_EQ(f.Label(), "1:");
+  f.dlg.OnClose();
+  EXPECT_EQ(f.Sets(), Counter("1"));
+
+  // A disk that takes no more bytes: the note is not reported as saved.
+  NoteFixture full(Counter("0"));
+  ASSERT_EQ(::symlink("/dev/full", "note/n.0.xml"), 0);
+  full.Click(IDC_NOTE_NEW);
+  full.Click(IDC_NOTE_SAVE);
+  ASSERT_EQ(full.Boxes().size(), 1u);
+  EXPECT_EQ(full.Boxes()[0].text, "Can`t Open note\\n.0.xml to write!");
+}
+
+TEST(NoteDlg, CollapseHidesThePanelAndTheBarForgetsItButEscKeepsIt) {
+  NoteFixture f(Counter("0"));
+  f.bar.bar->m_pCurrentPanel = &f.dlg;
+  f.Click(ui::kResultCancel);
+  EXPECT_FALSE(f.w.shown);
+  EXPECT_EQ(f.bar.bar->m_pCurrentPanel, &f.dlg);
+  f.w.shown = true;
+  f.Click(IDC_NOTE_COLLAPSE);
+  EXPECT_FALSE(f.w.shown);
+  EXPECT_EQ(f.bar.bar->m_pCurrentPanel, nullptr);
+}
+
+}  // namespace
