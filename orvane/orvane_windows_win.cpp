@@ -1,5 +1,6 @@
 #include "orvane/orvane_windows_win.h"
 
+#include "orvane/contacts/comu_dlg.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/panel_view_win.h"
 #include "orvane/shell/shell_views_win.h"
@@ -26,6 +27,7 @@ void OrvaneWindows::Destroy(ui::Dialog& dialog) { modeless_.erase(&dialog); }
 std::unique_ptr<CPanel> OrvaneWindows::Make(PanelKind kind, CShellBar& bar) {
   (void)bar;
   switch (kind) {
+    case kContacts: return std::make_unique<CComuDlg>(services_, bar);
     default:
       return nullptr;  // not built yet
   }

@@ -1,0 +1,45 @@
+#include "orvane/contacts/highest_file_id.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "files/files.h"
+
+namespace {
+
+constexpr size_t kMaxDigits = 9;  // every such id fits an int, and so does the one after it
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+// The id that `name` carries, or -1 when it is not prefix + id + suffix.
+int IdOf(std::string_view name, std::string_view prefix, std::string_view suffix) {
+  if (name.size() <= prefix.size() + suffix.size()) return -1;
+  if (!SameIgnoringAsciiCase(name.substr(0, prefix.size()), prefix) ||
+      !SameIgnoringAsciiCase(name.substr(name.size() - suffix.size()), suffix))
+    return -1;
+  const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  if (digits.size() > kMaxDigits || (digits.size() > 1 && digits[0] == '0')) return -1;
+  int id = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    id = id * 10 + (c - '0');
+  }
+  return id;
+}
+
+}  // namespace
+
+int HighestFileId(const std::string& folder, const std::string& prefix, const std::string& suffix) {
+  std::vector<files::FolderEntry> entries;
+  files::ListFolder(folder, entries);
+  int highest = -1;
+  for (const files::FolderEntry& e : entries)
+    if (!(e.attributes & files::kAttributeDirectory)) highest = std::max(highest, IdOf(e.name, prefix, suffix));
+  return highest;
+}

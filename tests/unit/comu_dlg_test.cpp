@@ -1,0 +1,386 @@
+#include "orvane/contacts/comu_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "orvane/contacts/comu_ids.h"
+#include "shell_fixture.h"
+
+namespace {
+
+// set\sets.conf with the given body of section COMU; NOTE has a counter of its own.
+std::string Sets(const std::string& comu) {
+  return "[SYS]\r\nhotkey=583\r\n[NOTE]\r\nmaxid=0\r\n[COMU]\r\n" + comu;
+}
+
+std::string CardFile(int id) { return "communication/com." + std::to_string(id) + ".xml"; }
+
+// The contacts panel on an in-memory window, below a bar, in a program folder holding
+// set\sets.conf, the folder communication\ and the cards named "卡<id>" for the ids given.
+struct Comu {
+  BarFixture bar{std::vector<PanelKind>{}};
+  FakeWindow w;
+  CComuDlg dlg{bar.s.services, *bar.bar};
+  std::vector<FakePrompts::Box>& boxes = bar.s.prompts.boxes;
+
+  explicit Comu(const std::string& comu = "maxid=0\r\n", const std::vector<int>& cards = {},
+                bool folder = true) {
+    bar.dir.Write("set/sets.conf", Sets(comu));
+    if (folder) files::CreateFolder("communication");
+    for (int id : cards) {
+      ContactRecord card;
+      card.name = "卡" + std::to_string(id);
+      WriteCard(id, card);
+    }
+    dlg.Attach(&w);
+    dlg.OnInitDialog();
+  }
+  void WriteCard(int id, const ContactRecord& card) {
+    std::FILE* f = files::OpenForWrite("communication\\com." + std::to_string(id) + ".xml");
+    ASSERT_NE(f, nullptr);
+    XML(bar.s.services).WriteContact(f, card);
+    std::fclose(f);
+  }
+  void Click(int id) { dlg.OnCommand(id, 0); }
+  std::string Read(const std::string& name) const { return bar.dir.Read(name); }
+  std::string Name() { return w[IDC_COMU_NAME].text; }
+  std::string Label() { return w[IDC_COMU_ID_LABEL].text; }
+};
+
+// The edit boxes with a text of their own, and what each holds in the card used below.
+const struct {
+  int control;
+  const char* text;
+} kTexts[] = {
+    {IDC_COMU_NAME, "张三"},          {IDC_COMU_BIRTH_YEAR, "1975"},
+    {IDC_COMU_OFFICE_PHONE, "010-1"}, {IDC_COMU_HOME_PHONE, "010-2"},
+    {IDC_COMU_MOBILE_PHONE, "139"},   {IDC_COMU_PAGER, "191"},
+    {IDC_COMU_EMAIL, "a@b"},          {IDC_COMU_EMAIL2, "c@d"},
+    {IDC_COMU_COMPANY_WEB, "http://c"}, {IDC_COMU_HOME_PAGE, "http://h"},
+    {IDC_COMU_OICQ, "10000"},         {IDC_COMU_ICQ, "20000"},
+    {IDC_COMU_ADDRESS, "北京"},       {IDC_COMU_POSTAL_CODE, "100000"},
+    {IDC_COMU_NOTE, "第一行\r\n第二行"},
+};
+const int kLists[] = {IDC_COMU_CLASS, IDC_COMU_BIRTH_MONTH, IDC_COMU_BIRTH_DAY};
+
+const char* const kFullCard =
+    "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n"
+    "\t<name>张三</name>\r\n"
+    "\t<class>2</class>\r\n"
+    "\t<sex>male</sex>\r\n"
+    "\t<birthday>1975- 3-10</birthday>\r\n"
+    "\t<Tel class=\"Office\">010-1</Tel>\r\n"
+    "\t<Tel class=\"home\">010-2</Tel>\r\n"
+    "\t<Tel class=\"handset\">139</Tel>\r\n"
+    "\t<Tel class=\"BP\">191</Tel>\r\n"
+    "\t<email>a@b</email>\r\n"
+    "\t<email>c@d</email>\r\n"
+    "\t<companyweb>http://c</companyweb>\r\n"
+    "\t<homepage>http://h</homepage>\r\n"
+    "\t<oicq>10000</oicq>\r\n"
+    "\t<icq>20000</icq>\r\n"
+    "\t<address>北京</address>\r\n"
+    "\t<postnumber>100000</postnumber>\r\n"
+    "\t<note>第一行\r\n第二行</note>\r\n"
+    "</comu>";
+
+TEST(ComuDlg, InitialisationFillsTheListsWithoutChoosingAndShowsNoId) {
+  Comu c;
+  EXPECT_EQ(c.w[IDC_COMU_CLASS].items,
+            (std::vector<std::string>{"朋友", "同事", "同学", "老师", "亲属", "领导", "下属", "伙伴", "其它"}));
+  const std::vector<std::string>& months = c.w[IDC_COMU_BIRTH_MONTH].items;
+  ASSERT_EQ(months.size(), 12u);
+  EXPECT_EQ(months[0], " 1");
+  EXPECT_EQ(months[8], " 9");
+  EXPECT_EQ(months[11], "12");
+  const std::vector<std::string>& days = c.w[IDC_COMU_BIRTH_DAY].items;
+  ASSERT_EQ(days.size(), 31u);
+  EXPECT_EQ(days[3], " 4");
+  EXPECT_EQ(days[30], "31");
+  for (int list : kLists) EXPECT_EQ(c.w[list].selection, -1) << list;
+  EXPECT_EQ(c.Label(), "id:");
+  EXPECT_TRUE(c.boxes.empty());
+}
+
+TEST(ComuDlg, SavesEveryFieldAndLoadsItBackWithAprilAndTheEleventh) {
+  Comu c;
+  for (const auto& t : kTexts) c.w[t.control].text = t.text;
+  c.w.SetListSelection(IDC_COMU_CLASS, 2);
+  c.w.SetListSelection(IDC_COMU_BIRTH_MONTH, 3);  // " 4": April
+  c.w.SetListSelection(IDC_COMU_BIRTH_DAY, 10);   // "11"
+  c.w[IDC_COMU_MALE].checked = true;
+  c.Click(IDC_COMU_SAVE);
+  EXPECT_EQ(c.Read(CardFile(0)), kFullCard);
+  ASSERT_EQ(c.boxes.size(), 1u);
+  EXPECT_EQ(c.boxes[0].text, "Message send to communication\\com.0.xml Sucesful!");
+  EXPECT_EQ(c.boxes[0].caption, "notice");
+  EXPECT_EQ(c.boxes[0].style, svc::kMbIconInformation);
+  EXPECT_EQ(c.boxes[0].owner, c.w.Native());
+  EXPECT_EQ(c.Label(), "0:");
+
+  c.Click(IDC_COMU_NEW);
+  for (const auto& t : kTexts) EXPECT_EQ(c.w[t.control].text, "") << t.control;
+  for (int list : kLists) {
+    EXPECT_EQ(c.w[list].selection, -1) << list;
+    EXPECT_EQ(c.w[list].text, "") << list;
+  }
+  EXPECT_FALSE(c.w[IDC_COMU_MALE].checked);
+  EXPECT_FALSE(c.w[IDC_COMU_FEMALE].checked);
+  EXPECT_EQ(c.Label(), "1:");
+
+  c.Click(IDC_COMU_PREVIOUS);
+  EXPECT_EQ(c.Label(), "0:");
+  for (const auto& t : kTexts) EXPECT_EQ(c.w[t.control].text, t.text) << t.control;
+  EXPECT_EQ(c.w[IDC_COMU_CLASS].selection, 2);
+  EXPECT_EQ(c.w[IDC_COMU_BIRTH_MONTH].selection, 3);
+  EXPECT_EQ(c.w[IDC_COMU_BIRTH_DAY].selection, 10);
+  EXPECT_TRUE(c.w[IDC_COMU_MALE].checked);
+  EXPECT_FALSE(c.w[IDC_COMU_FEMALE].checked);
+  EXPECT_EQ(c.boxes.size(), 1u) << "loading shows no box";
+}
+
+TEST(ComuDlg, ACardSavedWithNeitherSexCheckedLoadsAsAWoman) {
+  Comu c;
+  c.w[IDC_COMU_NAME].text = "李四";
+  c.Click(IDC_COMU_SAVE);
+  EXPECT_NE(c.Read(CardFile(0)).find("\r\n\t<sex>female</sex>\r\n"), std::string::npos);
+  EXPECT_NE(c.Read(CardFile(0)).find("\r\n\t<class>-1</class>\r\n"), std::string::npos);
+  c.w[IDC_COMU_MALE].checked = true;  // the user's click, left unsaved
+  c.Click(IDC_COMU_PREVIOUS);
+  EXPECT_EQ(c.Name(), "李四");
+  EXPECT_TRUE(c.w[IDC_COMU_FEMALE].checked);
+  EXPECT_FALSE(c.w[IDC_COMU_MALE].checked);
+}
+
+TEST(ComuDlg, WithCounterZeroBrowsingDoesNothingAndTheFirstSaveWritesCardZero) {
+  Comu c;
+  c.w[IDC_COMU_NAME].text = "王五";
+  c.Click(IDC_COMU_PREVIOUS);
+  c.Click(IDC_COMU_NEXT);
+  EXPECT_EQ(c.Label(), "id:");
+  EXPECT_EQ(c.Name(), "王五");
+  EXPECT_TRUE(c.boxes.empty());
+
+  c.Click(IDC_COMU_SAVE);
+  EXPECT_NE(c.Read(CardFile(0)).find("<name>王五</name>"), std::string::npos);
+  c.Click(IDC_COMU_NEXT);
+  EXPECT_EQ(c.Label(), "1:") << "the counter went up to 1: past card 0 comes a new card";
+  EXPECT_EQ(c.Name(), "");
+  c.dlg.OnClose();
+  EXPECT_EQ(c.Read("set/sets.conf"), Sets("maxid=1\r\n"));
+  EXPECT_FALSE(c.w.shown);
+}
+
+TEST(ComuDlg, CloseStoresTheCounterOnlyWhenANewCardWasSaved) {
+  Comu untouched("maxid=2\r\n", {0, 1});
+  untouched.Click(IDC_COMU_NEW);
+  untouched.Click(IDC_COMU_PREVIOUS);
+  untouched.Click(IDC_COMU_SAVE);  // card 1 again: no new id
+  untouched.dlg.OnClose();
+  EXPECT_EQ(untouched.Read("set/sets.conf"), Sets("maxid=2\r\n"));
+
+  Comu twice("maxid=2\r\n", {0, 1});
+  twice.Click(IDC_COMU_NEW);
+  twice.Click(IDC_COMU_SAVE);
+  twice.Click(IDC_COMU_SAVE);  // the same new card: the counter goes up once
+  twice.dlg.OnClose();
+  EXPECT_EQ(twice.Read("set/sets.conf"), Sets("maxid=3\r\n"));
+}
+
+TEST(ComuDlg, BrowsingStepsOverADeletedCardAndEndsInANewCard) {
+  Comu c("maxid=4\r\n", {0, 2, 3});  // card 1 was deleted
+  c.Click(IDC_COMU_PREVIOUS);
+  EXPECT_EQ(c.Name(), "卡3");
+  c.Click(IDC_COMU_PREVIOUS);
+  EXPECT_EQ(c.Name(), "卡2");
+  c.Click(IDC_COMU_PREVIOUS);
+  EXPECT_EQ(c.Name(), "卡0");
+  EXPECT_EQ(c.Label(), "0:");
+  c.w[IDC_COMU_NAME].text = "typed";
+  c.Click(IDC_COMU_PREVIOUS);
+  EXPECT_EQ(c.Name(), "卡0") << "at the first card, previous reads it again";
+
+  c.Click(IDC_COMU_NEXT);
+  EXPECT_EQ(c.Name(), "卡2");
+  EXPECT_EQ(c.Label(), "2:");
+  c.Click(IDC_COMU_NEXT);
+  EXPECT_EQ(c.Name(), "卡3");
+  c.w[IDC_COMU_ADDRESS].text = "上海";
+  c.Click(IDC_COMU_NEXT);
+  EXPECT_EQ(c.Label(), "4:");
+  EXPECT_EQ(c.Name(), "");
+  EXPECT_EQ(c.w[IDC_COMU_ADDRESS].text, "");
+  EXPECT_TRUE(c.boxes.empty());
+}
+
+TEST(ComuDlg, ABrowseThatFindsNoCardLeavesTheShownCardWithItsOwnId) {
+  Comu c("maxid=3\r\n", {1});  // cards 0 and 2 are gone
+  c.Click(IDC_COMU_PREVIOUS);
+  EXPECT_EQ(c.Name(), "卡1");
+  c.Click(IDC_COMU_PREVIOUS);
+  EXPECT_EQ(c.Name(), "卡1");
+  EXPECT_EQ(c.Label(), "1:");
+  c.w[IDC_COMU_NAME].text = "改";
+  c.Click(IDC_COMU_SAVE);
+  EXPECT_NE(c.Read(CardFile(1)).find("<name>改</name>"), std::string::npos);
+  EXPECT_EQ(c.Read(CardFile(0)), "<missing>");
+
+  c.Click(IDC_COMU_NEXT);
+  EXPECT_EQ(c.Label(), "1:");
+  c.Click(IDC_COMU_SAVE);
+  EXPECT_EQ(c.Read(CardFile(2)), "<missing>");
+
+  // A new card stays new when there is nothing before it: saving it takes the next id.
+  Comu empty("maxid=2\r\n");
+  empty.w[IDC_COMU_NAME].text = "新";
+  empty.Click(IDC_COMU_PREVIOUS);
+  empty.Click(IDC_COMU_SAVE);
+  EXPECT_NE(empty.Read(CardFile(2)).find("<name>新</name>"), std::string::npos);
+  EXPECT_EQ(empty.Read(CardFile(0)), "<missing>");
+  empty.Click(IDC_COMU_NEXT);
+  EXPECT_EQ(empty.Label(), "3:");
+}
+
+TEST(ComuDlg, ANewCardNeverTakesTheFileOfACardOnDisk) {
+  const struct {
+    const char* comu;
+    std::vector<int> cards;
+    std::vector<const char*> others;  // files that are not cards
+    int newId;
+    const char* stored;  // the counter after saving the new card and closing
+  } cases[] = {
+      {"maxid=0\r\n", {0, 1, 5}, {}, 6, "maxid=7\r\n"},
+      {"", {3}, {}, 4, ""},  // Set never adds the missing key
+      {"maxid=abc\r\n", {}, {}, 0, "maxid=1\r\n"},
+      {"maxid=-3\r\n", {}, {}, 0, "maxid=1\r\n"},
+      {"maxid=10\r\n", {2}, {}, 10, "maxid=11\r\n"},
+      {"maxid=0\r\n", {}, {"com.7.bak", "com.x.xml", "com.08.xml", "n.9.xml", "com.-9.xml", "COM.4.XML"}, 5,
+       "maxid=6\r\n"},
+  };
+  for (const auto& k : cases) {
+    Comu after(k.comu, k.cards);
+    for (const char* other : k.others) after.bar.dir.Write(std::string("communication/") + other, "x");
+    files::CreateFolder("communication\\com.30.xml");  // a folder is no card
+    after.dlg.OnInitDialog();  // opened again over those files
+    after.Click(IDC_COMU_NEW);
+    EXPECT_EQ(after.Label(), std::to_string(k.newId) + ":") << k.comu;
+    after.w[IDC_COMU_NAME].text = "新";
+    after.Click(IDC_COMU_SAVE);
+    for (int id : k.cards)
+      EXPECT_NE(after.Read(CardFile(id)).find("<name>卡" + std::to_string(id) + "</name>"), std::string::npos)
+          << k.comu << " card " << id;
+    EXPECT_NE(after.Read(CardFile(k.newId)).find("<name>新</name>"), std::string::npos) << k.comu;
+    after.dlg.OnClose();
+    EXPECT_EQ(after.Read("set/sets.conf"), Sets(k.stored)) << k.comu;
+  }
+}
+
+TEST(ComuDlg, ASaveThatCannotCreateTheFileSaysSoAndStillUsesUpTheId) {
+  Comu c("maxid=0\r\n", {}, false);  // no folder communication
+  c.w[IDC_COMU_NAME].text = "赵六";
+  c.Click(IDC_COMU_SAVE);
+  ASSERT_EQ(c.boxes.size(), 1u);
+  EXPECT_EQ(c.boxes[0].text, "Can`t Open communication\\com.0.xml to write!");
+  EXPECT_EQ(c.boxes[0].caption, "communication\\com.0.xml");
+  EXPECT_EQ(c.boxes[0].style, svc::kMbOk);
+  EXPECT_EQ(c.boxes[0].owner, c.w.Native());
+  EXPECT_EQ(c.Label(), "id:");
+  EXPECT_EQ(c.Name(), "赵六");
+  c.dlg.OnClose();
+  EXPECT_EQ(c.Read("set/sets.conf"), Sets("maxid=1\r\n"));
+}
+
+TEST(ComuDlg, DeleteAsksThenRemovesTheFileAndKeepsTheCardOnScreen) {
+  Comu c("maxid=1\r\n", {0});
+  c.Click(IDC_COMU_PREVIOUS);
+  c.bar.s.prompts.answers = {svc::kIdNo, svc::kIdYes, svc::kIdOk, svc::kIdYes, svc::kIdOk};
+  c.Click(IDC_COMU_DELETE);
+  ASSERT_EQ(c.boxes.size(), 1u);
+  EXPECT_EQ(c.boxes[0].text, "你确实要删除 communication\\com.0.xml 文件吗?");
+  EXPECT_EQ(c.boxes[0].caption, "确认");
+  EXPECT_EQ(c.boxes[0].style, svc::kMbYesNo | svc::kMbIconQuestion);
+  EXPECT_NE(c.Read(CardFile(0)), "<missing>") << "No keeps the file";
+
+  c.Click(IDC_COMU_DELETE);
+  ASSERT_EQ(c.boxes.size(), 3u);
+  EXPECT_EQ(c.boxes[2].text, "成功删除 communication\\com.0.xml!");
+  EXPECT_EQ(c.boxes[2].caption, "信息");
+  EXPECT_EQ(c.boxes[2].style, svc::kMbIconInformation);
+  EXPECT_EQ(c.Read(CardFile(0)), "<missing>");
+  EXPECT_EQ(c.Name(), "卡0");
+  EXPECT_EQ(c.Label(), "0:");
+
+  c.Click(IDC_COMU_DELETE);
+  ASSERT_EQ(c.boxes.size(), 5u);
+  EXPECT_EQ(c.boxes[4].text, "删除文件 communication\\com.0.xml时出错,请手动删除.");
+  EXPECT_EQ(c.boxes[4].caption, "信息");
+
+  c.Click(IDC_COMU_SAVE);
+  EXPECT_NE(c.Read(CardFile(0)).find("<name>卡0</name>"), std::string::npos) << "saving writes it again";
+}
+
+TEST(ComuDlg, ReminderAndSearchOnlyAnnounceThatTheyAreMissing) {
+  const struct {
+    int button;
+    const char* text;
+  } cases[] = {
+      {IDC_COMU_REMINDER, "Sorry,The awoke not support in this version!"},
+      {IDC_COMU_SEARCH, "Sorry,The search not support in this version!"},
+  };
+  for (const auto& k : cases) {
+    Comu c;
+    c.w[IDC_COMU_NAME].text = "x";
+    c.Click(k.button);
+    ASSERT_EQ(c.boxes.size(), 1u);
+    EXPECT_EQ(c.boxes[0].text, k.text);
+    EXPECT_EQ(c.boxes[0].caption, "info");
+    EXPECT_EQ(c.boxes[0].style, svc::kMbIconInformation);
+    EXPECT_EQ(c.boxes[0].owner, c.w.Native());
+    EXPECT_EQ(c.Name(), "x");
+    EXPECT_EQ(c.Label(), "id:");
+    EXPECT_EQ(c.Read(CardFile(0)), "<missing>");
+  }
+}
+
+TEST(ComuDlg, EnterDoesNothingEscHidesAndTheCollapseButtonLeavesTheBarWithoutAPanel) {
+  Comu c;
+  c.bar.bar->m_pCurrentPanel = &c.dlg;
+  c.dlg.OnCommand(ui::kResultOk, 0);
+  EXPECT_TRUE(c.w.shown);
+  c.dlg.OnCommand(ui::kResultCancel, 0);
+  EXPECT_FALSE(c.w.shown);
+  EXPECT_EQ(c.bar.bar->m_pCurrentPanel, &c.dlg) << "Esc keeps it the bar's panel";
+  c.w.shown = true;
+  c.Click(IDC_COMU_COLLAPSE);
+  EXPECT_FALSE(c.w.shown);
+  EXPECT_EQ(c.bar.bar->m_pCurrentPanel, nullptr);
+  EXPECT_EQ(c.Read("set/sets.conf"), Sets("maxid=0\r\n"));
+}
+
+TEST(ComuDlg, ACardThatReadsOnlyInPartShowsTheRestAsANewCardHasIt) {
+  Comu c("maxid=1\r\n");
+  c.bar.dir.Write(CardFile(0),
+                  "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>孙七</name>\r\n"
+                  "\t<class>5</class>\r\n");
+  for (const auto& t : kTexts) c.w[t.control].text = t.text;
+  c.w[IDC_COMU_FEMALE].checked = true;
+  c.Click(IDC_COMU_PREVIOUS);
+  EXPECT_EQ(c.Label(), "0:");
+  EXPECT_EQ(c.Name(), "孙七");
+  EXPECT_EQ(c.w[IDC_COMU_CLASS].selection, 5);
+  EXPECT_TRUE(c.w[IDC_COMU_MALE].checked);
+  EXPECT_FALSE(c.w[IDC_COMU_FEMALE].checked);
+  EXPECT_EQ(c.w[IDC_COMU_BIRTH_MONTH].selection, 0);
+  EXPECT_EQ(c.w[IDC_COMU_BIRTH_DAY].selection, 0);
+  for (const auto& t : kTexts) {
+    if (t.control == IDC_COMU_NAME) continue;
+    EXPECT_EQ(c.w[t.control].text, "") << t.control;
+  }
+  EXPECT_TRUE(c.boxes.empty());
+}
+
+}  // namespace
