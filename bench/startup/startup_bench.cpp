@@ -1,6 +1,9 @@
 // Start-to-window time and peak memory of programs, each started the same way in the same session
 // with the program folder as current directory; the first is the reference the others are
-// compared with: startup_bench.exe <program folder> <runs> <label>=<command line> ...
+// compared with: startup_bench.exe <program folder> <runs> <label>=<command line>[!<exit command>] ...
+// A program with an exit command is ended by posting that command to its window, as a user would
+// end it; the others are terminated. (A terminated main program would leave its tray icon to the
+// shell, which then stalls the next start.)
 #include <windows.h>
 #include <psapi.h>
 
@@ -15,6 +18,7 @@ struct Target {
   const char* label;
   std::wstring commandLine;
   std::wstring folder;
+  int exitCommand;  // 0: terminate
 };
 
 struct Sample {
@@ -24,7 +28,7 @@ struct Sample {
 
 struct FindData {
   DWORD pid;
-  bool found;
+  HWND found;
 };
 
 BOOL CALLBACK FindVisible(HWND hwnd, LPARAM lp) {
@@ -32,7 +36,7 @@ BOOL CALLBACK FindVisible(HWND hwnd, LPARAM lp) {
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
   if (pid == d->pid && IsWindowVisible(hwnd)) {
-    d->found = true;
+    d->found = hwnd;
     return FALSE;
   }
   return TRUE;
@@ -51,7 +55,7 @@ bool RunOnce(const Target& t, Sample& s) {
   QueryPerformanceCounter(&start);
   if (!CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, t.folder.c_str(), &si, &pi))
     return false;
-  FindData d{pi.dwProcessId, false};
+  FindData d{pi.dwProcessId, nullptr};
   for (int i = 0; i < 20000 && !d.found; ++i) {
     EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&d));
     if (!d.found) Sleep(1);
@@ -63,11 +67,15 @@ bool RunOnce(const Target& t, Sample& s) {
   pmc.cb = sizeof pmc;
   GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof pmc);
   s.peakMiB = static_cast<double>(pmc.PeakWorkingSetSize) / (1024.0 * 1024.0);
+  if (d.found && t.exitCommand) {
+    PostMessageW(d.found, WM_COMMAND, static_cast<WPARAM>(t.exitCommand), 0);
+    WaitForSingleObject(pi.hProcess, 5000);
+  }
   TerminateProcess(pi.hProcess, 0);
   WaitForSingleObject(pi.hProcess, 5000);
   CloseHandle(pi.hProcess);
   CloseHandle(pi.hThread);
-  return d.found;
+  return d.found != nullptr;
 }
 
 double Median(std::vector<double> v) {
@@ -90,8 +98,11 @@ int wmain(int argc, wchar_t** argv) {
   for (int a = 3; a < argc; ++a) {
     const std::wstring spec = argv[a];
     const size_t eq = spec.find(L'=');
+    const size_t bang = spec.find(L'!', eq);
     labels.emplace_back(spec.begin(), spec.begin() + static_cast<long>(eq));
-    targets.push_back({nullptr, spec.substr(eq + 1), folder});
+    const std::wstring command = spec.substr(eq + 1, bang == std::wstring::npos ? std::wstring::npos : bang - eq - 1);
+    const int exitCommand = bang == std::wstring::npos ? 0 : _wtoi(spec.c_str() + bang + 1);
+    targets.push_back({nullptr, command, folder, exitCommand});
   }
   for (size_t i = 0; i < targets.size(); ++i) targets[i].label = labels[i].c_str();
   std::vector<std::vector<double>> ms(targets.size()), mib(targets.size());
