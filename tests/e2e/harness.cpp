@@ -289,15 +289,19 @@ SIZE WindowSize(HWND hwnd) {
 
 void SetShotFolder(const std::string& folder) { g_shotFolder = folder; }
 
-void Screenshot(const std::string& name, HWND window) {
+void Screenshot(const std::string& name, std::initializer_list<HWND> windows) {
   if (g_shotFolder.empty()) return;
   Sleep(300);  // let the windows finish painting
   RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  if (window) {
-    RECT r;
-    GetWindowRect(window, &r);
-    InflateRect(&r, 12, 12);
-    IntersectRect(&area, &area, &r);
+  if (windows.size() > 0) {
+    RECT all{};
+    for (HWND window : windows) {
+      RECT r;
+      GetWindowRect(window, &r);
+      UnionRect(&all, &all, &r);
+    }
+    InflateRect(&all, 12, 12);
+    IntersectRect(&area, &area, &all);
   }
   const int w = area.right - area.left, h = area.bottom - area.top;
   HDC screen = GetDC(nullptr);

@@ -79,9 +79,10 @@ void Settle(HWND hwnd);
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeout = 5000);
 SIZE WindowSize(HWND hwnd);
 
-// Saves a picture of `window` and a little around it (or of the whole screen) as `name`.bmp into
-// the shots folder, if one was given.
-void Screenshot(const std::string& name, HWND window = nullptr);
+// Saves a picture of `windows` and a little around them (or of the whole screen) as `name`.bmp
+// into the shots folder, if one was given.
+void Screenshot(const std::string& name, std::initializer_list<HWND> windows = {});
+inline void Screenshot(const std::string& name, HWND window) { Screenshot(name, {window}); }
 void SetShotFolder(const std::string& folder);
 
 struct Case {

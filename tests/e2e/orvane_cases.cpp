@@ -40,7 +40,7 @@ E2E_CASE(orvane_starts_marks_itself_running_and_places_the_bar) {
   WaitUntil([&] { return (menu = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(menu); });
   Check(menu != nullptr, "the menu opens");
   Sleep(200);
-  Screenshot("orvane-bar-menu");
+  Screenshot("orvane-bar-menu", {bar, menu});
   PostKey(menu, VK_ESCAPE);
   Check(WaitUntil([&] { return !IsWindowVisible(menu); }), "Esc closes the menu");
   Exit(p, bar, f);
