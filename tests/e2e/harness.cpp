@@ -102,7 +102,6 @@ void Folder::Write(const std::string& relative, const std::string& data) const {
 
 bool Folder::Exists(const std::string& relative) const { return files::Exists(path_ + "\\" + relative); }
 
-void Folder::Remove(const std::string& relative) const { DeleteFileW(W(path_ + "\\" + relative).c_str()); }
 
 Program::Program(const Folder& folder, const std::string& exe, const std::string& arguments,
                  const std::string& directory) {
@@ -118,7 +117,7 @@ Program::Program(const Folder& folder, const std::string& exe, const std::string
 
 Program::~Program() {
   if (!info_.hProcess) return;
-  if (Running()) {
+  if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
     TerminateProcess(info_.hProcess, 1);
     WaitForSingleObject(info_.hProcess, 5000);
   }
@@ -130,12 +129,15 @@ bool Program::WaitExit(DWORD milliseconds) {
   return WaitForSingleObject(info_.hProcess, milliseconds) == WAIT_OBJECT_0;
 }
 
-bool Program::Running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
 
-HWND Program::WaitWindow(const std::function<bool(HWND)>& match, const std::string& what, DWORD timeout) const {
+namespace {
+
+// Waits for a top-level window of process `pid` (0: any process) that `match` accepts.
+HWND WaitTopLevel(DWORD pid, const std::function<bool(HWND)>& match, bool hiddenToo, const std::string& what,
+                  DWORD timeout) {
   HWND found = nullptr;
   WaitUntil([&] {
-    FindData d{info_.dwProcessId, &match, nullptr};
+    FindData d{pid, &match, nullptr, hiddenToo};
     EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&d));
     found = d.found;
     return found != nullptr;
@@ -144,44 +146,31 @@ HWND Program::WaitWindow(const std::function<bool(HWND)>& match, const std::stri
   return found;
 }
 
-HWND Program::WaitAnyWindow(const std::function<bool(HWND)>& match, const std::string& what,
-                           DWORD timeout) const {
-  HWND found = nullptr;
-  WaitUntil([&] {
-    FindData d{info_.dwProcessId, &match, nullptr, true};
-    EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&d));
-    found = d.found;
-    return found != nullptr;
-  }, timeout);
-  Check(found != nullptr, "no window: " + what);
-  return found;
-}
-
-HWND WaitDialogAnywhere(std::initializer_list<int> ids, const std::string& what, DWORD timeout) {
-  std::vector<int> wanted(ids);
-  const std::function<bool(HWND)> match = [wanted](HWND h) {
+std::function<bool(HWND)> HasControls(std::initializer_list<int> ids) {
+  return [wanted = std::vector<int>(ids)](HWND h) {
     for (int id : wanted)
       if (!GetDlgItem(h, id)) return false;
     return true;
   };
-  HWND found = nullptr;
-  WaitUntil([&] {
-    FindData d{0, &match, nullptr};
-    EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&d));
-    found = d.found;
-    return found != nullptr;
-  }, timeout);
-  Check(found != nullptr, "no window: " + what);
-  return found;
+}
+
+}  // namespace
+
+HWND Program::WaitWindow(const std::function<bool(HWND)>& match, const std::string& what, DWORD timeout) const {
+  return WaitTopLevel(info_.dwProcessId, match, false, what, timeout);
+}
+
+HWND Program::WaitAnyWindow(const std::function<bool(HWND)>& match, const std::string& what,
+                           DWORD timeout) const {
+  return WaitTopLevel(info_.dwProcessId, match, true, what, timeout);
+}
+
+HWND WaitDialogAnywhere(std::initializer_list<int> ids, const std::string& what, DWORD timeout) {
+  return WaitTopLevel(0, HasControls(ids), false, what, timeout);
 }
 
 HWND Program::WaitDialog(std::initializer_list<int> ids, const std::string& what) const {
-  std::vector<int> wanted(ids);
-  return WaitWindow([wanted](HWND h) {
-    for (int id : wanted)
-      if (!GetDlgItem(h, id)) return false;
-    return true;
-  }, what);
+  return WaitWindow(HasControls(ids), what);
 }
 
 namespace {
@@ -211,16 +200,6 @@ void Program::AnswerMessage(const std::string& text, int button, DWORD timeout) 
                         "message box \"" + text + "\"", timeout);
   PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
   WaitUntil([&] { return !IsWindow(box); });
-}
-
-bool Program::NoMessageBox() const {
-  // A message box is a dialog whose text is the static control 0xFFFF.
-  const std::function<bool(HWND)> anyBox = [](HWND h) {
-    return IsDialogClass(h) && GetDlgItem(h, 0xFFFF) != nullptr;
-  };
-  FindData d{info_.dwProcessId, &anyBox, nullptr};
-  EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&d));
-  return d.found == nullptr;
 }
 
 std::string Text(HWND hwnd) {

@@ -29,7 +29,6 @@ class Folder {
   std::string Read(const std::string& relative) const;  // "<missing>" when absent
   void Write(const std::string& relative, const std::string& data) const;
   bool Exists(const std::string& relative) const;
-  void Remove(const std::string& relative) const;
 
  private:
   std::string path_;
@@ -44,7 +43,6 @@ class Program {
 
   DWORD Id() const { return info_.dwProcessId; }
   bool WaitExit(DWORD milliseconds);
-  bool Running() const;
 
   // A visible top-level window of the process that `match` accepts, waiting up to `timeout` ms.
   HWND WaitWindow(const std::function<bool(HWND)>& match, const std::string& what,
@@ -56,8 +54,6 @@ class Program {
   HWND WaitDialog(std::initializer_list<int> ids, const std::string& what) const;
   // A message box showing `text`; answered with `button` (IDOK, IDYES, ...).
   void AnswerMessage(const std::string& text, int button = IDOK, DWORD timeout = 10000) const;
-  // True when no window of the process shows a message box.
-  bool NoMessageBox() const;
 
  private:
   PROCESS_INFORMATION info_{};
