@@ -51,6 +51,7 @@ E2E_CASE(notes_panel_saves_a_note_follows_the_bar_and_keeps_the_counter) {
   const std::string text = "第一行 <b>&\r\n第二行";
   HWND edit = GetDlgItem(panel, IDC_NOTE_TEXT);
   Type(edit, text);
+  WaitUntil([&] { return ItemText(panel, IDC_NOTE_TEXT) == text; });
   CheckEqual(ItemText(panel, IDC_NOTE_TEXT), text, "typed text");
   SYSTEMTIME before, after;
   GetLocalTime(&before);
@@ -80,6 +81,7 @@ E2E_CASE(notes_panel_saves_a_note_follows_the_bar_and_keeps_the_counter) {
         "the panel follows the bar to " + std::to_string(r.left) + "," + std::to_string(r.top));
 
   PostMessageW(bar, WM_COMMAND, ID_CMD_EXIT, 0);
-  Check(p.WaitExit(5000), "the exit command ends the program");
+  // Under Wine the exit sequence takes some four seconds, more with a panel shown.
+  Check(p.WaitExit(15000), "the exit command ends the program");
   CheckEqual(f.Read("set\\sets.conf"), sets, "the counter after exit");
 }
