@@ -1,6 +1,7 @@
 #include "orvane/orvane_windows_win.h"
 
 #include "orvane/contacts/comu_dlg.h"
+#include "orvane/notes/note_dlg.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/panel_view_win.h"
 #include "orvane/shell/shell_views_win.h"
@@ -28,6 +29,7 @@ std::unique_ptr<CPanel> OrvaneWindows::Make(PanelKind kind, CShellBar& bar) {
   (void)bar;
   switch (kind) {
     case kContacts: return std::make_unique<CComuDlg>(services_, bar);
+    case kNotes: return std::make_unique<CNoteDlg>(services_, bar);
     default:
       return nullptr;  // not built yet
   }
