@@ -28,6 +28,7 @@ set(JOTLINE_CORE_SOURCES
   jotline/jot_setup_dlg.cpp
 )
 set(ORVANE_SHELL_SOURCES
+  orvane/shell/highest_file_id.cpp
   orvane/shell/panel.cpp
   orvane/shell/run_marker.cpp
   orvane/shell/shell_app.cpp

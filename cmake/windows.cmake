@@ -16,16 +16,19 @@ target_link_libraries(winui PUBLIC orvane_common comctl32 comdlg32 shell32 gdi32
 add_executable(jotline WIN32 ${JOTLINE_CORE_SOURCES} jotline/jot_views_win.cpp jotline/jot_main_win.cpp
                resources/jotline/jotline.rc)
 target_link_libraries(jotline PRIVATE winui)
-set_source_files_properties(resources/jotline/jotline.rc PROPERTIES
-  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/jotline/jot_ids.h;${CMAKE_SOURCE_DIR}/resources/jotline/jotline.manifest")
+file(GLOB JOTLINE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/jotline/*.bmp resources/jotline/*.ico
+     resources/jotline/*.manifest jotline/jot_ids.h)
+set_source_files_properties(resources/jotline/jotline.rc PROPERTIES OBJECT_DEPENDS "${JOTLINE_RESOURCE_INPUTS}")
 target_include_directories(jotline PRIVATE resources/jotline)
 
 add_executable(Orvane WIN32 ${ORVANE_SHELL_SOURCES} ${ORVANE_PANEL_SOURCES} ${ORVANE_PANEL_WIN_SOURCES}
                orvane/shell/shell_views_win.cpp orvane/shell/panel_view_win.cpp
                orvane/orvane_windows_win.cpp orvane/orvane_main_win.cpp resources/orvane/orvane.rc)
 target_link_libraries(Orvane PRIVATE winui)
-set_source_files_properties(resources/orvane/orvane.rc PROPERTIES
-  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/orvane/shell/orvane_ids.h;${CMAKE_SOURCE_DIR}/resources/orvane/orvane.manifest")
+# windres reports no dependencies: the program's templates, ids and artwork are named here.
+file(GLOB ORVANE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/orvane/*.rc resources/orvane/*.bmp
+     resources/orvane/*.ico resources/orvane/*.manifest orvane/*/*_ids.h)
+set_source_files_properties(resources/orvane/orvane.rc PROPERTIES OBJECT_DEPENDS "${ORVANE_RESOURCE_INPUTS}")
 target_include_directories(Orvane PRIVATE resources/orvane)
 
 # The program folder: everything a fresh install needs. dist/Orvane is the user's installation;

@@ -26,7 +26,6 @@ bool OrvaneWindows::Create(ui::Dialog& dialog, svc::NativeWindow owner) {
 void OrvaneWindows::Destroy(ui::Dialog& dialog) { modeless_.erase(&dialog); }
 
 std::unique_ptr<CPanel> OrvaneWindows::Make(PanelKind kind, CShellBar& bar) {
-  (void)bar;
   switch (kind) {
     case kContacts: return std::make_unique<CComuDlg>(services_, bar);
     case kNotes: return std::make_unique<CNoteDlg>(services_, bar);

@@ -9,7 +9,7 @@
 #include "config/line_reader.h"
 #include "files/files.h"
 #include "orvane/contacts/comu_ids.h"
-#include "orvane/contacts/highest_file_id.h"
+#include "orvane/shell/highest_file_id.h"
 #include "orvane/shell/orvane_ids.h"
 #include "text/scan.h"
 

@@ -166,9 +166,11 @@ bool CNoteDlg::TryShow(int filter) {
     buildTime_ = note.buildtime;
     ShowId();
   } else if (taken) {
+    // The broken note is passed over like a missing one: stopping on it with another note's text
+    // on screen would let the next save write that text over it.
     Message("读取 xml 文件时发生错误!", "xml error", svc::kMbIconError);
   }
-  return taken;
+  return read;
 }
 
 void CNoteDlg::ShowId() {

@@ -209,9 +209,10 @@ TEST(NoteDlg, BrowsingWithoutAnyNoteDoesNothing) {
   }
 }
 
-TEST(NoteDlg, UnreadableNoteIsReportedAndNothingShownChanges) {
-  NoteFixture f(Counter("3"), {{2, 1, "二"}});
-  f.bar.dir.Write(NoteFixture::File(1), "<note>\r\n\t<type>1</type>\r\n\t<buildtime>x</buildtime>\r\n\r\n\r\n");
+TEST(NoteDlg, UnreadableNoteIsReportedAndPassedOverAndNeverOverwritten) {
+  const std::string broken = "<note>\r\n\t<type>1</type>\r\n\t<buildtime>x</buildtime>\r\n\r\n\r\n";
+  NoteFixture f(Counter("3"), {{0, 1, "零"}, {2, 1, "二"}});
+  f.bar.dir.Write(NoteFixture::File(1), broken);
   f.Click(IDC_NOTE_PREVIOUS);
   f.Click(IDC_NOTE_PREVIOUS);
   ASSERT_EQ(f.Boxes().size(), 2u);
@@ -220,8 +221,17 @@ TEST(NoteDlg, UnreadableNoteIsReportedAndNothingShownChanges) {
   EXPECT_EQ(f.Boxes()[1].caption, "xml error");
   EXPECT_EQ(f.Boxes()[1].style, svc::kMbIconError);
   EXPECT_EQ(f.Boxes()[1].owner, f.w.Native());
-  EXPECT_EQ(f.Text(), "二");
-  EXPECT_EQ(f.Label(), "2:");
+  EXPECT_EQ(f.Text(), "零") << "the scan goes on past the broken note";
+  EXPECT_EQ(f.Label(), "0:");
+
+  NoteFixture end(Counter("3"), {{2, 1, "二"}});
+  end.bar.dir.Write(NoteFixture::File(1), broken);
+  end.Click(IDC_NOTE_PREVIOUS);
+  end.Click(IDC_NOTE_PREVIOUS);
+  EXPECT_EQ(end.Text(), "二") << "nothing readable that way: the note on screen stays";
+  EXPECT_EQ(end.Label(), "2:");
+  end.Click(IDC_NOTE_SAVE);
+  EXPECT_EQ(end.bar.dir.Read(NoteFixture::File(1)), broken) << "the broken note is never overwritten";
 }
 
 TEST(NoteDlg, CloseStoresTheCounterOnlyWhenNewNotesTookIds) {

@@ -1,4 +1,4 @@
-#include "orvane/contacts/highest_file_id.h"
+#include "orvane/shell/highest_file_id.h"
 
 #include <algorithm>
 #include <string_view>
