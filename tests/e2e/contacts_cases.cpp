@@ -1,5 +1,5 @@
 // The contacts panel of the main program, from a fresh program folder.
-#include "harness.h"
+#include "bar_steps.h"
 #include "orvane/contacts/comu_ids.h"
 #include "orvane/shell/orvane_ids.h"
 
@@ -25,22 +25,11 @@ void TypeInto(HWND panel, int field, const std::string& text) { Type(GetDlgItem(
 
 E2E_CASE(contacts_panel_saves_a_card_reads_it_back_and_keeps_the_counter) {
   Folder f(programFolder);
-  std::string sets = f.Read("set\\sets.conf");
-  const size_t counter = sets.find("[COMU]\r\nmaxid=0\r\n");
-  Check(counter != std::string::npos, "the shipped counter is 0: " + sets);
-  sets.replace(counter, 17, "[COMU]\r\nmaxid=1\r\n");
-
+  const std::string sets = WithCounter(f.Read("set\\sets.conf"), "COMU", 0, 1);
   Program p(f, "Orvane.exe", "");
-  HWND bar = p.WaitDialog({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar");
-  Settle(bar);
-  Sleep(200);  // the panels come at the bar's first timer
-  Click(bar, IDC_BAR_CONTACTS);
-  HWND panel = p.WaitDialog({IDC_COMU_ID_LABEL, IDC_COMU_NAME, IDC_COMU_NOTE}, "the contacts panel");
-  RECT b, r;
-  GetWindowRect(bar, &b);
-  GetWindowRect(panel, &r);
-  Check(r.left == b.left && r.top == b.bottom, "the panel is below the bar, at " + std::to_string(r.left) + "," +
-                                                   std::to_string(r.top));
+  HWND bar = WaitBar(p);
+  HWND panel = OpenPanel(p, bar, IDC_BAR_CONTACTS, {IDC_COMU_ID_LABEL, IDC_COMU_NAME, IDC_COMU_NOTE},
+                         "the contacts panel");
   CheckEqual(ItemText(panel, IDC_COMU_ID_LABEL), "id:", "id label before any card");
   Check(Chosen(panel, IDC_COMU_CLASS) == -1 && Chosen(panel, IDC_COMU_BIRTH_MONTH) == -1 &&
             Chosen(panel, IDC_COMU_BIRTH_DAY) == -1,
@@ -111,8 +100,6 @@ E2E_CASE(contacts_panel_saves_a_card_reads_it_back_and_keeps_the_counter) {
   PostKey(GetDlgItem(panel, IDC_COMU_NAME), VK_ESCAPE);
   Check(WaitUntil([&] { return !IsWindowVisible(panel); }), "Esc hides the panel");
 
-  PostMessageW(bar, WM_COMMAND, ID_CMD_EXIT, 0);
-  // Under Wine without a window manager every window that was shown takes about 2 s to go.
-  Check(p.WaitExit(15000), "the exit command ends the program");
+  ExitBar(p, bar);
   CheckEqual(f.Read("set\\sets.conf"), sets, "the counter after exit");
 }

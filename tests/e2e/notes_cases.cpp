@@ -1,7 +1,7 @@
 // The notes panel of the main program, from a fresh program folder.
 #include <cstdio>
 
-#include "harness.h"
+#include "bar_steps.h"
 #include "orvane/notes/note_ids.h"
 #include "orvane/shell/orvane_ids.h"
 
@@ -29,22 +29,10 @@ std::string Between(const std::string& data, const std::string& open, const std:
 
 E2E_CASE(notes_panel_saves_a_note_follows_the_bar_and_keeps_the_counter) {
   Folder f(programFolder);
-  std::string sets = f.Read("set\\sets.conf");
-  const size_t counter = sets.find("[NOTE]\r\nmaxid=0\r\n");
-  Check(counter != std::string::npos, "the shipped counter is 0: " + sets);
-  sets.replace(counter, 17, "[NOTE]\r\nmaxid=1\r\n");
-
+  const std::string sets = WithCounter(f.Read("set\\sets.conf"), "NOTE", 0, 1);
   Program p(f, "Orvane.exe", "");
-  HWND bar = p.WaitDialog({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar");
-  Settle(bar);
-  Sleep(200);  // the panels come at the bar's first timer
-  Click(bar, IDC_BAR_NOTES);
-  HWND panel = p.WaitDialog({IDC_NOTE_TEXT, IDC_NOTE_TYPE, IDC_NOTE_SAVE}, "the notes panel");
-  RECT b, r;
-  GetWindowRect(bar, &b);
-  GetWindowRect(panel, &r);
-  Check(r.left == b.left && r.top == b.bottom, "the panel is below the bar, at " + std::to_string(r.left) + "," +
-                                                   std::to_string(r.top));
+  HWND bar = WaitBar(p);
+  HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_TYPE, IDC_NOTE_SAVE}, "the notes panel");
   CheckEqual(ItemText(panel, IDC_NOTE_TYPE), "普通", "type list");
   CheckEqual(ItemText(panel, IDC_NOTE_ID), "id:", "id label before any note");
 
@@ -75,13 +63,12 @@ E2E_CASE(notes_panel_saves_a_note_follows_the_bar_and_keeps_the_counter) {
 
   SetWindowPos(bar, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   Settle(bar);
+  RECT b, r;
   GetWindowRect(bar, &b);
   GetWindowRect(panel, &r);
   Check(b.left == 200 && r.left == b.left && r.top == b.bottom,
         "the panel follows the bar to " + std::to_string(r.left) + "," + std::to_string(r.top));
 
-  PostMessageW(bar, WM_COMMAND, ID_CMD_EXIT, 0);
-  // Under Wine the exit sequence takes some four seconds, more with a panel shown.
-  Check(p.WaitExit(15000), "the exit command ends the program");
+  ExitBar(p, bar);
   CheckEqual(f.Read("set\\sets.conf"), sets, "the counter after exit");
 }

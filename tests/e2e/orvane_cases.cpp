@@ -1,6 +1,6 @@
 // The main program from a fresh program folder: start-up, the run marker, the bar and its
 // commands, exit.
-#include "harness.h"
+#include "bar_steps.h"
 #include "jotline/jot_ids.h"
 #include "orvane/shell/orvane_ids.h"
 
@@ -11,11 +11,8 @@ using namespace e2e;
 const char* const kExe = "Orvane.exe";
 const char* const kMarker = "set\\run.ing.m";
 
-HWND Bar(const Program& p) { return p.WaitDialog({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar"); }
-
 void Exit(Program& p, HWND bar, const Folder& f) {
-  PostMessageW(bar, WM_COMMAND, ID_CMD_EXIT, 0);
-  Check(p.WaitExit(5000), "the exit command ends the program");
+  ExitBar(p, bar);
   CheckEqual(f.Read(kMarker), "      ", "marker after exit");
 }
 
@@ -25,7 +22,7 @@ E2E_CASE(orvane_starts_marks_itself_running_and_places_the_bar) {
   Folder f(programFolder);
   Check(!f.Exists(kMarker), "a fresh folder has no marker");
   Program p(f, kExe, "");
-  HWND bar = Bar(p);
+  HWND bar = p.WaitDialog({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar");
   RECT r;
   GetWindowRect(bar, &r);
   Check(r.left == 5 && r.top == 5, "bar at 5,5, not " + std::to_string(r.left) + "," + std::to_string(r.top));
@@ -59,7 +56,7 @@ E2E_CASE(orvane_refuses_a_second_instance) {
 E2E_CASE(orvane_hot_key_hides_and_shows_the_bar) {
   Folder f(programFolder);
   Program p(f, kExe, "");
-  HWND bar = Bar(p);
+  HWND bar = p.WaitDialog({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar");
   Settle(bar);
   PostMessageW(bar, WM_HOTKEY, HOTKEY_ID_BAR, 0);
   Check(WaitUntil([&] { return !IsWindowVisible(bar); }), "hidden by the hot key");
@@ -73,7 +70,7 @@ E2E_CASE(orvane_hot_key_hides_and_shows_the_bar) {
 E2E_CASE(orvane_starts_jotline) {
   Folder f(programFolder);
   Program p(f, kExe, "");
-  HWND bar = Bar(p);
+  HWND bar = p.WaitDialog({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar");
   Settle(bar);
   PostMessageW(bar, WM_COMMAND, ID_CMD_JOTLINE, 0);
   HWND jot = WaitDialogAnywhere({IDC_SETUP_OUTPUT, IDC_SETUP_HOTKEY_WINDOW}, "Jotline's settings dialog");

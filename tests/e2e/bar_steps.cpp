@@ -1,0 +1,40 @@
+#include "bar_steps.h"
+
+#include "orvane/shell/orvane_ids.h"
+
+namespace e2e {
+
+HWND WaitBar(const Program& p) {
+  HWND bar = p.WaitDialog({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar");
+  Settle(bar);
+  Sleep(200);
+  return bar;
+}
+
+HWND OpenPanel(const Program& p, HWND bar, int button, std::initializer_list<int> ids, const std::string& what) {
+  Click(bar, button);
+  HWND panel = p.WaitDialog(ids, what);
+  RECT b, r;
+  GetWindowRect(bar, &b);
+  GetWindowRect(panel, &r);
+  Check(r.left == b.left && r.top == b.bottom,
+        what + " stands below the bar, not at " + std::to_string(r.left) + "," + std::to_string(r.top));
+  return panel;
+}
+
+void ExitBar(Program& p, HWND bar) {
+  PostMessageW(bar, WM_COMMAND, ID_CMD_EXIT, 0);
+  // Wine without a window manager may take a second or two for each window that goes.
+  Check(p.WaitExit(15000), "the exit command ends the program");
+}
+
+std::string WithCounter(const std::string& sets, const std::string& section, int from, int to) {
+  const std::string old = "[" + section + "]\r\nmaxid=" + std::to_string(from) + "\r\n";
+  const size_t at = sets.find(old);
+  Check(at != std::string::npos, "the counter of " + section + " is " + std::to_string(from) + ": " + sets);
+  std::string changed = sets;
+  changed.replace(at, old.size(), "[" + section + "]\r\nmaxid=" + std::to_string(to) + "\r\n");
+  return changed;
+}
+
+}  // namespace e2e

@@ -1,0 +1,17 @@
+#pragma once
+// Steps that the main program's cases share: the bar, a panel opened from it, the exit.
+#include "harness.h"
+
+namespace e2e {
+
+// The bar of a started main program, once its panels exist (they come at its first timer).
+HWND WaitBar(const Program& p);
+// Clicks the bar's `button` and waits for the panel that holds `ids`; checks that it stands
+// directly below the bar.
+HWND OpenPanel(const Program& p, HWND bar, int button, std::initializer_list<int> ids, const std::string& what);
+// Runs the exit command and waits for the program to end.
+void ExitBar(Program& p, HWND bar);
+// `sets` (the text of set\sets.conf) with the counter of `section` changed from `from` to `to`.
+std::string WithCounter(const std::string& sets, const std::string& section, int from, int to);
+
+}  // namespace e2e
