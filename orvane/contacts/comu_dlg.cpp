@@ -86,9 +86,9 @@ void CComuDlg::OnInitDialog() {
   config.Close();
   // The counter is stored only at a clean exit: cards saved before a crash are on disk beyond
   // it, and a new card must not take one of their files.
-  m_nNextIdAtOpen = stored;
-  m_nNextId = std::max(stored, HighestFileId(kFolder, kPrefix, kSuffix) + 1);
-  m_nCurrentId = m_nNextId;
+  nextIdAtOpen_ = stored;
+  nextId_ = std::max(stored, HighestFileId(kFolder, kPrefix, kSuffix) + 1);
+  currentId_ = nextId_;
   w.SetItemText(IDC_COMU_ID_LABEL, "id:");
 }
 
@@ -125,10 +125,10 @@ void CComuDlg::OnCommand(int id, int code) {
 }
 
 void CComuDlg::OnClose() {
-  if (m_nNextIdAtOpen < m_nNextId) {
+  if (nextIdAtOpen_ < nextId_) {
     CConfigFile config;
     config.Open(kConfigPath);
-    config.Set("COMU", "maxid", std::to_string(m_nNextId));
+    config.Set("COMU", "maxid", std::to_string(nextId_));
     config.Save();
     config.Close();
   }
@@ -142,20 +142,24 @@ void CComuDlg::NewCard() {
   for (const ListField& f : kListFields) w.SetListSelection(f.control, -1);
   w.SetChecked(IDC_COMU_MALE, false);
   w.SetChecked(IDC_COMU_FEMALE, false);
-  m_nCurrentId = m_nNextId;
+  currentId_ = nextId_;
   ShowId();
 }
 
 void CComuDlg::Save() {
-  const std::string path = CardPath(m_nCurrentId);
-  if (m_nCurrentId == m_nNextId) ++m_nNextId;  // before the file opens: a failed save uses up the id
+  const std::string path = CardPath(currentId_);
+  if (currentId_ == nextId_) ++nextId_;  // before the file opens: a failed save uses up the id
   std::FILE* file = files::OpenForWrite(path);
   if (!file) {
     Tell("Can`t Open " + path + " to write!", path, svc::kMbOk);
     return;
   }
   xml_.WriteContact(file, FromControls());
-  std::fclose(file);
+  // A full disk shows only when the buffered bytes go out: the card is not saved then.
+  if (std::fclose(file) != 0) {
+    Tell("Can`t Open " + path + " to write!", path, svc::kMbOk);
+    return;
+  }
   Tell("Message send to " + path + " Sucesful!", "notice", svc::kMbIconInformation);
   ShowId();
 }
@@ -163,8 +167,8 @@ void CComuDlg::Save() {
 // A scan that finds no card leaves the current id with the card on screen, so that saving it
 // never writes it into another card's file.
 void CComuDlg::Previous() {
-  if (m_nNextId == 0) return;
-  int id = m_nCurrentId - 1;
+  if (nextId_ == 0) return;
+  int id = currentId_ - 1;
   while (!Load(id)) {
     if (id == 0) return;
     id = id > 0 ? id - 1 : 0;
@@ -172,20 +176,20 @@ void CComuDlg::Previous() {
 }
 
 void CComuDlg::Next() {
-  if (m_nNextId == 0) return;
-  if (m_nCurrentId >= m_nNextId - 1) {
+  if (nextId_ == 0) return;
+  if (currentId_ >= nextId_ - 1) {
     NewCard();  // past the last card comes a new one
     return;
   }
-  int id = m_nCurrentId + 1;
+  int id = currentId_ + 1;
   while (!Load(id)) {
-    if (id >= m_nNextId - 1) return;
+    if (id >= nextId_ - 1) return;
     ++id;
   }
 }
 
 void CComuDlg::Delete() {
-  const std::string path = CardPath(m_nCurrentId);
+  const std::string path = CardPath(currentId_);
   if (services_.prompts.ShowMessage(Wnd().Native(), "你确实要删除 " + path + " 文件吗?", "确认",
                                     svc::kMbYesNo | svc::kMbIconQuestion) != svc::kIdYes)
     return;
@@ -205,13 +209,13 @@ bool CComuDlg::Load(int id) {
     xml_.ReadContact(reader, card);
   }
   std::fclose(file);
-  m_nCurrentId = id;
+  currentId_ = id;
   ToControls(card);
   ShowId();
   return true;
 }
 
-void CComuDlg::ShowId() { Wnd().SetItemText(IDC_COMU_ID_LABEL, std::to_string(m_nCurrentId) + ":"); }
+void CComuDlg::ShowId() { Wnd().SetItemText(IDC_COMU_ID_LABEL, std::to_string(currentId_) + ":"); }
 
 ContactRecord CComuDlg::FromControls() const {
   const ui::Window& w = Wnd();

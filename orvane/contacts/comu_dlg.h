@@ -36,7 +36,7 @@ class CComuDlg : public CPanel {
 
   const svc::Services& services_;
   XML xml_;
-  int m_nCurrentId = 0;
-  int m_nNextId = 0;
-  int m_nNextIdAtOpen = 0;  // the counter as stored; Close writes it back only when it grew
+  int currentId_ = 0;
+  int nextId_ = 0;
+  int nextIdAtOpen_ = 0;  // the counter as stored; Close writes it back only when it grew
 };

@@ -32,12 +32,15 @@ void CNoteDlg::OnInitDialog() {
   w.SetListSelection(IDC_NOTE_TYPE, kPlainType);
   CConfigFile config;
   config.Open(kConfigPath);
-  scan::Int(config.Get("NOTE", "maxid"), nextId_);
+  int stored = 0;  // a missing or unreadable counter counts as 0
+  scan::Int(config.Get("NOTE", "maxid"), stored);
   config.Close();
   // The counter reaches the file only when the program ends cleanly, and a missing key is never
-  // added: the notes on disk may be ahead of it. A new note must not take an existing note's file.
-  nextId_ = std::max(nextId_, HighestNoteId() + 1);
-  currentId_ = nextIdAtOpen_ = nextId_;
+  // added: the notes on disk may be ahead of it. A new note must not take an existing note's file;
+  // a counter found behind is written back corrected at close.
+  nextIdAtOpen_ = stored;
+  nextId_ = std::max(stored, HighestNoteId() + 1);
+  currentId_ = nextId_;
   buildTime_.clear();
 }
 

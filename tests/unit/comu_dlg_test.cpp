@@ -1,6 +1,7 @@
 #include "orvane/contacts/comu_dlg.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -292,6 +293,13 @@ TEST(ComuDlg, ASaveThatCannotCreateTheFileSaysSoAndStillUsesUpTheId) {
   EXPECT_EQ(c.Name(), "赵六");
   c.dlg.OnClose();
   EXPECT_EQ(c.Read("set/sets.conf"), Sets("maxid=1\r\n"));
+
+  // A disk that takes no more bytes: the card is not reported as saved.
+  Comu full("maxid=0\r\n", {});
+  ASSERT_EQ(::symlink("/dev/full", "communication/com.0.xml"), 0);
+  full.Click(IDC_COMU_SAVE);
+  ASSERT_EQ(full.boxes.size(), 1u);
+  EXPECT_EQ(full.boxes[0].text, "Can`t Open communication\\com.0.xml to write!");
 }
 
 TEST(ComuDlg, DeleteAsksThenRemovesTheFileAndKeepsTheCardOnScreen) {
