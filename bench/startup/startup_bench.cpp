@@ -96,12 +96,12 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<Target> targets;
   std::vector<std::string> labels;
   for (int a = 3; a < argc; ++a) {
-    const std::wstring spec = argv[a];
-    const size_t eq = spec.find(L'=');
-    const size_t bang = spec.find(L'!', eq);
-    labels.emplace_back(spec.begin(), spec.begin() + static_cast<long>(eq));
-    const std::wstring command = spec.substr(eq + 1, bang == std::wstring::npos ? std::wstring::npos : bang - eq - 1);
-    const int exitCommand = bang == std::wstring::npos ? 0 : _wtoi(spec.c_str() + bang + 1);
+    const std::wstring argument = argv[a];
+    const size_t eq = argument.find(L'=');
+    const size_t bang = argument.find(L'!', eq);
+    labels.emplace_back(argument.begin(), argument.begin() + static_cast<long>(eq));
+    const std::wstring command = argument.substr(eq + 1, bang == std::wstring::npos ? std::wstring::npos : bang - eq - 1);
+    const int exitCommand = bang == std::wstring::npos ? 0 : _wtoi(argument.c_str() + bang + 1);
     targets.push_back({nullptr, command, folder, exitCommand});
   }
   for (size_t i = 0; i < targets.size(); ++i) targets[i].label = labels[i].c_str();
