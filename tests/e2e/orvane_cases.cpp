@@ -93,3 +93,20 @@ E2E_CASE(orvane_folder_argument_starts_hidden) {
   Check(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }), "the hot key shows it");
   Exit(p, bar, f);
 }
+
+E2E_CASE(orvane_tray_icon_opens_its_menu_and_toggles_on_double_click) {
+  Folder f(programFolder);
+  Program p(f, kExe, "");
+  HWND bar = WaitBar(p);
+  PostMessageW(bar, WM_TRAY_NOTIFY, IDR_TRAY_MENU, WM_RBUTTONUP);
+  HWND menu = nullptr;
+  WaitUntil([&] { return (menu = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(menu); });
+  Check(menu != nullptr, "a right click on the icon opens the tray menu");
+  PostKey(menu, VK_ESCAPE);
+  Check(WaitUntil([&] { return !IsWindowVisible(menu); }), "Esc closes the tray menu");
+  PostMessageW(bar, WM_TRAY_NOTIFY, IDR_TRAY_MENU, WM_LBUTTONDBLCLK);
+  Check(WaitUntil([&] { return !IsWindowVisible(bar); }), "a double click runs the first item: the bar hides");
+  PostMessageW(bar, WM_TRAY_NOTIFY, IDR_TRAY_MENU, WM_LBUTTONDBLCLK);
+  Check(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }), "and shows again");
+  Exit(p, bar, f);
+}
