@@ -19,7 +19,6 @@ set(ORVANE_COMMON_SOURCES
   common/records/record_time.cpp
   common/records/view_tree_file.cpp
   common/records/xml.cpp
-  common/text/gbk.cpp
   common/text/scan.cpp
 )
 set(JOTLINE_CORE_SOURCES

@@ -27,7 +27,6 @@ class DialogHost : public Win32Window {
   HWND CreateModeless(HWND owner);
 
   void EndDialog(int result) override;
-  ui::Dialog& Behaviour() const { return behaviour_; }
 
  protected:
   // Called once the window exists and before the behaviour's OnInitDialog.

@@ -168,8 +168,6 @@ void Win32Window::SetTopmost() {
 
 void Win32Window::Show(bool shown) { ShowWindow(hwnd_, shown ? SW_SHOW : SW_HIDE); }
 
-bool Win32Window::IsShown() const { return IsWindowVisible(hwnd_) != FALSE; }
-
 void Win32Window::SetTimer(int id, unsigned milliseconds) {
   ::SetTimer(hwnd_, static_cast<UINT_PTR>(id), milliseconds, nullptr);
 }

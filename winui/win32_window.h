@@ -44,7 +44,6 @@ class Win32Window : public ui::Window {
   void MoveWindow(int x, int y, int width, int height) override;
   void SetTopmost() override;
   void Show(bool shown) override;
-  bool IsShown() const override;
   void SetTimer(int id, unsigned milliseconds) override;
   void KillTimer(int id) override;
   svc::NativeWindow Native() const override { return hwnd_; }

@@ -34,7 +34,6 @@ class CConfigFile {
   int Set(const std::string& key, const std::string& value);
   int Set(const std::string& section, const std::string& key, const std::string& value);
 
-  bool IsLoaded() const { return loaded_; }
   const std::string& Path() const { return path_; }
 
  private:

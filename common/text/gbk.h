@@ -14,9 +14,4 @@ inline size_t CharLength(const std::string& s, size_t pos) {
   return IsLeadByte(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size() ? 2 : 1;
 }
 
-// Position of the first single-byte character `c` at or after `from`, or npos.
-size_t Find(const std::string& s, char c, size_t from = 0);
-// Position of the last single-byte character `c`, or npos.
-size_t FindLast(const std::string& s, char c);
-
 }  // namespace gbk

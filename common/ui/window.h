@@ -54,7 +54,6 @@ class Window {
   virtual void MoveWindow(int x, int y, int width, int height) = 0;
   virtual void SetTopmost() = 0;
   virtual void Show(bool shown) = 0;
-  virtual bool IsShown() const = 0;
   virtual void SetTimer(int id, unsigned milliseconds) = 0;
   virtual void KillTimer(int id) = 0;
   virtual void EndDialog(int result) = 0;

@@ -92,7 +92,6 @@ class FakeWindow : public ui::Window {
   void MoveWindow(int x, int y, int width, int height) override { rect = {x, y, x + width, y + height}; }
   void SetTopmost() override { topmost = true; }
   void Show(bool s) override { shown = s; }
-  bool IsShown() const override { return shown; }
   void SetTimer(int id, unsigned ms) override { timers[id] = ms; }
   void KillTimer(int id) override { timers.erase(id); }
   void EndDialog(int result) override { endResult = result; }
