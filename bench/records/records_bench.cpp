@@ -19,6 +19,7 @@
 #include "files/files.h"
 #include "library/library_scan.h"
 #include "records/xml.h"
+#include "quiet_services.h"
 
 namespace {
 
@@ -33,23 +34,8 @@ const fs::path& Folder() {
   return folder;
 }
 
-class NoPrompts : public svc::Prompts {
- public:
-  int ShowMessage(svc::NativeWindow, const std::string&, const std::string&, unsigned) override {
-    return svc::kIdOk;
-  }
-  bool SaveAs(svc::NativeWindow, const std::string&, std::string&) override { return false; }
-  bool ChooseColour(svc::NativeWindow, svc::Colour&) override { return false; }
-};
-
-class FixedClock : public svc::Clock {
- public:
-  svc::LocalTime Now() const override { return {2003, 5, 7, 9, 4, 0, 3}; }
-  void Sleep(unsigned) override {}
-};
-
-FixedClock gClock;
-NoPrompts gPrompts;
+FixedClock gClock({2003, 5, 7, 9, 4, 0, 3});
+QuietPrompts gPrompts;
 
 // 50 MB of text lines of varied length with CR LF, like a long note or a big list.
 const std::string& TextFile() {

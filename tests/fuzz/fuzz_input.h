@@ -4,23 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "quiet_services.h"
 #include "records/xml.h"
-#include "services/services.h"
-
-class QuietPrompts : public svc::Prompts {
- public:
-  int ShowMessage(svc::NativeWindow, const std::string&, const std::string&, unsigned) override {
-    return svc::kIdOk;
-  }
-  bool SaveAs(svc::NativeWindow, const std::string&, std::string&) override { return false; }
-  bool ChooseColour(svc::NativeWindow, svc::Colour&) override { return false; }
-};
-
-class FixedClock : public svc::Clock {
- public:
-  svc::LocalTime Now() const override { return {}; }
-  void Sleep(unsigned) override {}
-};
 
 // The input as a read-only file; null for empty input, which no reader can be handed anyway.
 inline std::FILE* OpenInput(const uint8_t* data, size_t size) {
