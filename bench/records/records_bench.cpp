@@ -60,7 +60,7 @@ const std::string& IndexFile() {
   static const std::string path = [] {
     const std::string p = (Folder() / "lineindex.list").string();
     XML xml(gClock, gPrompts);
-    std::FILE* f = std::fopen(p.c_str(), "wb");
+    std::string f;
     xml.WriteLineIndexHead(f, "资料卡索引", "资料");
     for (int i = 0; i < 100000; ++i) {
       const std::string n = std::to_string(i);
@@ -68,7 +68,9 @@ const std::string& IndexFile() {
                                   "未分类", "2003-5-7 9:4", "", ""});
     }
     xml.WriteLineIndexTail(f);
-    std::fclose(f);
+    std::FILE* file = std::fopen(p.c_str(), "wb");
+    std::fwrite(f.data(), 1, f.size(), file);
+    std::fclose(file);
     return p;
   }();
   return path;

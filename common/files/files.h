@@ -9,17 +9,23 @@ namespace files {
 
 // Opens an existing file for reading in binary mode, shared with nobody; null on failure.
 std::FILE* OpenForRead(const std::string& path);
-// Creates or truncates a file for writing in binary mode, shared with nobody; null on failure.
-std::FILE* OpenForWrite(const std::string& path);
-// Opens an existing file for reading and writing without truncating it; null on failure.
-std::FILE* OpenForUpdate(const std::string& path);
 
 // Reads the whole file into `data`; false (and `data` empty) when it cannot be opened or read.
 bool ReadWhole(const std::string& path, std::string& data);
-// Creates or truncates the file and writes `data` whole; false when that fails.
+
+// The one way every program writes a file. The file on disk is at every moment either its old
+// content whole or `data` whole: the bytes go to a temporary file beside it (SavingPath), are
+// flushed to the disk, and the temporary file then takes the file's name in one step. A file
+// that is read-only is not replaced. False when any step fails: the old file is untouched and
+// the temporary file removed. A temporary file left by a crash is replaced by the next save.
 bool WriteWhole(const std::string& path, const std::string& data);
+// The temporary file of a save of `path`: in the same folder, its name starting with a dot, which
+// the library scans and the record counters pass over.
+std::string SavingPath(const std::string& path);
+
 // Writes `data` over the start of the file, keeping whatever follows it; creates the file when
-// there is none. False when it can be neither opened nor created, or the write fails.
+// there is none. Only the run marker is written so: its first byte is what the next start reads.
+// False when it can be neither opened nor created, or the write fails.
 bool WriteInPlace(const std::string& path, const std::string& data);
 
 bool Exists(const std::string& path);

@@ -1,6 +1,34 @@
 #include "files/files.h"
 
+#include <algorithm>
+
+#include "files/fault_injection.h"
+#include "files/file_steps.h"
+#include "text/gbk.h"
+
 namespace files {
+namespace {
+
+// Big files go out in pieces, each a step that can fail.
+constexpr size_t kWriteChunk = 1 << 20;
+
+int g_failStep = 0;
+int g_stepsTaken = 0;
+
+}  // namespace
+
+namespace faults {
+
+void FailStep(int n) {
+  g_failStep = n;
+  g_stepsTaken = 0;
+}
+
+int StepsTaken() { return g_stepsTaken; }
+
+bool Pass() { return ++g_stepsTaken != g_failStep; }
+
+}  // namespace faults
 
 bool ReadWhole(const std::string& path, std::string& data) {
   data.clear();
@@ -15,17 +43,35 @@ bool ReadWhole(const std::string& path, std::string& data) {
   return ok;
 }
 
+std::string SavingPath(const std::string& path) {
+  size_t nameStart = 0;
+  for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i))
+    if (path[i] == '\\') nameStart = i + 1;
+  return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".saving";
+}
+
 bool WriteWhole(const std::string& path, const std::string& data) {
-  std::FILE* f = OpenForWrite(path);
-  if (!f) return false;
-  const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  const bool closed = std::fclose(f) == 0;
-  return written && closed;
+  if (steps::IsReadOnly(path)) return false;
+  const std::string temp = SavingPath(path);
+  steps::Output* out = faults::Pass() ? steps::Create(temp) : nullptr;
+  if (!out) return false;
+  bool ok = true;
+  for (size_t at = 0; ok && at < data.size(); at += kWriteChunk) {
+    const size_t size = std::min(kWriteChunk, data.size() - at);
+    ok = faults::Pass() && steps::Write(out, data.data() + at, size);
+  }
+  ok = ok && faults::Pass() && steps::Flush(out);
+  // The close runs in every case: it frees the handle, and a failed one means lost bytes.
+  const bool closePassed = !ok || faults::Pass();
+  ok = steps::Close(out) && ok && closePassed;
+  ok = ok && faults::Pass() && steps::Replace(temp, path);
+  if (!ok) RemoveFile(temp);
+  return ok;
 }
 
 bool WriteInPlace(const std::string& path, const std::string& data) {
-  std::FILE* f = OpenForUpdate(path);
-  if (!f) f = OpenForWrite(path);
+  std::FILE* f = steps::OpenForUpdate(path);
+  if (!f) f = steps::OpenForWrite(path);
   if (!f) return false;
   const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
   const bool closed = std::fclose(f) == 0;

@@ -1,8 +1,10 @@
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/file_steps.h"
 #include "files/files.h"
 #include "text/gbk.h"
 
@@ -34,15 +36,6 @@ bool IsRegularFile(const std::string& host) {
 std::FILE* OpenForRead(const std::string& path) {
   const std::string host = HostPath(path);
   return IsRegularFile(host) ? std::fopen(host.c_str(), "rb") : nullptr;
-}
-
-std::FILE* OpenForUpdate(const std::string& path) {
-  const std::string host = HostPath(path);
-  return IsRegularFile(host) ? std::fopen(host.c_str(), "r+b") : nullptr;
-}
-
-std::FILE* OpenForWrite(const std::string& path) {
-  return std::fopen(HostPath(path).c_str(), "wb");
 }
 
 bool Exists(const std::string& path) {
@@ -77,6 +70,70 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
 bool CreateFolder(const std::string& path) { return ::mkdir(HostPath(path).c_str(), 0777) == 0; }
 
 bool RemoveFolder(const std::string& path) { return ::rmdir(HostPath(path).c_str()) == 0; }
+
+namespace steps {
+
+class Output {
+ public:
+  explicit Output(int fd) : fd(fd) {}
+  int fd;
+};
+
+Output* Create(const std::string& path) {
+  const std::string host = HostPath(path);
+  const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  return fd < 0 ? nullptr : new Output(fd);
+}
+
+bool Write(Output* out, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(out->fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool Flush(Output* out) { return ::fsync(out->fd) == 0; }
+
+bool Close(Output* out) {
+  const bool closed = ::close(out->fd) == 0;
+  delete out;
+  return closed;
+}
+
+bool Replace(const std::string& from, const std::string& to) {
+  const std::string target = HostPath(to);
+  struct stat old;
+  // The file keeps its permissions; a new one gets those the user's mask allows.
+  if (::stat(target.c_str(), &old) == 0) ::chmod(HostPath(from).c_str(), old.st_mode & 07777);
+  if (::rename(HostPath(from).c_str(), target.c_str()) != 0) return false;
+  // The rename itself lasts only when the folder's entry is on the disk.
+  const size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+bool IsReadOnly(const std::string& path) {
+  struct stat st;
+  return ::stat(HostPath(path).c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
+}
+
+std::FILE* OpenForUpdate(const std::string& path) {
+  const std::string host = HostPath(path);
+  return IsRegularFile(host) ? std::fopen(host.c_str(), "r+b") : nullptr;
+}
+
+std::FILE* OpenForWrite(const std::string& path) { return std::fopen(HostPath(path).c_str(), "wb"); }
+
+}  // namespace steps
 
 bool CopyFileTo(const std::string& from, const std::string& to) {
   std::string data;

@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <share.h>
 
+#include "files/file_steps.h"
 #include "files/files.h"
 #include "text/wide.h"
 
@@ -8,14 +9,6 @@ namespace files {
 
 std::FILE* OpenForRead(const std::string& path) {
   return _wfsopen(gbk::ToWide(path).c_str(), L"rb", _SH_DENYRW);
-}
-
-std::FILE* OpenForUpdate(const std::string& path) {
-  return _wfsopen(gbk::ToWide(path).c_str(), L"r+b", _SH_DENYRW);
-}
-
-std::FILE* OpenForWrite(const std::string& path) {
-  return _wfsopen(gbk::ToWide(path).c_str(), L"wb", _SH_DENYRW);
 }
 
 bool Exists(const std::string& path) {
@@ -53,6 +46,59 @@ bool CreateFolder(const std::string& path) {
 bool RemoveFolder(const std::string& path) {
   return RemoveDirectoryW(gbk::ToWide(path).c_str()) != 0;
 }
+
+namespace steps {
+
+class Output {
+ public:
+  explicit Output(HANDLE h) : handle(h) {}
+  HANDLE handle;
+};
+
+Output* Create(const std::string& path) {
+  const HANDLE h = CreateFileW(gbk::ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  return h == INVALID_HANDLE_VALUE ? nullptr : new Output(h);
+}
+
+bool Write(Output* out, const char* data, size_t size) {
+  while (size > 0) {
+    DWORD written = 0;
+    const DWORD piece = static_cast<DWORD>(size < 0x40000000 ? size : 0x40000000);
+    if (!WriteFile(out->handle, data, piece, &written, nullptr) || written == 0) return false;
+    data += written;
+    size -= written;
+  }
+  return true;
+}
+
+bool Flush(Output* out) { return FlushFileBuffers(out->handle) != 0; }
+
+bool Close(Output* out) {
+  const bool closed = CloseHandle(out->handle) != 0;
+  delete out;
+  return closed;
+}
+
+bool Replace(const std::string& from, const std::string& to) {
+  return MoveFileExW(gbk::ToWide(from).c_str(), gbk::ToWide(to).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool IsReadOnly(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(gbk::ToWide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+std::FILE* OpenForUpdate(const std::string& path) {
+  return _wfsopen(gbk::ToWide(path).c_str(), L"r+b", _SH_DENYRW);
+}
+
+std::FILE* OpenForWrite(const std::string& path) {
+  return _wfsopen(gbk::ToWide(path).c_str(), L"wb", _SH_DENYRW);
+}
+
+}  // namespace steps
 
 bool CopyFileTo(const std::string& from, const std::string& to) {
   return CopyFileW(gbk::ToWide(from).c_str(), gbk::ToWide(to).c_str(), FALSE) != 0;

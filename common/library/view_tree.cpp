@@ -9,28 +9,28 @@ namespace {
 
 class TreeWriter : public LibraryVisitor {
  public:
-  TreeWriter(XML& xml, std::FILE* file) : xml_(xml), file_(file) {}
+  TreeWriter(XML& xml, std::string& out) : xml_(xml), out_(out) {}
   void EnterClass(const std::string&, const std::string& name) override {
-    xml_.WriteBranchOpen(file_, name);
+    xml_.WriteBranchOpen(out_, name);
   }
-  void LeaveClass() override { xml_.WriteBranchClose(file_); }
+  void LeaveClass() override { xml_.WriteBranchClose(out_); }
   void Card(const std::string& folder, const std::string& name) override {
-    xml_.WriteLeaf(file_, CardLabel(name), "..\\..\\..\\" + folder + name, "");
+    xml_.WriteLeaf(out_, CardLabel(name), "..\\..\\..\\" + folder + name, "");
   }
 
  private:
   XML& xml_;
-  std::FILE* file_;
+  std::string& out_;
 };
 
 }  // namespace
 
-bool WriteViewTree(XML& xml, std::FILE* file, const std::string& folderInUse) {
-  xml.WriteTreeHead(file, kTreeDoctype);
-  TreeWriter writer(xml, file);
+bool WriteViewTree(XML& xml, std::string& out, const std::string& folderInUse) {
+  xml.WriteTreeHead(out, kTreeDoctype);
+  TreeWriter writer(xml, out);
   std::string failed;
   const bool scanned = ScanLibrary(folderInUse, writer, failed);
-  xml.WriteTreeTail(file);
+  xml.WriteTreeTail(out);
   return scanned;
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 // The library's browser view: "_ _VIEW_ _\\tree.xml" lists the class folders as branches and the
 // cards as leaves, as the folders are listed, for the view page beside it.
-#include <cstdio>
 #include <string>
 
 #include "records/xml.h"
 
 namespace library {
 
-// Writes the whole view tree of the library folder in use `folderInUse` into `file`. Each
+// Appends the whole view tree of the library folder in use `folderInUse` to `out`. Each
 // leaf's url leads from the view folder back to the card: "..\\..\\..\\" + folder + file name,
 // for a library two levels below the program folder. False when a folder cannot be listed (the
 // tree is then closed after what was written).
-bool WriteViewTree(XML& xml, std::FILE* file, const std::string& folderInUse);
+bool WriteViewTree(XML& xml, std::string& out, const std::string& folderInUse);
 
 }  // namespace library

@@ -63,7 +63,7 @@ bool ReadOneLine(const std::string& line, const OneLineField& f, ContactRecord& 
 
 }  // namespace
 
-bool XML::WriteContact(std::FILE* file, const ContactRecord& c) {
+bool XML::WriteContact(std::string& out, const ContactRecord& c) {
   char numbers[64];
   std::string text = "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>";
   text += c.name;
@@ -82,7 +82,7 @@ bool XML::WriteContact(std::FILE* file, const ContactRecord& c) {
           "</homepage>\r\n\t<oicq>" + c.oicq + "</oicq>\r\n\t<icq>" + c.icq + "</icq>";
   text += "\r\n\t<address>" + c.address + "</address>\r\n\t<postnumber>" + c.postalCode +
           "</postnumber>\r\n\t<note>" + c.note + "</note>\r\n</comu>";
-  records::Put(file, text);
+  records::Put(out, text);
   return true;
 }
 

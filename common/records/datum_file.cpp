@@ -36,7 +36,7 @@ std::string EscapeDatumContent(const std::string& content) {
   return escaped;
 }
 
-bool XML::WriteDatum(std::FILE* file, const std::string& title, const std::string& className,
+bool XML::WriteDatum(std::string& out, const std::string& title, const std::string& className,
                      const std::string& content, const std::string& styleHref,
                      const std::string& schemaPath, const std::string& foundDate,
                      const std::string& source, const std::string& keyword,
@@ -63,12 +63,12 @@ bool XML::WriteDatum(std::FILE* file, const std::string& title, const std::strin
     text += "\t\t<link type=\"" + link.type + "\">\r\n\t\t\t<name>" + link.name +
             "</name>\r\n\t\t\t<url>" + link.url + "</url>\r\n\t\t</link>\r\n";
   text += "\t</correlativelink>\r\n</datum>";
-  records::Put(file, text);
+  records::Put(out, text);
   return true;
 }
 
-bool XML::WriteDatumRecord(std::FILE* file, const DatumRecord& card) {
-  return WriteDatum(file, card.title, card.className, card.content, card.styleSheet, card.schema,
+bool XML::WriteDatumRecord(std::string& out, const DatumRecord& card) {
+  return WriteDatum(out, card.title, card.className, card.content, card.styleSheet, card.schema,
                     card.foundDate, card.source, card.keyword, {});
 }
 

@@ -6,27 +6,27 @@
 using records::Between;
 using records::Contains;
 
-bool XML::WriteLineIndexHead(std::FILE* file, const std::string& title,
+bool XML::WriteLineIndexHead(std::string& out, const std::string& title,
                              const std::string& keyword) {
   std::string text = "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n<!DOCTYPE lineindex SYSTEM \"";
   text += kLineIndexDoctypeUrl;
   text += "\">\r\n";
   text += "\r\n\r\n<lineindex>\r\n\t<title>" + title + "</title>\r\n\t<keyword>" + keyword +
           "</keyword>\r\n";
-  records::Put(file, text);
+  records::Put(out, text);
   return true;
 }
 
-bool XML::WriteLineIndexEntry(std::FILE* file, const LineIndexEntry& e) {
-  records::Put(file, "\t<link>\r\n\t\t<name>" + e.name + "</name>\r\n\t\t<url>" + e.url +
+bool XML::WriteLineIndexEntry(std::string& out, const LineIndexEntry& e) {
+  records::Put(out, "\t<link>\r\n\t\t<name>" + e.name + "</name>\r\n\t\t<url>" + e.url +
                          "</url>\r\n\t\t<class>" + e.className + "</class>\r\n" + "\t\t<date>" +
                          e.date + "</date>\r\n\t\t<keyword>" + e.keyword +
                          "</keyword>\r\n\t\t<source>" + e.source + "</source>\r\n\t</link>\r\n");
   return true;
 }
 
-bool XML::WriteLineIndexTail(std::FILE* file) {
-  records::Put(file, "</lineindex>\r\n\t\t\t\t<!-- VOSK.LINEINDEX.WRITE -->");
+bool XML::WriteLineIndexTail(std::string& out) {
+  records::Put(out, "</lineindex>\r\n\t\t\t\t<!-- VOSK.LINEINDEX.WRITE -->");
   return true;
 }
 

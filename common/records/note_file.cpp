@@ -8,12 +8,12 @@
 using records::Between;
 using records::Contains;
 
-bool XML::WriteNote(std::FILE* file, int type, const std::string& content,
+bool XML::WriteNote(std::string& out, int type, const std::string& content,
                     const std::string& buildTime) {
   const std::string now = RecordTimestamp(clock_);
   char number[16];
   std::snprintf(number, sizeof number, "%d", type);
-  records::Put(file, "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>" +
+  records::Put(out, "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>" +
                          std::string(number) + "</type>\r\n\t<buildtime>" +
                          (buildTime.empty() ? now : buildTime) +
                          "</buildtime>\r\n\t<modifytime>" + now + "</modifytime>\r\n\t<content>" +

@@ -13,8 +13,4 @@ bool Between(std::string_view line, std::string_view open, std::string_view clos
   return true;
 }
 
-void Put(std::FILE* file, const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), file);
-}
-
 }  // namespace records

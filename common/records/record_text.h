@@ -1,7 +1,6 @@
 #pragma once
 // Line helpers shared by the record readers and writers. Tags are matched as plain byte strings,
 // case-sensitive, anywhere on a line; GBK text never hides a '<' in a trail byte.
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,7 @@ inline bool Contains(std::string_view line, std::string_view text) {
   return line.find(text) != std::string_view::npos;
 }
 
-// Writes the bytes of `text` as they are; the file's own errors stay with the caller.
-void Put(std::FILE* file, const std::string& text);
+// Appends the bytes of `text` as they are.
+inline void Put(std::string& out, const std::string& text) { out += text; }
 
 }  // namespace records

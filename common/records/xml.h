@@ -5,11 +5,10 @@
 // searching for its tags; nothing is parsed, escaped or unescaped (except the card content's
 // one-way escape).
 //
-// Writers take an open, empty file and return true; the caller opens and closes it, and write
-// errors are the file's. Readers take a LineReader over the opened file and fill the record they
+// Writers append the file's bytes to `out` and return true; the caller saves them whole with
+// files::WriteWhole, so that a failed save never leaves half a record on disk. Readers take a LineReader over the opened file and fill the record they
 // are given; fields read before a failure stay set, the others keep their values. A reader that
 // meets the end of the file before a closing tag stops there and keeps what it read.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ class XML {
   explicit XML(const svc::Services& services) : XML(services.clock, services.prompts) {}
 
   // Notes. An empty build time stores the save time in its place.
-  bool WriteNote(std::FILE* file, int type, const std::string& content,
+  bool WriteNote(std::string& out, int type, const std::string& content,
                  const std::string& buildTime);
   // The note's type number, or -1 when there is no well-formed type line or it holds no number.
   int ReadNoteType(LineReader& reader);
@@ -35,17 +34,17 @@ class XML {
   bool ReadNote(LineReader& reader, NoteRecord& note);
 
   // Contact cards. ReadContact says "not note find!" when the note line is missing.
-  bool WriteContact(std::FILE* file, const ContactRecord& contact);
+  bool WriteContact(std::string& out, const ContactRecord& contact);
   bool ReadContact(LineReader& reader, ContactRecord& contact);
 
   // Datum cards. The found date is the save time when empty; the modified date always is.
-  bool WriteDatum(std::FILE* file, const std::string& title, const std::string& className,
+  bool WriteDatum(std::string& out, const std::string& title, const std::string& className,
                   const std::string& content, const std::string& styleHref,
                   const std::string& schemaPath, const std::string& foundDate,
                   const std::string& source, const std::string& keyword,
                   const std::vector<DatumLink>& links);
   // The same bytes from the record's fields, with an empty link section.
-  bool WriteDatumRecord(std::FILE* file, const DatumRecord& card);
+  bool WriteDatumRecord(std::string& out, const DatumRecord& card);
   // Style sheet href (empty when damaged), title, class, dates, source and keyword.
   bool ReadDatumHead(LineReader& reader, DatumRecord& card);
   // One part line into the card's content; false (the line consumed) when it is not one.
@@ -54,22 +53,22 @@ class XML {
   bool ReadDatum(LineReader& reader, DatumRecord& card);
 
   // Line index and bookmark lists: head, entries in list order, tail.
-  bool WriteLineIndexHead(std::FILE* file, const std::string& title, const std::string& keyword);
-  bool WriteLineIndexEntry(std::FILE* file, const LineIndexEntry& entry);
-  bool WriteLineIndexTail(std::FILE* file);
+  bool WriteLineIndexHead(std::string& out, const std::string& title, const std::string& keyword);
+  bool WriteLineIndexEntry(std::string& out, const LineIndexEntry& entry);
+  bool WriteLineIndexTail(std::string& out);
   bool ReadLineIndexHead(LineReader& reader, LineIndexHead& head);
   // False at the end of the list, silently, and on a malformed entry, after saying which field
   // is missing.
   bool ReadLineIndexEntry(LineReader& reader, LineIndexEntry& entry);
 
   // The browser's view tree: head, branches and leaves in nesting order, tail.
-  bool WriteTreeHead(std::FILE* file, const std::string& systemId);
-  bool WriteBranchOpen(std::FILE* file, const std::string& name);
-  bool WriteBranchClose(std::FILE* file);
+  bool WriteTreeHead(std::string& out, const std::string& systemId);
+  bool WriteBranchOpen(std::string& out, const std::string& name);
+  bool WriteBranchClose(std::string& out);
   // The target attribute appears only when `target` is not empty.
-  bool WriteLeaf(std::FILE* file, const std::string& title, const std::string& url,
+  bool WriteLeaf(std::string& out, const std::string& title, const std::string& url,
                  const std::string& target);
-  bool WriteTreeTail(std::FILE* file);
+  bool WriteTreeTail(std::string& out);
 
  private:
   // Reads the lines of a value that may span several lines: the rest of `line` after `open`

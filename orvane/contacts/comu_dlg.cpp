@@ -149,14 +149,9 @@ void CComuDlg::NewCard() {
 void CComuDlg::Save() {
   const std::string path = CardPath(currentId_);
   if (currentId_ == nextId_) ++nextId_;  // before the file opens: a failed save uses up the id
-  std::FILE* file = files::OpenForWrite(path);
-  if (!file) {
-    Tell("Can`t Open " + path + " to write!", path, svc::kMbOk);
-    return;
-  }
-  xml_.WriteContact(file, FromControls());
-  // A full disk shows only when the buffered bytes go out: the card is not saved then.
-  if (std::fclose(file) != 0) {
+  std::string bytes;
+  xml_.WriteContact(bytes, FromControls());
+  if (!files::WriteWhole(path, bytes)) {
     Tell("Can`t Open " + path + " to write!", path, svc::kMbOk);
     return;
   }

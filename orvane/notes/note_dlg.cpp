@@ -107,19 +107,15 @@ void CNoteDlg::NewNote() {
 void CNoteDlg::Save() {
   const std::string path = NotePath(currentId_);
   if (currentId_ == nextId_) ++nextId_;  // taken before the file opens: a failed save uses it up
-  std::FILE* file = files::OpenForWrite(path);
-  if (!file) {
-    Message("Can`t Open " + path + " to write!", path, svc::kMbOk);
-    return;
-  }
   const std::string content = Wnd().ItemText(IDC_NOTE_TEXT);
-  if (buildTime_.empty()) buildTime_ = RecordTimestamp(services_.clock);
-  xml_.WriteNote(file, Wnd().ListSelection(IDC_NOTE_TYPE), content, buildTime_);
-  // A full disk shows only when the buffered bytes go out: the note is not saved then.
-  if (std::fclose(file) != 0) {
+  const std::string firstBuildTime = buildTime_.empty() ? RecordTimestamp(services_.clock) : buildTime_;
+  std::string bytes;
+  xml_.WriteNote(bytes, Wnd().ListSelection(IDC_NOTE_TYPE), content, firstBuildTime);
+  if (!files::WriteWhole(path, bytes)) {
     Message("Can`t Open " + path + " to write!", path, svc::kMbOk);
     return;
   }
+  buildTime_ = firstBuildTime;
   Message("Message send to " + path + " Sucesful!", "notice", svc::kMbIconInformation);
   ShowId();
 }

@@ -9,8 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ContactRecord contact;
   fuzz.xml.ReadContact(reader, contact);
   std::fclose(f);
-  std::FILE* out = std::fopen("/dev/null", "wb");
+  std::string out;
   fuzz.xml.WriteContact(out, contact);
-  std::fclose(out);
   return 0;
 }

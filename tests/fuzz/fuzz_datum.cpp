@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     std::fclose(f);
   }
-  std::FILE* out = std::fopen("/dev/null", "wb");
+  std::string out;
   fuzz.xml.WriteDatumRecord(out, card);
-  std::fclose(out);
   return 0;
 }

@@ -1,12 +1,12 @@
 #include "orvane/contacts/comu_dlg.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "files/fault_injection.h"
 #include "files/files.h"
 #include "orvane/contacts/comu_ids.h"
 #include "shell_fixture.h"
@@ -41,10 +41,9 @@ struct Comu {
     dlg.OnInitDialog();
   }
   void WriteCard(int id, const ContactRecord& card) {
-    std::FILE* f = files::OpenForWrite("communication\\com." + std::to_string(id) + ".xml");
-    ASSERT_NE(f, nullptr);
-    XML(bar.s.services).WriteContact(f, card);
-    std::fclose(f);
+    std::string bytes;
+    XML(bar.s.services).WriteContact(bytes, card);
+    ASSERT_TRUE(files::WriteWhole("communication\\com." + std::to_string(id) + ".xml", bytes));
   }
   void Click(int id) { dlg.OnCommand(id, 0); }
   std::string Read(const std::string& name) const { return bar.dir.Read(name); }
@@ -294,10 +293,13 @@ TEST(ComuDlg, ASaveThatCannotCreateTheFileSaysSoAndStillUsesUpTheId) {
   c.dlg.OnClose();
   EXPECT_EQ(c.Read("set/sets.conf"), Sets("maxid=1\r\n"));
 
-  // A disk that takes no more bytes: the card is not reported as saved.
+  // A disk that takes no more bytes (the flush, the save's third step, fails): the card is not
+  // reported as saved.
   Comu full("maxid=0\r\n", {});
-  ASSERT_EQ(::symlink("/dev/full", "communication/com.0.xml"), 0);
+  files::faults::FailStep(3);
   full.Click(IDC_COMU_SAVE);
+  files::faults::FailStep(0);
+  EXPECT_EQ(full.Read("communication/com.0.xml"), "<missing>");
   ASSERT_EQ(full.boxes.size(), 1u);
   EXPECT_EQ(full.boxes[0].text, "Can`t Open communication\\com.0.xml to write!");
 }

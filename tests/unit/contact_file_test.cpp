@@ -39,7 +39,7 @@ auto Fields(const ContactRecord& c) {
 
 struct ContactFile : RecordFixture, ::testing::Test {
   std::string Write(const ContactRecord& c) {
-    return Written([&](std::FILE* f) { EXPECT_TRUE(xml.WriteContact(f, c)); });
+    return Written([&](std::string& f) { EXPECT_TRUE(xml.WriteContact(f, c)); });
   }
 };
 

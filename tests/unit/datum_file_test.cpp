@@ -11,7 +11,7 @@ const std::string kHref = "C:\\Orvane\\xmlstyle\\datumstyle\\default.xsl";
 struct DatumFile : RecordFixture, ::testing::Test {
   std::string Write(const std::string& content, const std::string& foundDate = "",
                     const std::vector<DatumLink>& links = {}) {
-    return Written([&](std::FILE* f) {
+    return Written([&](std::string& f) {
       EXPECT_TRUE(xml.WriteDatum(f, "T", "未分类", content, kHref, kSchema, foundDate, "S", "K",
                                  links));
     });
@@ -106,10 +106,10 @@ TEST_F(DatumFile, RecordFormWritesTheSameBytesWithoutLinks) {
   card.modifiedDate = "1999-1-1 1:1";  // never written
   card.source = "S";
   card.keyword = "K";
-  const std::string recordForm = Written([&](std::FILE* f) { EXPECT_TRUE(xml.WriteDatumRecord(f, card)); });
+  const std::string recordForm = Written([&](std::string& f) { EXPECT_TRUE(xml.WriteDatumRecord(f, card)); });
   EXPECT_EQ(recordForm, Write("a<b\r\nc", "2003-1-2 3:4"));
   card.foundDate.clear();
-  EXPECT_EQ(Written([&](std::FILE* f) { xml.WriteDatumRecord(f, card); }), Write("a<b\r\nc"));
+  EXPECT_EQ(Written([&](std::string& f) { xml.WriteDatumRecord(f, card); }), Write("a<b\r\nc"));
 }
 
 // Replaces the first `from` in a written card.

@@ -159,7 +159,7 @@ TEST(ViewTree, OneClassWithOneCardAndOneCardAtTheTop) {
   dir.Write("datumlib/d/y.datum.2.xml", "");
   dir.Write("datumlib/d/_ _VIEW_ _/ViewDatum.html", "");
   RecordFixture records;
-  const std::string bytes = records.Written([&](std::FILE* f) {
+  const std::string bytes = records.Written([&](std::string& f) {
     EXPECT_TRUE(library::WriteViewTree(records.xml, f, "datumlib\\d\\"));
   });
   const std::string head =

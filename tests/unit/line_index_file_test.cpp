@@ -18,7 +18,7 @@ auto Fields(const LineIndexEntry& e) {
 
 struct LineIndexFile : RecordFixture, ::testing::Test {
   std::string WriteList(const std::vector<LineIndexEntry>& entries) {
-    return Written([&](std::FILE* f) {
+    return Written([&](std::string& f) {
       EXPECT_TRUE(xml.WriteLineIndexHead(f, kEditorIndexTitle, kEditorIndexKeyword));
       for (const auto& e : entries) EXPECT_TRUE(xml.WriteLineIndexEntry(f, e));
       EXPECT_TRUE(xml.WriteLineIndexTail(f));
@@ -64,7 +64,7 @@ TEST_F(LineIndexFile, TwoEntriesMakeTwentyFiveLinesEndingInTheMarker) {
             "</lineindex>\r\n"
             "\t\t\t\t<!-- VOSK.LINEINDEX.WRITE -->");
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n') + 1, 25);
-  EXPECT_EQ(Written([&](std::FILE* f) { xml.WriteLineIndexTail(f); }).size(), 47u);
+  EXPECT_EQ(Written([&](std::string& f) { xml.WriteLineIndexTail(f); }).size(), 47u);
   const auto back = ReadList(bytes);
   ASSERT_EQ(back.size(), 2u);
   EXPECT_EQ(Fields(back[0]), Fields(kFirst));
@@ -73,7 +73,7 @@ TEST_F(LineIndexFile, TwoEntriesMakeTwentyFiveLinesEndingInTheMarker) {
 }
 
 TEST_F(LineIndexFile, HeadValuesAreReadAndAListWithoutEntriesIsEmpty) {
-  const std::string bytes = Written([&](std::FILE* f) {
+  const std::string bytes = Written([&](std::string& f) {
     xml.WriteLineIndexHead(f, kManagerListTitle, kManagerListKeyword);
     xml.WriteLineIndexTail(f);
   });
@@ -140,7 +140,7 @@ TEST_F(LineIndexFile, AnEntryCutOffByTheEndOfTheFileIsMalformed) {
 }
 
 TEST_F(LineIndexFile, ViewTreeLayout) {
-  const std::string bytes = Written([&](std::FILE* f) {
+  const std::string bytes = Written([&](std::string& f) {
     EXPECT_TRUE(xml.WriteTreeHead(f, "html/04_2003_treeindex01.dtd"));
     EXPECT_TRUE(xml.WriteBranchOpen(f, "A"));
     EXPECT_TRUE(xml.WriteBranchOpen(f, "B"));

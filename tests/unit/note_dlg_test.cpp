@@ -1,11 +1,11 @@
 #include "orvane/notes/note_dlg.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "files/fault_injection.h"
 #include "files/files.h"
 #include "orvane/notes/note_ids.h"
 #include "shell_fixture.h"
@@ -326,11 +326,14 @@ TEST(NoteDlg, SaveThatCannotWriteIsReportedAndStillUsesTheIdUp) {
   f.dlg.OnClose();
   EXPECT_EQ(f.Sets(), Counter("1"));
 
-  // A disk that takes no more bytes: the note is not reported as saved.
+  // A disk that takes no more bytes (the flush, the save's third step, fails): the note is not
+  // reported as saved.
   NoteFixture full(Counter("0"));
-  ASSERT_EQ(::symlink("/dev/full", "note/n.0.xml"), 0);
   full.Click(IDC_NOTE_NEW);
+  files::faults::FailStep(3);
   full.Click(IDC_NOTE_SAVE);
+  files::faults::FailStep(0);
+  EXPECT_EQ(full.bar.dir.Read("note/n.0.xml"), "<missing>");
   ASSERT_EQ(full.Boxes().size(), 1u);
   EXPECT_EQ(full.Boxes()[0].text, "Can`t Open note\\n.0.xml to write!");
 }

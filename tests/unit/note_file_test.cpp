@@ -6,7 +6,7 @@ namespace {
 
 struct NoteFile : RecordFixture, ::testing::Test {
   std::string Write(int type, const std::string& content, const std::string& buildTime) {
-    return Written([&](std::FILE* f) { EXPECT_TRUE(xml.WriteNote(f, type, content, buildTime)); });
+    return Written([&](std::string& f) { EXPECT_TRUE(xml.WriteNote(f, type, content, buildTime)); });
   }
 };
 

@@ -26,16 +26,11 @@ struct RecordFixture {
   XML xml{fake.services};
   RecordFixture() { fake.clock.now = SaveTime(); }
 
-  // Runs `write` on a fresh temporary file and returns the bytes it wrote.
+  // The bytes that `write` produces.
   template <class Write>
   std::string Written(Write write) {
-    std::FILE* f = std::tmpfile();
-    write(f);
-    std::rewind(f);
     std::string bytes;
-    char chunk[4096];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, n);
-    std::fclose(f);
+    write(bytes);
     return bytes;
   }
 

@@ -78,7 +78,7 @@ TEST(ShippedData, TemplateListsHoldEveryKeyAndNoEntries) {
 TEST(ShippedData, TemplateIndexAndBookmarkListsAreWhatTheWritersProduce) {
   RecordFixture records;
   const auto emptyList = [&](const char* title, const char* keyword) {
-    return records.Written([&](std::FILE* f) {
+    return records.Written([&](std::string& f) {
       records.xml.WriteLineIndexHead(f, title, keyword);
       records.xml.WriteLineIndexTail(f);
     });

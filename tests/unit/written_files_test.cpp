@@ -39,11 +39,10 @@ std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 struct WrittenFiles : RecordFixture, ::testing::Test {
   TempDir dir;
 
-  void Write(const std::string& path, const std::function<void(std::FILE*)>& write) {
-    std::FILE* f = files::OpenForWrite(path);
-    ASSERT_NE(f, nullptr) << path;
-    write(f);
-    std::fclose(f);
+  void Write(const std::string& path, const std::function<void(std::string&)>& write) {
+    std::string bytes;
+    write(bytes);
+    ASSERT_TRUE(files::WriteWhole(path, bytes)) << path;
   }
 
   // Cards that cover the layout's variants, naming the shipped schema by its host path.
@@ -59,7 +58,7 @@ struct WrittenFiles : RecordFixture, ::testing::Test {
     };
     std::vector<std::string> names;
     for (const Card& c : cards) {
-      Write(c.name, [&](std::FILE* f) {
+      Write(c.name, [&](std::string& f) {
         xml.WriteDatum(f, c.title, "未分类", c.content, href, schema, "", "来源", "关键字", c.links);
       });
       names.push_back(c.name);
@@ -70,13 +69,13 @@ struct WrittenFiles : RecordFixture, ::testing::Test {
     record.content = "正文";
     record.styleSheet = href;
     record.schema = schema;
-    Write("record.xml", [&](std::FILE* f) { xml.WriteDatumRecord(f, record); });
+    Write("record.xml", [&](std::string& f) { xml.WriteDatumRecord(f, record); });
     names.push_back("record.xml");
     return names;
   }
 
   void WriteList(const std::string& name) {
-    Write(name, [&](std::FILE* f) {
+    Write(name, [&](std::string& f) {
       xml.WriteLineIndexHead(f, kEditorIndexTitle, kEditorIndexKeyword);
       xml.WriteLineIndexEntry(f, {"资料卡1", "datumlib\\default\\未分类\\资料卡1.datum.1.xml",
                                   "未分类", "", "", ""});
@@ -92,7 +91,7 @@ struct WrittenFiles : RecordFixture, ::testing::Test {
     dir.Write("lib/读书/笔记/书.datum.2.xml", "");
     dir.Write("lib/顶层.datum.3.xml", "");
     const std::string tree = library::ViewFolder("lib\\") + library::kTreeFile;
-    Write(tree, [&](std::FILE* f) { EXPECT_TRUE(library::WriteViewTree(xml, f, "lib\\")); });
+    Write(tree, [&](std::string& f) { EXPECT_TRUE(library::WriteViewTree(xml, f, "lib\\")); });
     return "lib/_ _VIEW_ _/tree.xml";
   }
 };
@@ -122,11 +121,11 @@ TEST_F(WrittenFiles, EverythingWrittenDecodesAsGb2312) {
   WriteList("lineindex.list");
   written.push_back("lineindex.list");
   written.push_back(WriteLibraryTree());
-  Write("n.1.xml", [&](std::FILE* f) { xml.WriteNote(f, 2, "日记\r\n第二行", ""); });
+  Write("n.1.xml", [&](std::string& f) { xml.WriteNote(f, 2, "日记\r\n第二行", ""); });
   ContactRecord contact;
   contact.name = "张三";
   contact.note = "同学\r\n朋友";
-  Write("com.1.xml", [&](std::FILE* f) { xml.WriteContact(f, contact); });
+  Write("com.1.xml", [&](std::string& f) { xml.WriteContact(f, contact); });
   written.insert(written.end(), {"n.1.xml", "com.1.xml"});
   for (const auto& f : written) Shell("iconv -f GB2312 -t UTF-8 " + Quoted(f));
   // And the shipped files that hold Chinese.

@@ -1,0 +1,30 @@
+#pragma once
+// The platform's steps of a save, which WriteWhole (files_common.cpp) puts together. Only the
+// file layer uses them; everything else writes through files.h.
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace files::steps {
+
+class Output;
+
+// Creates or truncates `path` for writing, shared with nobody; null on failure.
+Output* Create(const std::string& path);
+bool Write(Output* out, const char* data, size_t size);
+// Puts everything written on the disk itself, past every cache of the system.
+bool Flush(Output* out);
+// Closes and frees `out` whatever happens; false when the close reported a failure.
+bool Close(Output* out);
+// Gives `from` the name `to` in one step, replacing `to` when it exists, and waits until the
+// rename is on the disk.
+bool Replace(const std::string& from, const std::string& to);
+// Whether `path` is a file that must not be written (the read-only attribute, or no write
+// permission for its owner on the host).
+bool IsReadOnly(const std::string& path);
+// Opens an existing file for reading and writing without truncating it; null on failure.
+std::FILE* OpenForUpdate(const std::string& path);
+// Creates or truncates a file for writing; null on failure.
+std::FILE* OpenForWrite(const std::string& path);
+
+}  // namespace files::steps
