@@ -10,7 +10,7 @@ add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_pos
 target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
 add_library(jotline_core STATIC ${JOTLINE_CORE_SOURCES})
 target_link_libraries(jotline_core PUBLIC orvane_common)
-add_library(orvane_core STATIC ${ORVANE_SHELL_SOURCES} ${ORVANE_PANEL_SOURCES})
+add_library(orvane_core STATIC ${ORVANE_CORE_SOURCES})
 target_link_libraries(orvane_core PUBLIC orvane_common)
 
 enable_testing()

@@ -26,15 +26,10 @@ set(JOTLINE_CORE_SOURCES
   jotline/jot_app.cpp
   jotline/jot_setup_dlg.cpp
 )
-set(ORVANE_SHELL_SOURCES
-  orvane/shell/highest_file_id.cpp
-  orvane/shell/panel.cpp
-  orvane/shell/run_marker.cpp
-  orvane/shell/shell_app.cpp
-  orvane/shell/shell_bar.cpp
-  orvane/shell/tray_icon.cpp
-)
-# The bar's panels: each in its own folder below orvane/, Windows views named *_win.cpp.
-file(GLOB ORVANE_PANEL_SOURCES CONFIGURE_DEPENDS orvane/notes/*.cpp orvane/contacts/*.cpp)
-list(FILTER ORVANE_PANEL_SOURCES EXCLUDE REGEX "_win\\.cpp$")
-file(GLOB ORVANE_PANEL_WIN_SOURCES CONFIGURE_DEPENDS orvane/notes/*_win.cpp orvane/contacts/*_win.cpp)
+# The main program: the shell, the panel table and each panel's folder below orvane/; Windows
+# views and the entry point are named *_win.cpp.
+file(GLOB ORVANE_CORE_SOURCES CONFIGURE_DEPENDS orvane/*.cpp orvane/*/*.cpp)
+list(FILTER ORVANE_CORE_SOURCES EXCLUDE REGEX "_win\\.cpp$")
+file(GLOB ORVANE_WIN_SOURCES CONFIGURE_DEPENDS orvane/*_win.cpp orvane/*/*_win.cpp)
+# Each panel's template beside its code, gathered into one file that orvane.rc includes.
+file(GLOB ORVANE_PANEL_TEMPLATES CONFIGURE_DEPENDS orvane/*/*.rc)

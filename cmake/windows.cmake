@@ -1,7 +1,7 @@
 # Windows build: the programs, linked statically, and the end-to-end driver; lays out the
 # program folder dist/Orvane from data/ and the programs.
 enable_language(RC)
-set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001 -I${CMAKE_SOURCE_DIR}")
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001 -I${CMAKE_SOURCE_DIR} -I${CMAKE_BINARY_DIR}")
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-static -municode -Wl,--gc-sections $<$<CONFIG:Release>:-s>)
@@ -21,13 +21,18 @@ file(GLOB JOTLINE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/jotline/*.bmp reso
 set_source_files_properties(resources/jotline/jotline.rc PROPERTIES OBJECT_DEPENDS "${JOTLINE_RESOURCE_INPUTS}")
 target_include_directories(jotline PRIVATE resources/jotline)
 
-add_executable(Orvane WIN32 ${ORVANE_SHELL_SOURCES} ${ORVANE_PANEL_SOURCES} ${ORVANE_PANEL_WIN_SOURCES}
-               orvane/shell/shell_views_win.cpp orvane/shell/panel_view_win.cpp
-               orvane/orvane_windows_win.cpp orvane/orvane_main_win.cpp resources/orvane/orvane.rc)
+set(panel_templates "")
+foreach(template IN LISTS ORVANE_PANEL_TEMPLATES)
+  file(RELATIVE_PATH template ${CMAKE_SOURCE_DIR} ${template})
+  string(APPEND panel_templates "#include \"${template}\"\n")
+endforeach()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/panel_templates.rc CONTENT "${panel_templates}")
+add_executable(Orvane WIN32 ${ORVANE_CORE_SOURCES} ${ORVANE_WIN_SOURCES} resources/orvane/orvane.rc)
 target_link_libraries(Orvane PRIVATE winui)
 # windres reports no dependencies: the program's templates, ids and artwork are named here.
 file(GLOB ORVANE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/orvane/*.rc resources/orvane/*.bmp
      resources/orvane/*.ico resources/orvane/*.manifest orvane/*/*_ids.h)
+list(APPEND ORVANE_RESOURCE_INPUTS ${ORVANE_PANEL_TEMPLATES} ${CMAKE_BINARY_DIR}/panel_templates.rc)
 set_source_files_properties(resources/orvane/orvane.rc PROPERTIES OBJECT_DEPENDS "${ORVANE_RESOURCE_INPUTS}")
 target_include_directories(Orvane PRIVATE resources/orvane)
 

@@ -1,7 +1,5 @@
 #include "orvane/orvane_windows_win.h"
 
-#include "orvane/contacts/comu_dlg.h"
-#include "orvane/notes/note_dlg.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/panel_view_win.h"
 #include "orvane/shell/shell_views_win.h"
@@ -17,19 +15,10 @@ int OrvaneWindows::RunModal(ui::Dialog& dialog, svc::NativeWindow owner) {
 
 bool OrvaneWindows::Create(ui::Dialog& dialog, svc::NativeWindow owner) {
   // Every modeless window of the main program is one of the bar's panels.
-  auto host = std::make_unique<CPanelView>(static_cast<CPanel&>(dialog));
+  auto host = std::make_unique<CPanelView>(dialog);
   if (!host->CreateModeless(static_cast<HWND>(owner))) return false;
   modeless_[&dialog] = std::move(host);
   return true;
 }
 
 void OrvaneWindows::Destroy(ui::Dialog& dialog) { modeless_.erase(&dialog); }
-
-std::unique_ptr<CPanel> OrvaneWindows::Make(PanelKind kind, CShellBar& bar) {
-  switch (kind) {
-    case kContacts: return std::make_unique<CComuDlg>(services_, bar);
-    case kNotes: return std::make_unique<CNoteDlg>(services_, bar);
-    default:
-      return nullptr;  // not built yet
-  }
-}

@@ -1,5 +1,5 @@
 #pragma once
-// The main program's windows on Windows: which view shows each dialog, and which panels exist.
+// The main program's windows on Windows: which view shows each dialog.
 #include <map>
 #include <memory>
 
@@ -7,16 +7,12 @@
 #include "ui/modal.h"
 #include "winui/dialog_host.h"
 
-class OrvaneWindows : public ui::ModalRunner, public ui::ModelessMaker, public PanelFactory {
+class OrvaneWindows : public ui::ModalRunner, public ui::ModelessMaker {
  public:
-  explicit OrvaneWindows(const svc::Services& services) : services_(services) {}
-
   int RunModal(ui::Dialog& dialog, svc::NativeWindow owner) override;
   bool Create(ui::Dialog& dialog, svc::NativeWindow owner) override;
   void Destroy(ui::Dialog& dialog) override;
-  std::unique_ptr<CPanel> Make(PanelKind kind, CShellBar& bar) override;
 
  private:
-  const svc::Services& services_;
   std::map<ui::Dialog*, std::unique_ptr<winui::DialogHost>> modeless_;
 };

@@ -1,24 +1,17 @@
 #include "orvane/contacts/comu_dlg.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <vector>
 
-#include "config/config_file.h"
 #include "config/line_reader.h"
 #include "files/files.h"
 #include "orvane/contacts/comu_ids.h"
-#include "orvane/shell/highest_file_id.h"
-#include "orvane/shell/orvane_ids.h"
-#include "text/scan.h"
+#include "orvane/orvane_texts.h"
 
 namespace {
 
-const char* const kConfigPath = "set\\sets.conf";
-const char* const kFolder = "communication\\";
-const char* const kPrefix = "com.";
-const char* const kSuffix = ".xml";
+const RecordFiles kCardFiles = {"COMU", "communication\\", "com.", ".xml", IDC_COMU_ID_LABEL};
 
 // The card's fields kept as text, each in its own edit box.
 struct TextField {
@@ -54,8 +47,6 @@ const ListField kListFields[] = {
     {IDC_COMU_BIRTH_DAY, &ContactRecord::birthDay},
 };
 
-std::string CardPath(int id) { return kFolder + (kPrefix + std::to_string(id)) + kSuffix; }
-
 // "1" to `count`, right-aligned in two places.
 std::vector<std::string> Numbers(int count) {
   std::vector<std::string> items;
@@ -70,7 +61,7 @@ std::vector<std::string> Numbers(int count) {
 }  // namespace
 
 CComuDlg::CComuDlg(const svc::Services& services, CShellBar& bar)
-    : CPanel(IDD_CONTACTS, bar), services_(services), xml_(services) {}
+    : CRecordPanel(IDD_CONTACTS, bar, services, kCardFiles), xml_(services) {}
 
 void CComuDlg::OnInitDialog() {
   ui::Window& w = Wnd();
@@ -78,139 +69,77 @@ void CComuDlg::OnInitDialog() {
                  std::vector<std::string>(std::begin(kContactClassNames), std::end(kContactClassNames)));
   w.SetListItems(IDC_COMU_BIRTH_MONTH, Numbers(12));
   w.SetListItems(IDC_COMU_BIRTH_DAY, Numbers(31));
-
-  CConfigFile config;
-  config.Open(kConfigPath);
-  int stored = 0;  // a missing or unreadable counter counts as 0
-  scan::Int(config.Get("COMU", "maxid"), stored);
-  config.Close();
-  // The counter is stored only at a clean exit: cards saved before a crash are on disk beyond
-  // it, and a new card must not take one of their files.
-  nextIdAtOpen_ = stored;
-  nextId_ = std::max(stored, HighestFileId(kFolder, kPrefix, kSuffix) + 1);
-  currentId_ = nextId_;
+  LoadCounter();
   w.SetItemText(IDC_COMU_ID_LABEL, "id:");
 }
 
 void CComuDlg::OnCommand(int id, int code) {
   switch (id) {
     case IDC_COMU_NEW:
-      NewCard();
+      NewRecord();
       break;
     case IDC_COMU_SAVE:
       Save();
       break;
     case IDC_COMU_PREVIOUS:
-      Previous();
+      Browse(-1);
       break;
     case IDC_COMU_NEXT:
-      Next();
+      Browse(+1);
       break;
     case IDC_COMU_DELETE:
-      Delete();
+      DeleteRecord();
       break;
     case IDC_COMU_COLLAPSE:
       CollapseToBar();
       break;
     case IDC_COMU_REMINDER:
-      Tell("Sorry,The awoke not support in this version!", "info", svc::kMbIconInformation);
+      Message(texts::kNoReminder, texts::kInfoCaption, svc::kMbIconInformation);
       break;
     case IDC_COMU_SEARCH:
-      Tell("Sorry,The search not support in this version!", "info", svc::kMbIconInformation);
+      Message(texts::kNoSearch, texts::kInfoCaption, svc::kMbIconInformation);
       break;
     default:
-      CPanel::OnCommand(id, code);
+      CRecordPanel::OnCommand(id, code);
       break;
   }
 }
 
-void CComuDlg::OnClose() {
-  if (nextIdAtOpen_ < nextId_) {
-    CConfigFile config;
-    config.Open(kConfigPath);
-    config.Set("COMU", "maxid", std::to_string(nextId_));
-    config.Save();
-    config.Close();
-  }
-  CPanel::OnClose();
-}
-
-void CComuDlg::NewCard() {
+void CComuDlg::NewRecord() {
   ui::Window& w = Wnd();
   for (const TextField& f : kTextFields) w.SetItemText(f.control, "");
   // No choice in a list also empties what was typed into it.
   for (const ListField& f : kListFields) w.SetListSelection(f.control, -1);
   w.SetChecked(IDC_COMU_MALE, false);
   w.SetChecked(IDC_COMU_FEMALE, false);
-  currentId_ = nextId_;
-  ShowId();
+  StartNewRecord();
 }
 
 void CComuDlg::Save() {
-  const std::string path = CardPath(currentId_);
-  if (currentId_ == nextId_) ++nextId_;  // before the file opens: a failed save uses up the id
+  if (currentId_ == partlyReadId_ &&
+      Message(texts::kCardReadInPart, texts::kCardReadInPartCaption,
+              svc::kMbYesNo | svc::kMbIconWarning) != svc::kIdYes)
+    return;
   std::string bytes;
   xml_.WriteContact(bytes, FromControls());
-  if (!files::WriteWhole(path, bytes)) {
-    Tell("Can`t Open " + path + " to write!", path, svc::kMbOk);
-    return;
-  }
-  Tell("Message send to " + path + " Sucesful!", "notice", svc::kMbIconInformation);
-  ShowId();
+  if (SaveRecord(bytes) && currentId_ == partlyReadId_) partlyReadId_ = -1;  // the file holds the screen now
 }
 
-// A scan that finds no card leaves the current id with the card on screen, so that saving it
-// never writes it into another card's file.
-void CComuDlg::Previous() {
-  if (nextId_ == 0) return;
-  int id = currentId_ - 1;
-  while (!Load(id)) {
-    if (id == 0) return;
-    id = id > 0 ? id - 1 : 0;
-  }
-}
-
-void CComuDlg::Next() {
-  if (nextId_ == 0) return;
-  if (currentId_ >= nextId_ - 1) {
-    NewCard();  // past the last card comes a new one
-    return;
-  }
-  int id = currentId_ + 1;
-  while (!Load(id)) {
-    if (id >= nextId_ - 1) return;
-    ++id;
-  }
-}
-
-void CComuDlg::Delete() {
-  const std::string path = CardPath(currentId_);
-  if (services_.prompts.ShowMessage(Wnd().Native(), "你确实要删除 " + path + " 文件吗?", "确认",
-                                    svc::kMbYesNo | svc::kMbIconQuestion) != svc::kIdYes)
-    return;
-  if (files::RemoveFile(path))
-    Tell("成功删除 " + path + "!", "信息", svc::kMbIconInformation);
-  else
-    Tell("删除文件 " + path + "时出错,请手动删除.", "信息", svc::kMbIconInformation);
-}
-
-bool CComuDlg::Load(int id) {
-  std::FILE* file = files::OpenForRead(CardPath(id));
+bool CComuDlg::ShowRecord(long long id) {
+  std::FILE* file = files::OpenForRead(PathOf(id));
   if (!file) return false;
   ContactRecord card;
+  bool whole;
   {
     LineReader reader(file);
     // A card that reads only in part shows the rest as a fresh card has it.
-    xml_.ReadContact(reader, card);
+    whole = xml_.ReadContact(reader, card);
   }
   std::fclose(file);
-  currentId_ = id;
+  partlyReadId_ = whole ? -1 : id;
   ToControls(card);
-  ShowId();
   return true;
 }
-
-void CComuDlg::ShowId() { Wnd().SetItemText(IDC_COMU_ID_LABEL, std::to_string(currentId_) + ":"); }
 
 ContactRecord CComuDlg::FromControls() const {
   const ui::Window& w = Wnd();
@@ -227,8 +156,4 @@ void CComuDlg::ToControls(const ContactRecord& card) {
   for (const ListField& f : kListFields) w.SetListSelection(f.control, card.*f.field);
   w.SetChecked(IDC_COMU_MALE, card.male == 1);
   w.SetChecked(IDC_COMU_FEMALE, card.male != 1);
-}
-
-void CComuDlg::Tell(const std::string& text, const std::string& caption, unsigned style) {
-  services_.prompts.ShowMessage(Wnd().Native(), text, caption, style);
 }

@@ -5,12 +5,11 @@
 // backwards and forwards and deletes card files.
 #include <string>
 
-#include "orvane/shell/panel.h"
+#include "orvane/shell/record_panel.h"
 #include "records/contact_record.h"
 #include "records/xml.h"
-#include "services/services.h"
 
-class CComuDlg : public CPanel {
+class CComuDlg : public CRecordPanel {
  public:
   CComuDlg(const svc::Services& services, CShellBar& bar);
 
@@ -18,25 +17,17 @@ class CComuDlg : public CPanel {
   void OnCommand(int id, int code) override;
   // Enter in a one-line field would hide the panel in the middle of typing a card.
   void OnOK() override {}
-  // Stores the counter when new cards were saved, then hides the panel.
-  void OnClose() override;
 
  private:
-  void NewCard();
+  void NewRecord() override;
+  // Shows the card `id` when its file opens, whatever part of it reads.
+  bool ShowRecord(long long id) override;
   void Save();
-  void Previous();
-  void Next();
-  void Delete();
-  // Shows the card `id` when its file opens, whatever part of it reads; false when it does not.
-  bool Load(int id);
-  void ShowId();
   ContactRecord FromControls() const;
   void ToControls(const ContactRecord& card);
-  void Tell(const std::string& text, const std::string& caption, unsigned style);
 
-  const svc::Services& services_;
   XML xml_;
-  int currentId_ = 0;
-  int nextId_ = 0;
-  int nextIdAtOpen_ = 0;  // the counter as stored; Close writes it back only when it grew
+  // The id of the card on screen when its file read only in part: the fields that did not read
+  // show what a new card has, and a save would put those in place of what the file holds.
+  long long partlyReadId_ = -1;
 };

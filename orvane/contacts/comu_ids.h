@@ -1,5 +1,6 @@
 #pragma once
-// Control numbers of the contacts panel (template IDD_CONTACTS), shared with its .rc file.
+// The contacts panel's template and control numbers (shared with contacts.rc).
+#define IDD_CONTACTS 187
 #define IDC_COMU_ID_LABEL 1047
 #define IDC_COMU_PREVIOUS 1001
 #define IDC_COMU_NEXT 1003

@@ -1,21 +1,17 @@
 #include "orvane/notes/note_dlg.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <vector>
 
-#include "config/config_file.h"
 #include "files/files.h"
-#include "orvane/notes/note_files.h"
 #include "orvane/notes/note_ids.h"
-#include "orvane/shell/orvane_ids.h"
+#include "orvane/orvane_texts.h"
 #include "records/record_time.h"
-#include "text/scan.h"
 
 namespace {
 
-const char kConfigPath[] = "set\\sets.conf";
+const RecordFiles kNoteFiles = {"NOTE", "note\\", "n.", ".xml", IDC_NOTE_ID};
 constexpr int kSelectionChanged = 1;  // the combo box's notification that its selection changed
 constexpr int kAllTypes = 0;          // "全部": browsing takes notes of every type
 constexpr int kPlainType = 1;         // "普通"
@@ -24,33 +20,23 @@ constexpr int kDiaryType = 2;         // "日记": a new note starts with the da
 }  // namespace
 
 CNoteDlg::CNoteDlg(const svc::Services& services, CShellBar& bar)
-    : CPanel(IDD_NOTES, bar), services_(services), xml_(services) {}
+    : CRecordPanel(IDD_NOTES, bar, services, kNoteFiles), xml_(services) {}
 
 void CNoteDlg::OnInitDialog() {
   ui::Window& w = Wnd();
   w.SetListItems(IDC_NOTE_TYPE, std::vector<std::string>(std::begin(kNoteTypeNames), std::end(kNoteTypeNames)));
   w.SetListSelection(IDC_NOTE_TYPE, kPlainType);
-  CConfigFile config;
-  config.Open(kConfigPath);
-  int stored = 0;  // a missing or unreadable counter counts as 0
-  scan::Int(config.Get("NOTE", "maxid"), stored);
-  config.Close();
-  // The counter reaches the file only when the program ends cleanly, and a missing key is never
-  // added: the notes on disk may be ahead of it. A new note must not take an existing note's file;
-  // a counter found behind is written back corrected at close.
-  nextIdAtOpen_ = stored;
-  nextId_ = std::max(stored, HighestNoteId() + 1);
-  currentId_ = nextId_;
+  LoadCounter();
   buildTime_.clear();
 }
 
 void CNoteDlg::OnCommand(int id, int code) {
   switch (id) {
     case IDC_NOTE_TYPE:
-      if (code == kSelectionChanged) NewNote();
+      if (code == kSelectionChanged) NewRecord();
       break;
     case IDC_NOTE_NEW:
-      NewNote();
+      NewRecord();
       break;
     case IDC_NOTE_SAVE:
       Save();
@@ -62,29 +48,18 @@ void CNoteDlg::OnCommand(int id, int code) {
       Browse(+1);
       break;
     case IDC_NOTE_DELETE:
-      Delete();
+      DeleteRecord();
       break;
     case IDC_NOTE_COLLAPSE:
       CollapseToBar();
       break;
     default:
-      CPanel::OnCommand(id, code);
+      CRecordPanel::OnCommand(id, code);
       break;
   }
 }
 
-void CNoteDlg::OnClose() {
-  if (nextIdAtOpen_ < nextId_) {
-    CConfigFile config;
-    config.Open(kConfigPath);
-    config.Set("NOTE", "maxid", scan::FormatLong(nextId_));
-    config.Save();
-    config.Close();
-  }
-  CPanel::OnClose();
-}
-
-void CNoteDlg::NewNote() {
+void CNoteDlg::NewRecord() {
   ui::Window& w = Wnd();
   std::string content = " ";
   if (w.ListSelection(IDC_NOTE_TYPE) == kDiaryType) {
@@ -99,62 +74,22 @@ void CNoteDlg::NewNote() {
   // The last character is a blank: selected, it is replaced by the first key typed.
   const int end = static_cast<int>(content.size());
   w.SetSelection(IDC_NOTE_TEXT, end - 1, end);
-  currentId_ = nextId_;
   buildTime_.clear();
-  ShowId();
+  StartNewRecord();
 }
 
 void CNoteDlg::Save() {
-  const std::string path = NotePath(currentId_);
-  if (currentId_ == nextId_) ++nextId_;  // taken before the file opens: a failed save uses it up
-  const std::string content = Wnd().ItemText(IDC_NOTE_TEXT);
-  const std::string firstBuildTime = buildTime_.empty() ? RecordTimestamp(services_.clock) : buildTime_;
+  // The first save fixes the note's build time; later saves keep it.
+  const std::string buildTime = buildTime_.empty() ? RecordTimestamp(services_.clock) : buildTime_;
   std::string bytes;
-  xml_.WriteNote(bytes, Wnd().ListSelection(IDC_NOTE_TYPE), content, firstBuildTime);
-  if (!files::WriteWhole(path, bytes)) {
-    Message("Can`t Open " + path + " to write!", path, svc::kMbOk);
-    return;
-  }
-  buildTime_ = firstBuildTime;
-  Message("Message send to " + path + " Sucesful!", "notice", svc::kMbIconInformation);
-  ShowId();
+  xml_.WriteNote(bytes, Wnd().ListSelection(IDC_NOTE_TYPE), Wnd().ItemText(IDC_NOTE_TEXT), buildTime);
+  if (SaveRecord(bytes)) buildTime_ = buildTime;
 }
 
-void CNoteDlg::Delete() {
-  const std::string path = NotePath(currentId_);
-  if (Message("你确实要删除 " + path + " 文件吗?", "确认", svc::kMbYesNo | svc::kMbIconQuestion) != svc::kIdYes)
-    return;
-  if (files::RemoveFile(path))
-    Message("成功删除 " + path + "!", "信息", svc::kMbIconInformation);
-  else
-    Message("删除文件 " + path + "时出错,请手动删除.", "信息", svc::kMbIconInformation);
-}
-
-void CNoteDlg::Browse(int step) {
-  if (nextId_ == 0) return;
-  const int last = nextId_ - 1;
-  if (step > 0 && currentId_ >= last) {  // past the last note comes a new one
-    currentId_ = nextId_;
-    NewNote();
-    return;
-  }
-  const int before = currentId_;
-  const int filter = Wnd().ListSelection(IDC_NOTE_TYPE);
-  currentId_ += step;
-  while (!TryShow(filter)) {
-    // No note that way: the id goes back to the note on screen, so that a save of that text
-    // cannot land in another note's file.
-    if ((step < 0 && currentId_ == 0) || (step > 0 && currentId_ >= last)) {
-      currentId_ = before;
-      return;
-    }
-    currentId_ = step < 0 ? std::max(currentId_ - 1, 0) : currentId_ + 1;
-  }
-}
-
-bool CNoteDlg::TryShow(int filter) {
-  std::FILE* file = files::OpenForRead(NotePath(currentId_));
+bool CNoteDlg::ShowRecord(long long id) {
+  std::FILE* file = files::OpenForRead(PathOf(id));
   if (!file) return false;
+  const int filter = Wnd().ListSelection(IDC_NOTE_TYPE);
   LineReader reader(file);
   const bool taken = filter == kAllTypes || xml_.ReadNoteType(reader) == filter;
   NoteRecord note;
@@ -163,21 +98,10 @@ bool CNoteDlg::TryShow(int filter) {
   if (read) {
     Wnd().SetItemText(IDC_NOTE_TEXT, note.content);
     buildTime_ = note.buildtime;
-    ShowId();
   } else if (taken) {
     // The broken note is passed over like a missing one: stopping on it with another note's text
     // on screen would let the next save write that text over it.
-    Message("读取 xml 文件时发生错误!", "xml error", svc::kMbIconError);
+    Message(texts::kNoteUnreadable, texts::kNoteUnreadableCaption, svc::kMbIconError);
   }
   return read;
-}
-
-void CNoteDlg::ShowId() {
-  char label[16];
-  std::snprintf(label, sizeof label, "%d:", currentId_);
-  Wnd().SetItemText(IDC_NOTE_ID, label);
-}
-
-int CNoteDlg::Message(const std::string& text, const std::string& caption, unsigned style) {
-  return services_.prompts.ShowMessage(Wnd().Native(), text, caption, style);
 }

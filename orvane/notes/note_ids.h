@@ -1,5 +1,6 @@
 #pragma once
-// Control numbers of the notes panel, template IDD_NOTES (shared with its .rc file).
+// The notes panel's template and control numbers (shared with notes.rc).
+#define IDD_NOTES 188
 #define IDC_NOTE_PREVIOUS 1001
 #define IDC_NOTE_TEXT 1002
 #define IDC_NOTE_NEXT 1003

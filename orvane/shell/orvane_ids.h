@@ -54,8 +54,7 @@
 #define HOTKEY_ID_BAR_SPARE 43691
 #define TIMER_ID_BAR_START 2
 
+// Templates of the panels not built yet; a panel's folder holds its own.
 #define IDD_QUICK_LAUNCH 156
 #define IDD_DATUM_EDITOR 182
-#define IDD_CONTACTS 187
-#define IDD_NOTES 188
 #define IDD_TOOL_BOX 189

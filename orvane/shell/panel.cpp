@@ -13,3 +13,10 @@ void CPanel::CollapseToBar() {
   Wnd().Show(false);
   bar_.m_pCurrentPanel = nullptr;
 }
+
+int CPanel::Message(const std::string& text, const std::string& caption, unsigned style) {
+  ++messageBoxes_;
+  const int answer = prompts_.ShowMessage(Wnd().Native(), text, caption, style);
+  --messageBoxes_;
+  return answer;
+}

@@ -1,12 +1,16 @@
 #pragma once
 // CPanel: a window that the bar shows directly below itself, one at a time.
+#include <string>
+
+#include "services/services.h"
 #include "ui/dialog.h"
 
 class CShellBar;
 
 class CPanel : public ui::Dialog {
  public:
-  CPanel(int templateId, CShellBar& bar) : ui::Dialog(templateId), bar_(bar) {}
+  CPanel(int templateId, CShellBar& bar, const svc::Services& services)
+      : ui::Dialog(templateId), bar_(bar), prompts_(services.prompts) {}
 
   // Moves the panel, keeping its size, so that its top-left corner is at the bar's bottom-left
   // corner, then shows or hides it.
@@ -23,6 +27,18 @@ class CPanel : public ui::Dialog {
   void OnOK() override { Wnd().Show(false); }
   void OnCancel() override { Wnd().Show(false); }
 
+  // Whether one of the panel's handlers waits in a message box. The bar may end meanwhile (the
+  // exit command from the tray, the end of the Windows session); it must not delete the panel
+  // then, because the box returns into the handler.
+  bool InMessageBox() const { return messageBoxes_ > 0; }
+
  protected:
+  // Shows a message box owned by the panel; the user's answer.
+  int Message(const std::string& text, const std::string& caption, unsigned style);
+
   CShellBar& bar_;
+
+ private:
+  svc::Prompts& prompts_;
+  int messageBoxes_ = 0;
 };

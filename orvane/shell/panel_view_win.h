@@ -1,12 +1,11 @@
 #pragma once
 // The Windows side of a data panel: its face and controls painted RGB(194, 245, 66), text drawn
 // on RGB(180, 230, 50).
-#include "orvane/shell/panel.h"
 #include "winui/dialog_host.h"
 
 class CPanelView : public winui::DialogHost {
  public:
-  explicit CPanelView(CPanel& panel) : winui::DialogHost(panel) {}
+  explicit CPanelView(ui::Dialog& panel) : winui::DialogHost(panel) {}
   ~CPanelView() override;
 
  protected:

@@ -3,6 +3,7 @@
 #include "config/config_file.h"
 #include "files/files.h"
 #include "hotkey/hotkey.h"
+#include "orvane/orvane_texts.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/run_marker.h"
 #include "text/scan.h"
@@ -12,28 +13,11 @@ namespace {
 constexpr int kBarX = 5, kBarY = 5;
 constexpr unsigned kPressMilliseconds = 100;
 
-struct PanelButton {
-  int control, command;
-  PanelKind kind;
-  int restBitmap, pressedBitmap;
-};
+// A click on one of the bar's buttons (notify statics); a double click sends this code and then
+// the double-click code, which must not run the action again.
+constexpr int kClicked = 0;
 
-const PanelButton kPanelButtons[] = {
-    {IDC_BAR_NOTES, ID_CMD_NOTES, kNotes, IDB_BAR_NOTES, IDB_BAR_NOTES_DOWN},
-    {IDC_BAR_DATUM, ID_CMD_DATUM, kDatumEditor, IDB_BAR_DATUM, IDB_BAR_DATUM_DOWN},
-    {IDC_BAR_CONTACTS, ID_CMD_CONTACTS, kContacts, IDB_BAR_CONTACTS, IDB_BAR_CONTACTS_DOWN},
-    {IDC_BAR_LAUNCH, ID_CMD_LAUNCH, kQuickLaunch, IDB_BAR_LAUNCH, IDB_BAR_LAUNCH_DOWN},
-    {IDC_BAR_TOOLS, ID_CMD_TOOLS, kToolBox, IDB_BAR_TOOLS, IDB_BAR_TOOLS_DOWN},
-};
-
-const PanelButton* FindPanelButton(int id) {
-  for (const PanelButton& b : kPanelButtons)
-    if (b.control == id || b.command == id) return &b;
-  return nullptr;
-}
-
-// The panels close at exit in this order, each saving what it keeps.
-const PanelKind kExitOrder[] = {kQuickLaunch, kDatumEditor, kContacts, kToolBox, kNotes};
+bool IsBarButton(int id) { return id >= IDC_BAR_MENU && id <= IDC_BAR_NOTICE; }
 
 }  // namespace
 
@@ -73,7 +57,7 @@ void CShellBar::CreatePanels() {
     std::unique_ptr<CPanel> panel = factory_.Make(static_cast<PanelKind>(k), *this);
     if (!panel) continue;
     if (!modeless_.Create(*panel, Wnd().Native())) {
-      services_.prompts.ShowMessage(Wnd().Native(), "Faild!", "Orvane", svc::kMbOk);
+      services_.prompts.ShowMessage(Wnd().Native(), texts::kPanelNotMade, texts::kProgramCaption, svc::kMbOk);
       continue;  // a panel without a window would take every later click into nowhere
     }
     panel->Wnd().Show(false);
@@ -97,16 +81,15 @@ void CShellBar::Toggle() {
   if (m_pCurrentPanel) m_pCurrentPanel->Wnd().Show(m_bVisible);
 }
 
-void CShellBar::PressPanelButton(int id) {
-  const PanelButton* b = FindPanelButton(id);
-  Wnd().SetItemBitmap(b->control, b->pressedBitmap);
+void CShellBar::PressPanelButton(const PanelRow& row) {
+  Wnd().SetItemBitmap(row.barButton, row.pressedBitmap);
   services_.clock.Sleep(kPressMilliseconds);
   if (m_pCurrentPanel) m_pCurrentPanel->Wnd().Show(false);
-  CPanel* target = panels_[b->kind].get();
+  CPanel* target = panels_[row.kind].get();
   if (!target) return;  // no such panel yet: the button stays pressed
   m_pCurrentPanel = target;
   target->ShowFromBar();
-  Wnd().SetItemBitmap(b->control, b->restBitmap);
+  Wnd().SetItemBitmap(row.barButton, row.restBitmap);
 }
 
 void CShellBar::ShowMenu() {
@@ -120,8 +103,9 @@ void CShellBar::ShowMenu() {
 }
 
 void CShellBar::OnCommand(int id, int code) {
-  if (FindPanelButton(id)) {
-    PressPanelButton(id);
+  if (IsBarButton(id) && code != kClicked) return;
+  if (const PanelRow* row = PanelRowOfCommand(id)) {
+    PressPanelButton(*row);
     return;
   }
   switch (id) {
@@ -133,7 +117,7 @@ void CShellBar::OnCommand(int id, int code) {
       Toggle();
       break;
     case IDC_BAR_NOTICE:
-      services_.prompts.ShowMessage(Wnd().Native(), "Sorry,this function not support in this version!", "info",
+      services_.prompts.ShowMessage(Wnd().Native(), texts::kNotInThisVersion, texts::kInfoCaption,
                                     svc::kMbIconInformation);
       break;
     case ID_CMD_HELP:
@@ -174,17 +158,24 @@ bool CShellBar::OnQueryEndSession(bool mayEnd) {
 }
 
 void CShellBar::ExitSequence() {
+  if (exited_) return;  // the exit command may come again while a box of the first one is open
+  exited_ = true;
   services_.hotKeys.Unregister(Wnd().Native(), HOTKEY_ID_BAR);
-  for (PanelKind k : kExitOrder) {
+  PanelKind byPlace[kPanelCount];
+  for (int k = 0; k < kPanelCount; ++k) byPlace[PanelRowOf(static_cast<PanelKind>(k)).exitPlace] = static_cast<PanelKind>(k);
+  for (PanelKind k : byPlace) {
     if (!panels_[k]) continue;
     panels_[k]->CloseForExit();
+    // A panel whose handler waits in a message box goes with the bar, once the box has returned.
+    if (panels_[k]->InMessageBox()) continue;
     modeless_.Destroy(*panels_[k]);
     panels_[k].reset();
   }
   m_pCurrentPanel = nullptr;
   tray_.Remove();
   if (!run_marker::MarkStopped()) {
-    services_.prompts.ShowMessage(Wnd().Native(), run_marker::kWriteFailure, "Orvane", svc::kMbIconError);
+    services_.prompts.ShowMessage(Wnd().Native(), run_marker::kWriteFailure, texts::kProgramCaption,
+                                  svc::kMbIconError);
   }
   Wnd().EndDialog(ui::kResultOk);
 }

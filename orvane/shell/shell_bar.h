@@ -4,21 +4,12 @@
 // commands of its menu and the tray menu, the exit sequence among them.
 #include <memory>
 
+#include "orvane/panel_table.h"
 #include "orvane/shell/panel.h"
 #include "orvane/shell/tray_icon.h"
 #include "services/services.h"
 #include "ui/dialog.h"
 #include "ui/modeless.h"
-
-// The bar's panels, in the order they are created.
-enum PanelKind { kQuickLaunch, kDatumEditor, kContacts, kNotes, kToolBox, kPanelCount };
-
-// Makes the panel of a kind, or null while the program has no such panel.
-class PanelFactory {
- public:
-  virtual ~PanelFactory() = default;
-  virtual std::unique_ptr<CPanel> Make(PanelKind kind, CShellBar& bar) = 0;
-};
 
 class CShellBar : public ui::Dialog {
  public:
@@ -48,7 +39,7 @@ class CShellBar : public ui::Dialog {
 
  private:
   void CreatePanels();
-  void PressPanelButton(int control);
+  void PressPanelButton(const PanelRow& row);
   void ShowMenu();
   void ExitSequence();
 
@@ -57,4 +48,5 @@ class CShellBar : public ui::Dialog {
   PanelFactory& factory_;
   CTrayIcon tray_;
   std::unique_ptr<CPanel> panels_[kPanelCount];
+  bool exited_ = false;
 };

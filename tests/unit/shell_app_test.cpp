@@ -19,7 +19,7 @@ struct AppFixture {
   FakeServices s;
   FakeRunner runner;
   FakeModeless modeless;
-  RecordingFactory factory;
+  RecordingFactory factory{s.services};
   bool barVisible = false;
   std::string markerWhileRunning;
   AppFixture() {

@@ -165,7 +165,7 @@ TEST(ShellBar, ExitSequenceClosesInOrderAndMarksTheProgramStopped) {
   EXPECT_EQ(f.factory.log, (std::vector<std::string>{"close quick launch", "close datum", "close contacts",
                                                       "close tool box", "close notes"}));
   EXPECT_EQ(f.modeless.destroyed,
-            (std::vector<int>{IDD_QUICK_LAUNCH, IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX, IDD_NOTES}));
+            (std::vector<int>{156, 182, 187, 189, 188}));
   EXPECT_TRUE(f.s.tray.icons.empty());
   EXPECT_EQ(f.dir.Read("set/run.ing.m"), "       and a tail") << "six blanks over the start, tail kept";
   EXPECT_EQ(f.w.endResult, ui::kResultOk);

@@ -17,8 +17,9 @@ inline const char* const kSetsConf =
 
 class RecordingPanel : public CPanel {
  public:
-  RecordingPanel(int templateId, CShellBar& bar, std::vector<std::string>& log, const char* name)
-      : CPanel(templateId, bar), log_(log), name_(name) {}
+  RecordingPanel(int templateId, CShellBar& bar, const svc::Services& services, std::vector<std::string>& log,
+                 const char* name)
+      : CPanel(templateId, bar, services), log_(log), name_(name) {}
   void CloseForExit() override {
     log_.push_back(std::string("close ") + name_);
     CPanel::CloseForExit();
@@ -29,26 +30,29 @@ class RecordingPanel : public CPanel {
   const char* name_;
 };
 
-// Makes the panels of the kinds listed; the others do not exist.
+// Makes the panels of the kinds listed, with their templates; the others do not exist.
 class RecordingFactory : public PanelFactory {
  public:
+  explicit RecordingFactory(const svc::Services& services) : services_(services) {}
   std::vector<PanelKind> kinds;
   std::vector<std::string> log;
   std::unique_ptr<CPanel> Make(PanelKind kind, CShellBar& bar) override {
-    static const struct { int templateId; const char* name; } kInfo[] = {
-        {IDD_QUICK_LAUNCH, "quick launch"}, {IDD_DATUM_EDITOR, "datum"}, {IDD_CONTACTS, "contacts"},
-        {IDD_NOTES, "notes"}, {IDD_TOOL_BOX, "tool box"}};
+    static const char* const kNames[] = {"quick launch", "datum", "contacts", "notes", "tool box"};
     for (PanelKind k : kinds)
-      if (k == kind) return std::make_unique<RecordingPanel>(kInfo[kind].templateId, bar, log, kInfo[kind].name);
+      if (k == kind)
+        return std::make_unique<RecordingPanel>(PanelRowOf(kind).templateId, bar, services_, log, kNames[kind]);
     return nullptr;
   }
+
+ private:
+  const svc::Services& services_;
 };
 
 struct BarFixture {
   TempDir dir;
   FakeServices s;
   FakeModeless modeless;
-  RecordingFactory factory;
+  RecordingFactory factory{s.services};
   FakeWindow w;
   std::unique_ptr<CShellBar> bar;
 

@@ -1,14 +1,14 @@
-#include "orvane/shell/highest_file_id.h"
+#include "orvane/shell/record_ids.h"
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
-#include <vector>
 
 #include "files/files.h"
 
 namespace {
 
-constexpr size_t kMaxDigits = 9;  // every such id fits an int, and so does the one after it
+constexpr size_t kMaxDigits = 10;  // INT_MAX has ten
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -18,28 +18,35 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 // The id that `name` carries, or -1 when it is not prefix + id + suffix.
-int IdOf(std::string_view name, std::string_view prefix, std::string_view suffix) {
+long long IdOf(std::string_view name, std::string_view prefix, std::string_view suffix) {
   if (name.size() <= prefix.size() + suffix.size()) return -1;
   if (!SameIgnoringAsciiCase(name.substr(0, prefix.size()), prefix) ||
       !SameIgnoringAsciiCase(name.substr(name.size() - suffix.size()), suffix))
     return -1;
   const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
   if (digits.size() > kMaxDigits || (digits.size() > 1 && digits[0] == '0')) return -1;
-  int id = 0;
+  long long id = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') return -1;
     id = id * 10 + (c - '0');
   }
-  return id;
+  return id <= INT_MAX ? id : -1;
 }
 
 }  // namespace
 
-int HighestFileId(const std::string& folder, const std::string& prefix, const std::string& suffix) {
+std::vector<long long> RecordIdsOnDisk(const std::string& folder, const std::string& prefix,
+                                       const std::string& suffix) {
   std::vector<files::FolderEntry> entries;
   files::ListFolder(folder, entries);
-  int highest = -1;
-  for (const files::FolderEntry& e : entries)
-    if (!(e.attributes & files::kAttributeDirectory)) highest = std::max(highest, IdOf(e.name, prefix, suffix));
-  return highest;
+  std::vector<long long> ids;
+  for (const files::FolderEntry& e : entries) {
+    if (e.attributes & files::kAttributeDirectory) continue;
+    const long long id = IdOf(e.name, prefix, suffix);
+    if (id >= 0) ids.push_back(id);
+  }
+  std::sort(ids.begin(), ids.end());
+  // One file may carry an id twice in two spellings of its name on a case-sensitive disk.
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
 }

@@ -1,0 +1,44 @@
+#pragma once
+// The bar's panels, one row each: everything the bar and the program need to know of a panel
+// besides its own folder. Adding a panel means its folder below orvane/ (behaviour, ids header,
+// its .rc template) and its row in panel_table.cpp.
+#include <memory>
+
+#include "services/services.h"
+
+class CPanel;
+class CShellBar;
+
+// The bar's panels, in the order they are created.
+enum PanelKind { kQuickLaunch, kDatumEditor, kContacts, kNotes, kToolBox, kPanelCount };
+
+struct PanelRow {
+  PanelKind kind;
+  int templateId;
+  int barButton, menuCommand;     // the bar's button and the menu command that show the panel
+  int restBitmap, pressedBitmap;  // the button's images
+  int exitPlace;                  // the exit sequence closes the panels in this order, from 0
+  // Makes the panel; null while the program has no such panel yet.
+  std::unique_ptr<CPanel> (*make)(const svc::Services& services, CShellBar& bar);
+};
+
+const PanelRow& PanelRowOf(PanelKind kind);
+// The row whose bar button or menu command is `id`; null when it is neither.
+const PanelRow* PanelRowOfCommand(int id);
+
+// Makes the panel of a kind, or null while the program has no such panel.
+class PanelFactory {
+ public:
+  virtual ~PanelFactory() = default;
+  virtual std::unique_ptr<CPanel> Make(PanelKind kind, CShellBar& bar) = 0;
+};
+
+// Makes the panels that the table names.
+class PanelTableFactory : public PanelFactory {
+ public:
+  explicit PanelTableFactory(const svc::Services& services) : services_(services) {}
+  std::unique_ptr<CPanel> Make(PanelKind kind, CShellBar& bar) override;
+
+ private:
+  const svc::Services& services_;
+};

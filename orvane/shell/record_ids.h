@@ -1,0 +1,13 @@
+#pragma once
+// The ids of a folder's record files. A panel's counter reaches its configuration file only when
+// the program exits cleanly, so after a crash the files on disk may be ahead of it; a new record
+// must not take the name of one that exists, and browsing finds the records by their files.
+#include <string>
+#include <vector>
+
+// The ids of the files in `folder` (ending with a backslash) named `prefix` + id + `suffix`, in
+// ascending order: ids in decimal without leading zeros as the panels write them, up to the
+// largest a "%d" can write (other numbers never name a file the panels write). Prefix and suffix
+// are matched regardless of ASCII case, as the file system does.
+std::vector<long long> RecordIdsOnDisk(const std::string& folder, const std::string& prefix,
+                                       const std::string& suffix);
