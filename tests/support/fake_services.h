@@ -57,6 +57,8 @@ class FakePrompts : public svc::Prompts {
   struct Box { svc::NativeWindow owner; std::string text, caption; unsigned style; };
   std::vector<Box> boxes;
   std::deque<int> answers;  // message box answers, in order; OK when the script runs out
+  // Runs while a box is open, as other messages are handled during a real box's own loop.
+  std::function<void(const Box&)> whileShown;
   std::deque<std::pair<bool, std::string>> saveAs;  // (OK?, path)
   std::deque<std::pair<bool, svc::Colour>> colours;  // (OK?, colour)
   std::vector<svc::Colour> colourPresets;
@@ -64,6 +66,7 @@ class FakePrompts : public svc::Prompts {
   int ShowMessage(svc::NativeWindow owner, const std::string& text, const std::string& caption,
                  unsigned style) override {
     boxes.push_back({owner, text, caption, style});
+    if (whileShown) whileShown(boxes.back());
     if (answers.empty()) return svc::kIdOk;
     const int a = answers.front();
     answers.pop_front();

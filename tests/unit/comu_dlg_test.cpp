@@ -393,4 +393,38 @@ TEST(ComuDlg, ACardThatReadsOnlyInPartShowsTheRestAsANewCardHasIt) {
   EXPECT_TRUE(c.boxes.empty());
 }
 
+TEST(ComuDlg, SavingOverACardThatReadOnlyInPartAsksFirst) {
+  const std::string partial =
+      "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>孙七</name>\r\n"
+      "\t<class>5</class>\r\n\t<future>what this version does not know</future>\r\n";
+  Comu c("maxid=2\r\n", {1});
+  c.bar.dir.Write(CardFile(0), partial);
+  c.Click(IDC_COMU_PREVIOUS);
+  c.Click(IDC_COMU_PREVIOUS);
+  ASSERT_EQ(c.Label(), "0:");
+  c.boxes.clear();
+  c.bar.s.prompts.answers = {svc::kIdNo};
+  c.Click(IDC_COMU_SAVE);
+  ASSERT_EQ(c.boxes.size(), 1u);
+  EXPECT_EQ(c.boxes[0].text, "这张名片没有完整读出,保存会用空白代替没有读出的内容。\n\n仍然保存吗?");
+  EXPECT_EQ(c.boxes[0].style, svc::kMbYesNo | svc::kMbIconWarning);
+  EXPECT_EQ(c.Read(CardFile(0)), partial) << "No: the file stays as it was";
+
+  c.bar.s.prompts.answers = {svc::kIdYes};
+  c.Click(IDC_COMU_SAVE);
+  ASSERT_EQ(c.boxes.size(), 3u);
+  EXPECT_EQ(c.boxes[2].text, "Message send to communication\\com.0.xml Sucesful!");
+  EXPECT_NE(c.Read(CardFile(0)).find("<name>孙七</name>"), std::string::npos);
+  c.Click(IDC_COMU_SAVE);  // the file holds what is on screen now: no more question
+  EXPECT_EQ(c.boxes.back().caption, "notice");
+  EXPECT_EQ(c.boxes.size(), 4u);
+
+  // A card that reads whole saves without a question.
+  c.Click(IDC_COMU_NEXT);
+  ASSERT_EQ(c.Label(), "1:");
+  c.Click(IDC_COMU_SAVE);
+  EXPECT_EQ(c.boxes.size(), 5u);
+  EXPECT_EQ(c.boxes.back().caption, "notice");
+}
+
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include "files/fault_injection.h"
 #include "files/files.h"
+#include "orvane/contacts/comu_ids.h"
 #include "orvane/notes/note_ids.h"
 #include "shell_fixture.h"
+#include "text/scan.h"
 
 namespace {
 
@@ -348,6 +350,79 @@ TEST(NoteDlg, CollapseHidesThePanelAndTheBarForgetsItButEscKeepsIt) {
   f.Click(IDC_NOTE_COLLAPSE);
   EXPECT_FALSE(f.w.shown);
   EXPECT_EQ(f.bar.bar->m_pCurrentPanel, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NoteDlg, CountersAtTheEdgeNeverOverflowNorTakeAFileOnDisk) {
+  const struct {
+    const char* maxid;
+    std::vector<std::string> onDisk;  // note files holding "x"
+    const char* written;              // the file a new note goes to; null: no id is left
+  } cases[] = {
+      {"0", {"note/n.1000000000.xml"}, "note/n.1000000001.xml"},
+      {"5", {"note/n.99999999999.xml", "note/n.007.xml"}, "note/n.5.xml"},  // no "%d" names these
+      {"2147483646", {}, "note/n.2147483646.xml"},
+      {"2147483647", {}, nullptr},
+      {"0", {"note/n.2147483646.xml"}, nullptr},
+      {"0", {"note/n.2147483647.xml"}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("maxid ") + c.maxid);
+    NoteFixture f(Counter(c.maxid), {}, true, c.onDisk);
+    f.Click(IDC_NOTE_NEW);
+    f.w[IDC_NOTE_TEXT].text = "新";
+    f.Click(IDC_NOTE_SAVE);
+    for (const std::string& name : c.onDisk) EXPECT_EQ(f.bar.dir.Read(name), "x");
+    ASSERT_EQ(f.Boxes().size(), 1u);
+    if (c.written) {
+      EXPECT_EQ(f.bar.dir.Read(c.written), NoteFile(1, "新", "2003-5-4 9:7", "2003-5-4 9:7"));
+      EXPECT_EQ(f.Boxes()[0].caption, "notice");
+    } else {
+      EXPECT_EQ(f.Boxes()[0].text, "记录编号已经用完,不能再保存新的记录。");
+      EXPECT_EQ(f.Text(), "新") << "the note stays on screen";
+    }
+    f.dlg.OnClose();
+    // The counter stored fits "%d" and reads back as itself.
+    const std::string sets = f.Sets();
+    const size_t at = sets.find("[NOTE]\r\nmaxid=") + 14;
+    int stored = 0;
+    EXPECT_TRUE(scan::Int(sets.substr(at, sets.find('\r', at) - at), stored)) << sets;
+    EXPECT_GE(stored, 0);
+  }
+}
+
+TEST(NoteDlg, BrowsingOverAVastGapOfIdsFindsTheNextNoteAtOnce) {
+  NoteFixture f(Counter("2000000000"), {{0, 1, "零"}, {1, 1, "一"}});
+  f.Click(IDC_NOTE_NEW);
+  f.Click(IDC_NOTE_PREVIOUS);
+  EXPECT_EQ(f.Label(), "1:");
+  EXPECT_EQ(f.Text(), "一");
+  f.Click(IDC_NOTE_NEXT);  // nothing between 1 and the last id: the note stays
+  EXPECT_EQ(f.Label(), "1:");
+}
+
+TEST(NoteDlg, ExitWhileTheSavedBoxIsOpenWaitsForTheBoxBeforeTheNoteGoes) {
+  BarFixture bar({}, true, kSetsConf, true);
+  files::CreateFolder("note");
+  bar.FirstTimer();
+  CPanel* notes = bar.bar->Panel(kNotes);
+  ASSERT_NE(notes, nullptr);
+  // The user ends the program from the tray while the "saved" box is still open.
+  bar.s.prompts.whileShown = [&](const FakePrompts::Box& box) {
+    if (box.caption == "notice") bar.bar->OnCommand(ID_CMD_EXIT, 0);
+  };
+  notes->OnCommand(IDC_NOTE_NEW, 0);
+  notes->OnCommand(IDC_NOTE_SAVE, 0);  // returns into a panel that still exists
+  EXPECT_EQ(bar.dir.Read("note/n.0.xml").substr(0, 5), "<?xml");
+  EXPECT_EQ(bar.w.endResult, ui::kResultOk);
+  EXPECT_NE(bar.dir.Read("set/sets.conf").find("[NOTE]\r\nmaxid=1\r\n"), std::string::npos);
+  EXPECT_EQ(bar.dir.Read("set/run.ing.m"), "      ");
+  EXPECT_EQ(bar.modeless.destroyed, std::vector<int>{IDD_CONTACTS}) << "the notes not while their handler runs";
+  bar.bar.reset();
+  EXPECT_EQ(bar.modeless.destroyed, (std::vector<int>{IDD_CONTACTS, IDD_NOTES}));
 }
 
 }  // namespace

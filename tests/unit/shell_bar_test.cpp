@@ -110,6 +110,26 @@ TEST(ShellBar, ToggleWithAndWithoutACurrentPanel) {
   EXPECT_TRUE(f.w.shown) << "other hot keys are not the bar's";
 }
 
+TEST(ShellBar, ADoubleClickOnAButtonActsOnce) {
+  // A double click on a notify static sends the click code, then the double-click code.
+  constexpr int kDoubleClicked = 1;
+  BarFixture f({kNotes});
+  f.FirstTimer();
+  f.bar->OnCommand(IDC_BAR_HIDE, 0);
+  f.bar->OnCommand(IDC_BAR_HIDE, kDoubleClicked);
+  EXPECT_FALSE(f.w.shown) << "the size toggle must not undo itself";
+  f.bar->OnCommand(IDC_BAR_HIDE, 0);
+  EXPECT_TRUE(f.w.shown);
+
+  f.bar->OnCommand(IDC_BAR_NOTES, kDoubleClicked);
+  EXPECT_EQ(f.bar->m_pCurrentPanel, nullptr);
+  EXPECT_EQ(f.s.clock.slept, 0u) << "no button pressed";
+  f.bar->OnCommand(IDC_BAR_NOTICE, kDoubleClicked);
+  EXPECT_TRUE(f.s.prompts.boxes.empty());
+  f.bar->OnCommand(ID_CMD_NOTES, 0);  // the menu's command
+  EXPECT_EQ(f.bar->m_pCurrentPanel, f.bar->Panel(kNotes));
+}
+
 TEST(ShellBar, TheCurrentPanelFollowsTheBar) {
   BarFixture f({kNotes});
   f.FirstTimer();

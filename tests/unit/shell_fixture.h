@@ -53,15 +53,18 @@ struct BarFixture {
   FakeServices s;
   FakeModeless modeless;
   RecordingFactory factory{s.services};
+  PanelTableFactory realPanels{s.services};
   FakeWindow w;
   std::unique_ptr<CShellBar> bar;
 
+  // The bar with recording panels of the kinds listed, or with the program's own panels.
   explicit BarFixture(std::vector<PanelKind> kinds = {kQuickLaunch, kDatumEditor, kContacts, kNotes, kToolBox},
-                      bool visible = true, const std::string& sets = kSetsConf) {
+                      bool visible = true, const std::string& sets = kSetsConf, bool programPanels = false) {
     dir.Write("set/sets.conf", sets);
     dir.Write("set/run.ing.m", "runing");
     factory.kinds = kinds;
-    bar = std::make_unique<CShellBar>(visible, s.services, modeless, factory);
+    bar = std::make_unique<CShellBar>(visible, s.services, modeless,
+                                      programPanels ? static_cast<PanelFactory&>(realPanels) : factory);
     w.rect = {0, 0, 330, 26};
     bar->Attach(&w);
     bar->OnInitDialog();
