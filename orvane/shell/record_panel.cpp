@@ -27,7 +27,7 @@ void CRecordPanel::LoadCounter() {
   CConfigFile config;
   config.Open(kConfigPath);
   int stored = 0;  // a missing or unreadable counter counts as 0
-  scan::Int(config.Get(files_.section, "maxid"), stored);
+  scan::Int(config.Get(files_.counter.section, files_.counter.key), stored);
   config.Close();
   storedNextId_ = stored;
   const std::vector<long long> onDisk = RecordIdsOnDisk(files_.folder, files_.prefix, files_.suffix);
@@ -41,7 +41,7 @@ void CRecordPanel::OnClose() {
     CConfigFile config;
     config.Open(kConfigPath);
     // The key may be missing (Set adds none): the ids on disk then carry the count to the next start.
-    if (config.Set(files_.section, "maxid", std::to_string(nextId_)) == 1) {
+    if (config.Set(files_.counter.section, files_.counter.key, std::to_string(nextId_)) == 1) {
       if (config.Save() == 1)
         storedNextId_ = nextId_;
       else

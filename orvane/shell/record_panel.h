@@ -6,11 +6,12 @@
 // deletes its file, with the messages the user knows from every record panel.
 #include <string>
 
+#include "orvane/sets_keys.h"
 #include "orvane/shell/panel.h"
 #include "services/services.h"
 
 struct RecordFiles {
-  const char* section;  // of set\sets.conf, holding "maxid"
+  SetsKey counter;      // in set\sets.conf
   const char* folder;   // ends with a backslash
   const char* prefix;
   const char* suffix;

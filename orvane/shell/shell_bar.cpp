@@ -4,6 +4,7 @@
 #include "files/files.h"
 #include "hotkey/hotkey.h"
 #include "orvane/orvane_texts.h"
+#include "orvane/sets_keys.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/run_marker.h"
 #include "text/scan.h"
@@ -44,7 +45,7 @@ void CShellBar::OnInitDialog() {
   CConfigFile config;
   config.Open("set\\sets.conf");
   long hotKey = 0;
-  const bool haveKey = scan::Long(config.Get("SYS", "hotkey"), hotKey);
+  const bool haveKey = scan::Long(config.Get(kBarHotKey.section, kBarHotKey.key), hotKey);
   config.Close();
   // A missing, unreadable or zero value means no hot key; the tray icon still reaches the bar.
   if (haveKey && hotKey != 0) RegisterSysHotKey(services_, w.Native(), hotKey, HOTKEY_ID_BAR);

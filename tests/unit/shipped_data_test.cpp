@@ -7,6 +7,7 @@
 #include "config/config_file.h"
 #include "files/files.h"
 #include "library/list_keys.h"
+#include "orvane/sets_keys.h"
 #include "record_fixture.h"
 
 namespace {
@@ -62,6 +63,14 @@ TEST(ShippedData, RegistryHoldsEveryKeyAndTheDefaultLibrary) {
     EXPECT_EQ(reg.Get(library::NameKey(i)), "");
     EXPECT_EQ(reg.Get(library::PathKey(i)), "");
   }
+}
+
+TEST(ShippedData, SettingsFileHoldsEveryKeyTheMainProgramReadsOrWrites) {
+  CConfigFile config;
+  ASSERT_EQ(config.Open(kData + "set/sets.conf"), 1);
+  for (const SetsKey& k : kAllSetsKeys)
+    EXPECT_TRUE(IsConfigValue(config.Get(k.section, k.key))) << "[" << k.section << "] " << k.key;
+  EXPECT_EQ(CrLfLines(kData + "set/sets.conf").size(), 10u);
 }
 
 TEST(ShippedData, TemplateListsHoldEveryKeyAndNoEntries) {
