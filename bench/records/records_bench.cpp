@@ -3,13 +3,17 @@
 //   a line index of 100,000 entries  vs a raw buffered read of the same file
 //   the library scan (10,000 cards in 100 class folders, recognition rules)
 //                                    vs a bare directory walk of the same tree
-// The ratio of each pair is printed at the end. Files live in a temporary folder.
+// Each benchmark runs five times; the ratio of the medians of each pair is printed at the end, by
+// CPU time (user and system time of the thread: what the work costs, whatever else the machine
+// runs) and by wall time. The output starts with the command that produced it. Files live in a
+// temporary folder.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -187,26 +191,38 @@ void BM_ScanLibrary10k(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_RawRead50MB)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LineReader50MB)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawReadLineIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadLineIndex100k)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanLibrary10k)->Unit(benchmark::kMillisecond);
+#define ORVANE_BENCHMARK(f) \
+  BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true)
+ORVANE_BENCHMARK(BM_RawRead50MB);
+ORVANE_BENCHMARK(BM_LineReader50MB);
+ORVANE_BENCHMARK(BM_RawReadLineIndex);
+ORVANE_BENCHMARK(BM_ReadLineIndex100k);
+ORVANE_BENCHMARK(BM_BareWalk);
+ORVANE_BENCHMARK(BM_ScanLibrary10k);
 
-// Collects each benchmark's time per iteration to print the ratios after the table.
+// Collects each benchmark's median times per iteration to print the ratios after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> times;
+  struct Times { double cpu, real; };
+  std::map<std::string, Times> medians;
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        medians[r.run_name.function_name] = {r.GetAdjustedCPUTime(), r.GetAdjustedRealTime()};
   }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The wrapper script names itself; a direct run shows the program and its arguments.
+  const char* wrapper = std::getenv("ORVANE_BENCH_COMMAND");
+  std::printf("command:");
+  if (wrapper) std::printf(" %s", wrapper);
+  for (int i = wrapper ? 1 : 0; i < argc; ++i) std::printf(" %s", argv[i]);
+  std::printf("\n");
+  std::fflush(stdout);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -216,10 +232,13 @@ int main(int argc, char** argv) {
        "BM_RawReadLineIndex"},
       {"library scan of 10,000 cards / bare directory walk", "BM_ScanLibrary10k", "BM_BareWalk"},
   };
-  std::printf("\nratio to the physical limit (goal <= 2x):\n");
-  for (const auto& p : pairs)
-    if (reporter.times.count(p.measured) && reporter.times.count(p.limit))
-      std::printf("  %-52s %.2fx\n", p.what, reporter.times[p.measured] / reporter.times[p.limit]);
+  std::printf("\nratio to the physical limit, medians of 5 runs:%21s cpu   wall\n", "");
+  for (const auto& p : pairs) {
+    const auto measured = reporter.medians.find(p.measured), limit = reporter.medians.find(p.limit);
+    if (measured != reporter.medians.end() && limit != reporter.medians.end())
+      std::printf("  %-64s %.2fx  %.2fx\n", p.what, measured->second.cpu / limit->second.cpu,
+                  measured->second.real / limit->second.real);
+  }
   std::error_code ec;
   fs::remove_all(Folder(), ec);
   return 0;
