@@ -1,5 +1,6 @@
 // Each reader beside the physical limit of the same work, measured in the same run:
-//   LineReader over 50 MB            vs a raw buffered read of the same file
+//   LineReader over 50 MB            vs a raw buffered read of the same file, with the lines as
+//                                    views and copied into a string
 //   a line index of 100,000 entries  vs a raw buffered read of the same file
 //   the library scan (10,000 cards in 100 class folders, recognition rules)
 //                                    vs a bare directory walk of the same tree
@@ -123,7 +124,22 @@ void BM_RawRead50MB(benchmark::State& state) {
   SetBytes(state, TextFile());
 }
 
+// Lines as views of the buffer, as the record readers take them.
 void BM_LineReader50MB(benchmark::State& state) {
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(TextFile().c_str(), "rb");
+    LineReader reader(f);
+    std::string_view line;
+    size_t lines = 0;
+    while (reader.ReadLine(line)) ++lines;
+    std::fclose(f);
+    benchmark::DoNotOptimize(lines);
+  }
+  SetBytes(state, TextFile());
+}
+
+// Lines copied into a string, as the key=value reader and the windows take them.
+void BM_LineReaderCopies50MB(benchmark::State& state) {
   for (auto _ : state) {
     std::FILE* f = std::fopen(TextFile().c_str(), "rb");
     LineReader reader(f);
@@ -195,6 +211,7 @@ void BM_ScanLibrary10k(benchmark::State& state) {
   BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true)
 ORVANE_BENCHMARK(BM_RawRead50MB);
 ORVANE_BENCHMARK(BM_LineReader50MB);
+ORVANE_BENCHMARK(BM_LineReaderCopies50MB);
 ORVANE_BENCHMARK(BM_RawReadLineIndex);
 ORVANE_BENCHMARK(BM_ReadLineIndex100k);
 ORVANE_BENCHMARK(BM_BareWalk);
@@ -228,6 +245,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const struct { const char* what; const char* measured; const char* limit; } pairs[] = {
       {"LineReader over 50 MB / raw buffered read", "BM_LineReader50MB", "BM_RawRead50MB"},
+      {"LineReader over 50 MB, lines copied / raw buffered read", "BM_LineReaderCopies50MB",
+       "BM_RawRead50MB"},
       {"line index of 100,000 entries / raw buffered read", "BM_ReadLineIndex100k",
        "BM_RawReadLineIndex"},
       {"library scan of 10,000 cards / bare directory walk", "BM_ScanLibrary10k", "BM_BareWalk"},

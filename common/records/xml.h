@@ -11,6 +11,7 @@
 // meets the end of the file before a closing tag stops there and keeps what it read.
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/line_reader.h"
@@ -74,13 +75,12 @@ class XML {
  private:
   // Reads the lines of a value that may span several lines: the rest of `line` after `open`
   // and the following lines up to the one holding `close`, rebuilt with CR LF.
-  static std::string ReadMultiLine(LineReader& reader, const std::string& line,
-                                   const char* open, const char* close);
+  static std::string ReadMultiLine(LineReader& reader, std::string_view line,
+                                   std::string_view open, std::string_view close);
   void Complain(const char* text);  // the readers' ownerless "XML ERROR" box
 
   const svc::Clock& clock_;
   svc::Prompts& prompts_;
-  std::string line_;  // the readers' line buffer, kept to spare an allocation per line
 };
 
 // The card content escape: "<", ">" and "&" become the GB2312 characters "≮", "≯" and "￡".
