@@ -11,7 +11,7 @@ std::string XML::ReadMultiLine(LineReader& reader, std::string_view line, std::s
   value += "\r\n";
   std::string_view next;
   while (reader.ReadLine(next)) {
-    const size_t end = next.find(close);
+    const size_t end = records::Find(next, close);
     if (end != std::string_view::npos) return value.append(next.substr(0, end));
     value += next;
     value += "\r\n";
