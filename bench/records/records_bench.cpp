@@ -4,9 +4,10 @@
 //   a line index of 100,000 entries  vs a raw buffered read of the same file
 //   the library scan (10,000 cards in 100 class folders, recognition rules)
 //                                    vs a bare directory walk of the same tree
-// Each benchmark runs five times; the ratio of the medians of each pair is printed at the end, by
-// CPU time (user and system time of the thread: what the work costs, whatever else the machine
-// runs) and by wall time. The output starts with the command that produced it. Files live in a
+// Each benchmark runs nine times, the runs of all benchmarks shuffled together so that a pair
+// meets the same load on a shared machine; the ratio of the medians of each pair is printed at the
+// end, by CPU time (user and system time of the thread: what the work costs, whatever else the
+// machine runs) and by wall time. The output starts with the command that produced it. Files live in a
 // temporary folder.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "config/line_reader.h"
 #include "files/files.h"
@@ -208,7 +210,7 @@ void BM_ScanLibrary10k(benchmark::State& state) {
 }
 
 #define ORVANE_BENCHMARK(f) \
-  BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true)
+  BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true)
 ORVANE_BENCHMARK(BM_RawRead50MB);
 ORVANE_BENCHMARK(BM_LineReader50MB);
 ORVANE_BENCHMARK(BM_LineReaderCopies50MB);
@@ -240,7 +242,12 @@ int main(int argc, char** argv) {
   for (int i = wrapper ? 1 : 0; i < argc; ++i) std::printf(" %s", argv[i]);
   std::printf("\n");
   std::fflush(stdout);
-  benchmark::Initialize(&argc, argv);
+  // Shuffled runs unless the command line says otherwise (its flags come later and win).
+  std::vector<char*> args(argv, argv + argc);
+  char shuffle[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, shuffle);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const struct { const char* what; const char* measured; const char* limit; } pairs[] = {
@@ -251,7 +258,7 @@ int main(int argc, char** argv) {
        "BM_RawReadLineIndex"},
       {"library scan of 10,000 cards / bare directory walk", "BM_ScanLibrary10k", "BM_BareWalk"},
   };
-  std::printf("\nratio to the physical limit, medians of 5 runs:%21s cpu   wall\n", "");
+  std::printf("\nratio to the physical limit, medians of 9 runs:%21s cpu   wall\n", "");
   for (const auto& p : pairs) {
     const auto measured = reporter.medians.find(p.measured), limit = reporter.medians.find(p.limit);
     if (measured != reporter.medians.end() && limit != reporter.medians.end())
