@@ -5,15 +5,17 @@
 //   the library scan (10,000 cards in 100 class folders, recognition rules)
 //                                    vs a bare directory walk of the same tree
 // Each benchmark runs nine times, the runs of all benchmarks shuffled together so that a pair
-// meets the same load on a shared machine; the ratio of the medians of each pair is printed at the
-// end, by CPU time (user and system time of the thread: what the work costs, whatever else the
-// machine runs) and by wall time. The output starts with the command that produced it. Files live in a
+// meets the same load on a shared machine. The ratio of each pair is printed at the end by CPU
+// time (user and system time of the thread: what the work costs, whatever else the machine runs),
+// of the fastest runs (what is left when nothing else disturbs) and of the medians, and by the
+// medians of wall time. The output starts with the command that produced it. Files live in a
 // temporary folder.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -209,8 +211,11 @@ void BM_ScanLibrary10k(benchmark::State& state) {
   }
 }
 
-#define ORVANE_BENCHMARK(f) \
-  BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true)
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+#define ORVANE_BENCHMARK(f)                                                                 \
+  BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true) \
+      ->ComputeStatistics("min", Fastest)
 ORVANE_BENCHMARK(BM_RawRead50MB);
 ORVANE_BENCHMARK(BM_LineReader50MB);
 ORVANE_BENCHMARK(BM_LineReaderCopies50MB);
@@ -219,16 +224,23 @@ ORVANE_BENCHMARK(BM_ReadLineIndex100k);
 ORVANE_BENCHMARK(BM_BareWalk);
 ORVANE_BENCHMARK(BM_ScanLibrary10k);
 
-// Collects each benchmark's median times per iteration to print the ratios after the table.
+// Collects each benchmark's fastest and median times per iteration to print the ratios after the
+// table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  struct Times { double cpu, real; };
-  std::map<std::string, Times> medians;
+  struct Times { double fastestCpu = 0, medianCpu = 0, medianWall = 0; };
+  std::map<std::string, Times> times;
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        medians[r.run_name.function_name] = {r.GetAdjustedCPUTime(), r.GetAdjustedRealTime()};
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Aggregate) continue;
+      Times& t = times[r.run_name.function_name];
+      if (r.aggregate_name == "min") t.fastestCpu = r.GetAdjustedCPUTime();
+      if (r.aggregate_name == "median") {
+        t.medianCpu = r.GetAdjustedCPUTime();
+        t.medianWall = r.GetAdjustedRealTime();
+      }
+    }
   }
 };
 
@@ -258,12 +270,13 @@ int main(int argc, char** argv) {
        "BM_RawReadLineIndex"},
       {"library scan of 10,000 cards / bare directory walk", "BM_ScanLibrary10k", "BM_BareWalk"},
   };
-  std::printf("\nratio to the physical limit, medians of 9 runs:%21s cpu   wall\n", "");
+  std::printf("\nratio to the physical limit, of 9 runs:%26s cpu fastest  cpu median  wall median\n", "");
   for (const auto& p : pairs) {
-    const auto measured = reporter.medians.find(p.measured), limit = reporter.medians.find(p.limit);
-    if (measured != reporter.medians.end() && limit != reporter.medians.end())
-      std::printf("  %-64s %.2fx  %.2fx\n", p.what, measured->second.cpu / limit->second.cpu,
-                  measured->second.real / limit->second.real);
+    const auto measured = reporter.times.find(p.measured), limit = reporter.times.find(p.limit);
+    if (measured == reporter.times.end() || limit == reporter.times.end()) continue;
+    const RatioReporter::Times &m = measured->second, &l = limit->second;
+    std::printf("  %-58s %10.2fx %10.2fx %11.2fx\n", p.what, m.fastestCpu / l.fastestCpu,
+                m.medianCpu / l.medianCpu, m.medianWall / l.medianWall);
   }
   std::error_code ec;
   fs::remove_all(Folder(), ec);

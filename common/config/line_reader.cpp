@@ -1,23 +1,17 @@
 #include "config/line_reader.h"
 
-#include <cstdint>
-#include <cstring>
+#include <emmintrin.h>
 
 namespace {
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word is its lowest");
-
-// The first LF or CR in [p, end), or null; one pass, eight bytes at a time. A byte equal to b
-// leaves a zero byte in word ^ (b * kOnes), and (x - kOnes) & ~x & kHigh marks zero bytes of x:
-// the lowest mark is always a true one (a false mark can only stand above a true one).
+// The first LF or CR in [p, end), or null; one pass, sixteen bytes at a time. Every build of the
+// programs targets x86-64, where SSE2 is always there.
 const char* FindLineEnd(const char* p, const char* end) {
-  constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
-  for (; end - p >= 8; p += 8) {
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    const uint64_t lf = word ^ (kOnes * '\n'), cr = word ^ (kOnes * '\r');
-    const uint64_t marks = (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHigh;
-    if (marks) return p + __builtin_ctzll(marks) / 8;
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (; end - p >= 16; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+    if (ends) return p + __builtin_ctz(static_cast<unsigned>(ends));  // bit i is byte i
   }
   for (; p < end; ++p)
     if (*p == '\n' || *p == '\r') return p;
