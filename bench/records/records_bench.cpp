@@ -1,19 +1,28 @@
 // Each reader beside the physical limit of the same work, measured in the same run:
-//   LineReader over 50 MB            vs a raw buffered read of the same file
+//   LineReader over 50 MB            vs a raw buffered read of the same file, with the lines as
+//                                    views and copied into a string
 //   a line index of 100,000 entries  vs a raw buffered read of the same file
 //   the library scan (10,000 cards in 100 class folders, recognition rules)
 //                                    vs a bare directory walk of the same tree
-// The ratio of each pair is printed at the end. Files live in a temporary folder.
+// Each benchmark runs nine times, the runs of all benchmarks shuffled together so that a pair
+// meets the same load on a shared machine. The ratio of each pair is printed at the end by CPU
+// time (user and system time of the thread: what the work costs, whatever else the machine runs),
+// of the fastest runs (what is left when nothing else disturbs) and of the medians, and by the
+// medians of wall time. The output starts with the command that produced it. Files live in a
+// temporary folder.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "config/line_reader.h"
 #include "files/files.h"
@@ -121,7 +130,22 @@ void BM_RawRead50MB(benchmark::State& state) {
   SetBytes(state, TextFile());
 }
 
+// Lines as views of the buffer, as the record readers take them.
 void BM_LineReader50MB(benchmark::State& state) {
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(TextFile().c_str(), "rb");
+    LineReader reader(f);
+    std::string_view line;
+    size_t lines = 0;
+    while (reader.ReadLine(line)) ++lines;
+    std::fclose(f);
+    benchmark::DoNotOptimize(lines);
+  }
+  SetBytes(state, TextFile());
+}
+
+// Lines copied into a string, as the key=value reader and the windows take them.
+void BM_LineReaderCopies50MB(benchmark::State& state) {
   for (auto _ : state) {
     std::FILE* f = std::fopen(TextFile().c_str(), "rb");
     LineReader reader(f);
@@ -189,39 +213,73 @@ void BM_ScanLibrary10k(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_RawRead50MB)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LineReader50MB)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawReadLineIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadLineIndex100k)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanLibrary10k)->Unit(benchmark::kMillisecond);
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
-// Collects each benchmark's time per iteration to print the ratios after the table.
+#define ORVANE_BENCHMARK(f)                                                                 \
+  BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true) \
+      ->ComputeStatistics("min", Fastest)
+ORVANE_BENCHMARK(BM_RawRead50MB);
+ORVANE_BENCHMARK(BM_LineReader50MB);
+ORVANE_BENCHMARK(BM_LineReaderCopies50MB);
+ORVANE_BENCHMARK(BM_RawReadLineIndex);
+ORVANE_BENCHMARK(BM_ReadLineIndex100k);
+ORVANE_BENCHMARK(BM_BareWalk);
+ORVANE_BENCHMARK(BM_ScanLibrary10k);
+
+// Collects each benchmark's fastest and median times per iteration to print the ratios after the
+// table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> times;
+  struct Times { double fastestCpu = 0, medianCpu = 0, medianWall = 0; };
+  std::map<std::string, Times> times;
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Aggregate) continue;
+      Times& t = times[r.run_name.function_name];
+      if (r.aggregate_name == "min") t.fastestCpu = r.GetAdjustedCPUTime();
+      if (r.aggregate_name == "median") {
+        t.medianCpu = r.GetAdjustedCPUTime();
+        t.medianWall = r.GetAdjustedRealTime();
+      }
+    }
   }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // The wrapper script names itself; a direct run shows the program and its arguments.
+  const char* wrapper = std::getenv("ORVANE_BENCH_COMMAND");
+  std::printf("command:");
+  if (wrapper) std::printf(" %s", wrapper);
+  for (int i = wrapper ? 1 : 0; i < argc; ++i) std::printf(" %s", argv[i]);
+  std::printf("\n");
+  std::fflush(stdout);
+  // Shuffled runs unless the command line says otherwise (its flags come later and win).
+  std::vector<char*> args(argv, argv + argc);
+  char shuffle[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, shuffle);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const struct { const char* what; const char* measured; const char* limit; } pairs[] = {
       {"LineReader over 50 MB / raw buffered read", "BM_LineReader50MB", "BM_RawRead50MB"},
+      {"LineReader over 50 MB, lines copied / raw buffered read", "BM_LineReaderCopies50MB",
+       "BM_RawRead50MB"},
       {"line index of 100,000 entries / raw buffered read", "BM_ReadLineIndex100k",
        "BM_RawReadLineIndex"},
       {"library scan of 10,000 cards / bare directory walk", "BM_ScanLibrary10k", "BM_BareWalk"},
   };
-  std::printf("\nratio to the physical limit (goal <= 2x):\n");
-  for (const auto& p : pairs)
-    if (reporter.times.count(p.measured) && reporter.times.count(p.limit))
-      std::printf("  %-52s %.2fx\n", p.what, reporter.times[p.measured] / reporter.times[p.limit]);
+  std::printf("\nratio to the physical limit, of 9 runs:%26s cpu fastest  cpu median  wall median\n", "");
+  for (const auto& p : pairs) {
+    const auto measured = reporter.times.find(p.measured), limit = reporter.times.find(p.limit);
+    if (measured == reporter.times.end() || limit == reporter.times.end()) continue;
+    const RatioReporter::Times &m = measured->second, &l = limit->second;
+    std::printf("  %-58s %10.2fx %10.2fx %11.2fx\n", p.what, m.fastestCpu / l.fastestCpu,
+                m.medianCpu / l.medianCpu, m.medianWall / l.medianWall);
+  }
   std::error_code ec;
   fs::remove_all(Folder(), ec);
   return 0;

@@ -6,19 +6,25 @@
 #include "library/recognition.h"
 
 namespace library {
+namespace {
 
-bool ScanLibrary(const std::string& folder, LibraryVisitor& visitor, std::string& failedFolder) {
-  std::vector<files::FolderEntry> entries;
-  if (!files::ListFolder(folder, entries)) {
+// The listings of the folders open on the way down, one per depth, kept from one folder to the
+// next so that a walk of many class folders does not grow a new list for each.
+using Listings = std::vector<std::vector<files::FolderEntry>>;
+
+bool ScanFolder(const std::string& folder, size_t depth, Listings& listings, LibraryVisitor& visitor,
+                std::string& failedFolder) {
+  if (listings.size() <= depth) listings.resize(depth + 1);
+  if (!files::ListFolder(folder, listings[depth])) {
     failedFolder = folder;
     return false;
   }
-  for (const files::FolderEntry& e : entries) {
+  for (const files::FolderEntry& e : listings[depth]) {
     switch (ClassifyLibraryEntry(e.name, e.attributes)) {
       case EntryKind::kClassFolder:
       {
         visitor.EnterClass(folder, e.name);
-        const bool scanned = ScanLibrary(folder + e.name + "\\", visitor, failedFolder);
+        const bool scanned = ScanFolder(folder + e.name + "\\", depth + 1, listings, visitor, failedFolder);
         visitor.LeaveClass();  // even after a failure, so that every class is closed
         if (!scanned) return false;
         break;
@@ -31,6 +37,13 @@ bool ScanLibrary(const std::string& folder, LibraryVisitor& visitor, std::string
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool ScanLibrary(const std::string& folder, LibraryVisitor& visitor, std::string& failedFolder) {
+  Listings listings;
+  return ScanFolder(folder, 0, listings, visitor, failedFolder);
 }
 
 }  // namespace library

@@ -13,8 +13,8 @@ namespace {
 
 // The twelve one-line fields between the birthday and the note, in file order.
 struct OneLineField {
-  const char* open;
-  const char* close;
+  std::string_view open;
+  std::string_view close;
   std::string ContactRecord::*field;
 };
 const OneLineField kOneLineFields[] = {
@@ -34,24 +34,24 @@ const OneLineField kOneLineFields[] = {
 
 // Year, month and day from "<birthday>year-month-day</birthday>": the year up to the first
 // hyphen, the numbers after the first and the second. A number that does not scan is left.
-bool ReadBirthday(const std::string& line, ContactRecord& c) {
+bool ReadBirthday(std::string_view line, ContactRecord& c) {
   const size_t open = line.find("<birthday>");
-  if (open == std::string::npos) return false;
+  if (open == std::string_view::npos) return false;
   const size_t from = open + 10;
   const size_t first = line.find('-', from);
-  if (first == std::string::npos) return false;
+  if (first == std::string_view::npos) return false;
   c.birthYear.assign(line, from, first - from);
   const size_t second = line.find('-', first + 1);
-  if (second == std::string::npos) return false;
-  scan::Int(line.substr(first + 1, second - first - 1), c.birthMonth);
+  if (second == std::string_view::npos) return false;
+  scan::Int(std::string(line.substr(first + 1, second - first - 1)), c.birthMonth);
   const size_t close = line.find("</birthday>", second + 1);
-  if (close == std::string::npos) return false;
-  scan::Int(line.substr(second + 1, close - second - 1), c.birthDay);
+  if (close == std::string_view::npos) return false;
+  scan::Int(std::string(line.substr(second + 1, close - second - 1)), c.birthDay);
   return true;
 }
 
 // A one-line field needs its closing tag; without the opening tag its value is empty.
-bool ReadOneLine(const std::string& line, const OneLineField& f, ContactRecord& c) {
+bool ReadOneLine(std::string_view line, const OneLineField& f, ContactRecord& c) {
   if (Between(line, f.open, f.close, c.*f.field)) return true;
   if (!Contains(line, f.close)) return false;
   if (!Contains(line, f.open)) {
@@ -87,7 +87,7 @@ bool XML::WriteContact(std::string& out, const ContactRecord& c) {
 }
 
 bool XML::ReadContact(LineReader& reader, ContactRecord& c) {
-  std::string& line = line_;
+  std::string_view line;
   do {
     if (!reader.ReadLine(line)) return false;
   } while (!Contains(line, "<name>"));

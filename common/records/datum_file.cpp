@@ -21,9 +21,28 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
   text = out.append(text, pos, std::string::npos);
 }
 
+constexpr std::string_view kPartOpen = "<part>", kPartClose = "</part>";
+
 // A line that ended at a lone CR or LF: something other than the card writers broke a value.
 bool EndedAtLoneBreak(const LineReader& reader) {
   return !reader.Terminator().empty() && reader.Terminator() != "\r\n";
+}
+
+// A part value broken by a lone CR or LF continues on the next line: joins the lines again with
+// the very bytes that ended them until the closing tag comes, looking for it only in what was
+// added. `close` is then its position in `text`.
+bool JoinBrokenValue(LineReader& reader, std::string& text, size_t valueStart, size_t& close) {
+  std::string_view next;
+  do {
+    if (!EndedAtLoneBreak(reader)) return false;
+    const size_t searchFrom =
+        std::max(valueStart, text.size() - std::min(text.size(), kPartClose.size() - 1));
+    text += reader.Terminator();
+    if (!reader.ReadLine(next)) return false;
+    text += next;
+    close = records::Find(text, kPartClose, searchFrom);
+  } while (close == std::string::npos);
+  return true;
 }
 
 }  // namespace
@@ -73,11 +92,11 @@ bool XML::WriteDatumRecord(std::string& out, const DatumRecord& card) {
 }
 
 bool XML::ReadDatumHead(LineReader& reader, DatumRecord& card) {
-  std::string& line = line_;
+  std::string_view line;
   for (int i = 0; i < 4; ++i) reader.ReadLine(line);
   if (!Between(line, "href=\"", "\"?>", card.styleSheet)) card.styleSheet.clear();
   for (int i = 0; i < 3; ++i) reader.ReadLine(line);
-  struct Field { const char* open; const char* close; std::string DatumRecord::*value; };
+  struct Field { std::string_view open, close; std::string DatumRecord::*value; };
   static const Field kHead[] = {
       {"<title>", "</title>", &DatumRecord::title},
       {"<class>", "</class>", &DatumRecord::className},
@@ -94,32 +113,31 @@ bool XML::ReadDatumHead(LineReader& reader, DatumRecord& card) {
 }
 
 bool XML::ReadDatumPart(LineReader& reader, DatumRecord& card) {
-  std::string& line = line_;
+  std::string_view line;
   if (!reader.ReadLine(line)) return false;
-  const size_t open = line.find("<part>");
-  if (open == std::string::npos) return false;
-  size_t searchFrom = open + 6;
-  size_t close;
-  // A value broken by a lone CR or LF continues on the next line; join them again with the very
-  // bytes that ended the line, and look for the closing tag only in what was added.
-  while ((close = line.find("</part>", searchFrom)) == std::string::npos) {
-    if (!EndedAtLoneBreak(reader)) return false;
-    searchFrom = std::max(open + 6, line.size() - std::min<size_t>(line.size(), 6));
-    line += reader.Terminator();
-    std::string next;
-    if (!reader.ReadLine(next)) return false;
-    line += next;
+  const size_t open = records::Find(line, kPartOpen);
+  if (open == std::string_view::npos) return false;
+  const size_t valueStart = open + kPartOpen.size();
+  size_t close = records::Find(line, kPartClose, valueStart);
+  std::string joined;  // only for a value that spans lines
+  if (close == std::string_view::npos) {
+    joined.assign(line);
+    if (!JoinBrokenValue(reader, joined, valueStart, close)) return false;
+    line = joined;
   }
-  card.content.assign(line, open + 6, close - open - 6);
+  card.content.assign(line, valueStart, close - valueStart);
   return true;
 }
 
 bool XML::ReadDatum(LineReader& reader, DatumRecord& card) {
   if (!ReadDatumHead(reader, card)) return false;
-  std::string& line = line_;
+  std::string_view line;
   if (!reader.ReadLine(line) || !Contains(line, "<content>")) return false;
   std::string content;
-  while (ReadDatumPart(reader, card)) content += card.content + "\r\n";
+  while (ReadDatumPart(reader, card)) {
+    content += card.content;
+    content += "\r\n";
+  }
   if (!content.empty()) content.resize(content.size() - 2);
   card.content = content;
   return true;

@@ -31,7 +31,7 @@ bool XML::WriteLineIndexTail(std::string& out) {
 }
 
 bool XML::ReadLineIndexHead(LineReader& reader, LineIndexHead& head) {
-  std::string& line = line_;
+  std::string_view line;
   do {
     if (!reader.ReadLine(line)) return false;
   } while (!Between(line, "<title>", "</title>", head.title));
@@ -39,13 +39,13 @@ bool XML::ReadLineIndexHead(LineReader& reader, LineIndexHead& head) {
 }
 
 bool XML::ReadLineIndexEntry(LineReader& reader, LineIndexEntry& entry) {
-  std::string& line = line_;
+  std::string_view line;
   do {
     if (!reader.ReadLine(line)) return false;
   } while (!Contains(line, "<link>"));
   struct Field {
-    const char* open;
-    const char* close;
+    std::string_view open;
+    std::string_view close;
     std::string LineIndexEntry::*value;
     const char* missing;
   };

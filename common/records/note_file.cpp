@@ -22,7 +22,7 @@ bool XML::WriteNote(std::string& out, int type, const std::string& content,
 }
 
 int XML::ReadNoteType(LineReader& reader) {
-  std::string& line = line_;
+  std::string_view line;
   do {
     if (!reader.ReadLine(line)) return -1;
   } while (!Contains(line, "<type>"));
@@ -33,7 +33,7 @@ int XML::ReadNoteType(LineReader& reader) {
 }
 
 bool XML::ReadNote(LineReader& reader, NoteRecord& note) {
-  std::string& line = line_;
+  std::string_view line;
   do {
     if (!reader.ReadLine(line)) return false;
   } while (!Contains(line, "<buildtime>"));

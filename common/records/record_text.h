@@ -1,10 +1,16 @@
 #pragma once
 // Line helpers shared by the record readers and writers. Tags are matched as plain byte strings,
 // case-sensitive, anywhere on a line; GBK text never hides a '<' in a trail byte.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace records {
+
+// Where `tag` first occurs in `line` at or after `from`; npos when it does not. Faster than a
+// general search for the short tags of the records: the first byte is found with memchr and the
+// rest compared in place.
+size_t Find(std::string_view line, std::string_view tag, size_t from = 0);
 
 // The text between the end of the first `open` and the first `close` after it; false when
 // either is missing. With "<name>" and "</name>" this finds the value of an element on a line.
@@ -12,7 +18,7 @@ bool Between(std::string_view line, std::string_view open, std::string_view clos
              std::string& value);
 
 inline bool Contains(std::string_view line, std::string_view text) {
-  return line.find(text) != std::string_view::npos;
+  return Find(line, text) != std::string_view::npos;
 }
 
 // Appends the bytes of `text` as they are.

@@ -3,16 +3,16 @@
 
 #include "records/record_text.h"
 
-std::string XML::ReadMultiLine(LineReader& reader, const std::string& line, const char* open,
-                               const char* close) {
+std::string XML::ReadMultiLine(LineReader& reader, std::string_view line, std::string_view open,
+                               std::string_view close) {
   std::string value;
   if (records::Between(line, open, close, value)) return value;
-  value.assign(line, line.find(open) + std::char_traits<char>::length(open), std::string::npos);
+  value.assign(line.substr(line.find(open) + open.size()));
   value += "\r\n";
-  std::string next;
+  std::string_view next;
   while (reader.ReadLine(next)) {
-    const size_t end = next.find(close);
-    if (end != std::string::npos) return value.append(next, 0, end);
+    const size_t end = records::Find(next, close);
+    if (end != std::string_view::npos) return value.append(next.substr(0, end));
     value += next;
     value += "\r\n";
   }

@@ -10,6 +10,7 @@
 // are given; fields read before a failure stay set, the others keep their values. A reader that
 // meets the end of the file before a closing tag stops there and keeps what it read.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/line_reader.h"
@@ -73,13 +74,12 @@ class XML {
  private:
   // Reads the lines of a value that may span several lines: the rest of `line` after `open`
   // and the following lines up to the one holding `close`, rebuilt with CR LF.
-  static std::string ReadMultiLine(LineReader& reader, const std::string& line,
-                                   const char* open, const char* close);
+  static std::string ReadMultiLine(LineReader& reader, std::string_view line,
+                                   std::string_view open, std::string_view close);
   void Complain(const char* text);  // the readers' ownerless "XML ERROR" box
 
   const svc::Clock& clock_;
   svc::Prompts& prompts_;
-  std::string line_;  // the readers' line buffer, kept to spare an allocation per line
 };
 
 // The card content escape: "<", ">" and "&" become the GB2312 characters "≮", "≯" and "￡".

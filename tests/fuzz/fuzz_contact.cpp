@@ -2,13 +2,10 @@
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::FILE* f = OpenInput(data, size);
-  if (!f) return 0;
   static FuzzXml fuzz;
-  LineReader reader(f);
+  LineReader reader(Input(data, size));
   ContactRecord contact;
   fuzz.xml.ReadContact(reader, contact);
-  std::fclose(f);
   std::string out;
   fuzz.xml.WriteContact(out, contact);
   return 0;

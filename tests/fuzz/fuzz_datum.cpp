@@ -5,18 +5,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FuzzXml fuzz;
   DatumRecord card;
-  if (std::FILE* f = OpenInput(data, size)) {
-    LineReader reader(f);
+  {
+    LineReader reader(Input(data, size));
     fuzz.xml.ReadDatum(reader, card);
-    std::fclose(f);
   }
-  if (std::FILE* f = OpenInput(data, size)) {
-    LineReader reader(f);
+  {
+    LineReader reader(Input(data, size));
     DatumRecord parts;
     fuzz.xml.ReadDatumHead(reader, parts);
     while (fuzz.xml.ReadDatumPart(reader, parts)) {
     }
-    std::fclose(f);
   }
   std::string out;
   fuzz.xml.WriteDatumRecord(out, card);

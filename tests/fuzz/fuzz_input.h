@@ -1,15 +1,14 @@
 #pragma once
-// What every reader target shares: the input as an open file for a LineReader, and services
+// What every reader target shares: the input as the bytes a LineReader reads, and services
 // that answer every message box with OK.
 #include <cstdint>
-#include <cstdio>
+#include <string_view>
 
 #include "quiet_services.h"
 #include "records/xml.h"
 
-// The input as a read-only file; null for empty input, which no reader can be handed anyway.
-inline std::FILE* OpenInput(const uint8_t* data, size_t size) {
-  return size ? fmemopen(const_cast<uint8_t*>(data), size, "rb") : nullptr;
+inline std::string_view Input(const uint8_t* data, size_t size) {
+  return std::string_view(reinterpret_cast<const char*>(data), size);
 }
 
 struct FuzzXml {

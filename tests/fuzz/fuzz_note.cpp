@@ -2,13 +2,10 @@
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::FILE* f = OpenInput(data, size);
-  if (!f) return 0;
   static FuzzXml fuzz;
-  LineReader reader(f);
+  LineReader reader(Input(data, size));
   fuzz.xml.ReadNoteType(reader);
   NoteRecord note;
   fuzz.xml.ReadNote(reader, note);
-  std::fclose(f);
   return 0;
 }

@@ -176,6 +176,22 @@ TEST_F(DatumFile, PartLinesBrokenByALoneCrOrLfKeepTheirBytes) {
     EXPECT_EQ(Read(Damage(card, "\t\t<part>x</part>", c.part)).content, c.content) << c.part;
 }
 
+TEST_F(DatumFile, ReadFromAFileWhereverItsBufferEdgesFall) {
+  // Short part lines broken by lone CRs and LFs, shifted byte by byte over more than one period
+  // of their pattern, so that every byte of it comes to lie on each buffer edge; and one part
+  // line longer than the buffer. Read from a file, they come back as they were written.
+  std::string pattern;
+  for (int i = 0; i < 250; ++i) pattern += "x\ry\nz\r\r\nw<part>\nb\r\n";
+  for (size_t shift = 0; shift < 64; ++shift) {
+    const std::string content =
+        std::string(shift, 'a') + "\r\n" + pattern + std::string(LineReader::kBufferSize + 1, 'c');
+    FileBytesReader r(Write(content));
+    DatumRecord card;
+    ASSERT_TRUE(xml.ReadDatum(*r, card)) << shift;
+    ASSERT_EQ(card.content, EscapeDatumContent(content)) << shift;
+  }
+}
+
 TEST_F(DatumFile, ReadDatumPartConsumesOneLineAndReplacesTheContent) {
   BytesReader r("\t\t<part>one</part>\r\nnot a part\r\n\t\t<part>two</part>");
   DatumRecord card;

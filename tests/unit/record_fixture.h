@@ -1,12 +1,18 @@
 #pragma once
 // Shared by the record file tests: an XML object on fake services with the clock at a known
-// time, the bytes a writer produced, and a line reader over given bytes.
+// time, the bytes a writer produced, and a line reader over given bytes, in memory or from a file.
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
 
 #include "config/line_reader.h"
 #include "fake_services.h"
+#include "files/files.h"
 #include "records/xml.h"
+#include "temp_dir.h"
 
 // The clock's time formats as "2003-5-7 9:4".
 inline svc::LocalTime SaveTime() {
@@ -41,19 +47,34 @@ struct RecordFixture {
   }
 };
 
-// A line reader over `bytes`, as the readers get it from an opened file.
+// A line reader over its own copy of `bytes`, as the readers get it from a file read whole.
 class BytesReader {
  public:
-  explicit BytesReader(const std::string& bytes) : file_(std::tmpfile()), reader_(Fill(file_, bytes)) {}
-  ~BytesReader() { std::fclose(file_); }
+  explicit BytesReader(std::string bytes) : bytes_(std::move(bytes)) {}
   LineReader& operator*() { return reader_; }
 
  private:
-  static std::FILE* Fill(std::FILE* f, const std::string& bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
+  const std::string bytes_;
+  LineReader reader_{bytes_};
+};
+
+// A line reader over `bytes` written to a file and opened, as the windows read records from disk:
+// lines then come through the reader's buffer, refilled at its edges.
+class FileBytesReader {
+ public:
+  explicit FileBytesReader(const std::string& bytes) {
+    dir_.Write("record.xml", bytes);
+    file_ = files::OpenForRead("record.xml");
+    if (!file_) ADD_FAILURE() << "cannot open the record file";
+    reader_ = std::make_unique<LineReader>(file_);
   }
+  ~FileBytesReader() {
+    if (file_) std::fclose(file_);
+  }
+  LineReader& operator*() { return *reader_; }
+
+ private:
+  TempDir dir_;
   std::FILE* file_;
-  LineReader reader_;
+  std::unique_ptr<LineReader> reader_;
 };

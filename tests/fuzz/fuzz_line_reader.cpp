@@ -1,0 +1,30 @@
+// LineReader over the same bytes in memory and from a file: both must give the same lines and
+// terminators, whatever the bytes and wherever the buffer's edges fall.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "config/line_reader.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string path = "/dev/shm/orvane-fuzz-lines-" + std::to_string(::getpid());
+  std::FILE* file = std::fopen(path.c_str(), "w+b");
+  if (!file) std::abort();
+  std::fwrite(data, 1, size, file);
+  std::rewind(file);
+  LineReader fromMemory(Input(data, size));
+  LineReader fromFile(file);
+  std::string_view memoryLine;
+  std::string fileLine;
+  for (;;) {
+    const bool inMemory = fromMemory.ReadLine(memoryLine), inFile = fromFile.ReadLine(fileLine);
+    if (inMemory != inFile || memoryLine != fileLine || fromMemory.Terminator() != fromFile.Terminator())
+      std::abort();
+    if (!inMemory) break;
+  }
+  std::fclose(file);
+  return 0;
+}
