@@ -10,6 +10,9 @@ using namespace e2e;
 
 const char* const kExe = "Orvane.exe";
 const char* const kMarker = "set\\run.ing.m";
+const char* const kSecondInstance =
+    "                Orvane 已经在运行中,请用 Ctrl+G 激活界面。\n\n"
+    " 如果是你上次没有正常退出程序,请删除 set 目录下的 run.ing.m 文件。";
 
 void Exit(Program& p, HWND bar, const Folder& f) {
   ExitBar(p, bar);
@@ -43,14 +46,31 @@ E2E_CASE(orvane_starts_marks_itself_running_and_places_the_bar) {
   Exit(p, bar, f);
 }
 
-E2E_CASE(orvane_refuses_a_second_instance) {
+E2E_CASE(orvane_refuses_a_second_instance_while_one_runs) {
   Folder f(programFolder);
-  f.Write(kMarker, "runing");
-  Program p(f, kExe, "");
-  p.AnswerMessage("                Orvane 已经在运行中,请用 Ctrl+G 激活界面。\n\n"
-                  " 如果是你上次没有正常退出程序,请删除 set 目录下的 run.ing.m 文件。");
-  Check(p.WaitExit(5000), "the second instance ends");
+  Program first(f, kExe, "");
+  HWND bar = WaitBar(first);
+  Program second(f, kExe, "");
+  second.AnswerMessage(kSecondInstance);
+  Check(second.WaitExit(5000), "the second instance ends");
   CheckEqual(f.Read(kMarker), "runing", "marker untouched");
+  Check(IsWindow(bar) && IsWindowVisible(bar), "the first instance runs on");
+  Exit(first, bar, f);
+}
+
+E2E_CASE(orvane_starts_over_the_marker_of_a_killed_instance) {
+  Folder f(programFolder);
+  {
+    Program killed(f, kExe, "");
+    WaitBar(killed);
+  }  // terminated: the marker still says it runs
+  CheckEqual(f.Read(kMarker), "runing", "marker left by the killed instance");
+  f.Write(kMarker, "runing and a tail");
+  Program p(f, kExe, "");
+  HWND bar = WaitBar(p);
+  CheckEqual(f.Read(kMarker), "runing and a tail", "marker rewritten in place while running");
+  ExitBar(p, bar);
+  CheckEqual(f.Read(kMarker), "       and a tail", "marker after exit");
 }
 
 E2E_CASE(orvane_hot_key_hides_and_shows_the_bar) {
