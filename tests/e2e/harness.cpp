@@ -251,6 +251,11 @@ void Settle(HWND hwnd) {
   SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &r);
 }
 
+bool Answers(HWND hwnd, DWORD timeout) {
+  DWORD_PTR r;
+  return SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, timeout, &r) != 0;
+}
+
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeout) {
   const DWORD start = GetTickCount();
   for (;;) {

@@ -72,6 +72,8 @@ void Click(HWND dialog, int id);                     // mouse press and release 
 void ClickButton(HWND dialog, int id);               // a push button or check box
 // Waits until the queued input has been handled by the window's thread.
 void Settle(HWND hwnd);
+// Whether the window's thread handles a message within `timeout` ms (a busy window does not).
+bool Answers(HWND hwnd, DWORD timeout);
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeout = 5000);
 SIZE WindowSize(HWND hwnd);
 
