@@ -1,7 +1,8 @@
 // How long the notes panel and the contacts panel take to show a long record, and to answer a
 // key typed into it afterwards: long_text_bench.exe <program folder> [sizes in KB...]
 // Each record is one line (the hardest case for an edit control) or lines of 80 bytes; the
-// record is loaded with "＜" as a user would. A panel that has not answered after kPatience is
+// record is loaded with "＜" as a user would, and a key is End and "x" in its text box; each time
+// runs until the panel has painted the change. A panel that has not answered after kPatience is
 // reported as such and the program is ended.
 #include <windows.h>
 
@@ -71,6 +72,19 @@ double Milliseconds(LARGE_INTEGER from) {
   return 1000.0 * static_cast<double>(now.QuadPart - from.QuadPart) / static_cast<double>(freq.QuadPart);
 }
 
+// Waits until the window and its controls have painted what changed, and answer again.
+bool Painted(HWND window) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    bool pending = GetUpdateRect(window, nullptr, FALSE) != FALSE;
+    for (HWND c = GetWindow(window, GW_CHILD); c && !pending; c = GetWindow(c, GW_HWNDNEXT))
+      pending = GetUpdateRect(c, nullptr, FALSE) != FALSE;
+    if (!pending) return Answers(window, kPatience);
+    if (GetTickCount() - start > kPatience) return false;
+    Sleep(1);
+  }
+}
+
 std::string Label(HWND panel, int id) {
   wchar_t text[32] = L"";
   DWORD_PTR r;
@@ -93,17 +107,19 @@ void Measure(const std::string& programFolder, const Panel& panel, size_t kiloby
   HWND window = OpenPanel(p, bar, panel.button, {panel.previous, panel.label, panel.text}, panel.name);
   Settle(window);
 
+  // Sent, not posted: a message sent to a window is handled before the ones posted to it, so only
+  // a sent click is over when the send returns.
+  DWORD_PTR r;
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
-  PostMessageW(GetDlgItem(window, panel.previous), BM_CLICK, 0, 0);
-  bool answered = Answers(window, kPatience) && Label(window, panel.label) == "0:";
+  bool answered = SendMessageTimeoutW(GetDlgItem(window, panel.previous), BM_CLICK, 0, 0, SMTO_NORMAL, kPatience,
+                                      &r) != 0 && Painted(window) && Label(window, panel.label) == "0:";
   Report("show", Milliseconds(start), answered);
   if (answered) {
     HWND edit = GetDlgItem(window, panel.text);
-    PostMessageW(edit, WM_KEYDOWN, VK_END, 1);
-    PostMessageW(edit, WM_CHAR, L'x', 1);
     QueryPerformanceCounter(&start);
-    answered = Answers(window, kPatience) && Answers(window, kPatience);
+    answered = SendMessageTimeoutW(edit, WM_KEYDOWN, VK_END, 1, SMTO_NORMAL, kPatience, &r) != 0 &&
+               SendMessageTimeoutW(edit, WM_CHAR, L'x', 1, SMTO_NORMAL, kPatience, &r) != 0 && Painted(window);
     Report("key", Milliseconds(start), answered);
   }
   std::printf("\n");
