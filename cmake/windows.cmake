@@ -54,3 +54,4 @@ endforeach()
 
 add_subdirectory(tests/e2e)
 add_subdirectory(bench/startup)
+add_subdirectory(bench/long_text)

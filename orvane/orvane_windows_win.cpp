@@ -7,7 +7,8 @@
 int OrvaneWindows::RunModal(ui::Dialog& dialog, svc::NativeWindow owner) {
   if (dialog.TemplateId() == IDD_SHELL_BAR) {
     CShellBarView view(static_cast<CShellBar&>(dialog));
-    return view.RunModal(static_cast<HWND>(owner));
+    const int result = view.RunModal(static_cast<HWND>(owner));
+    return view.Made() ? result : ui::kResultFailed;
   }
   winui::DialogHost host(dialog);
   return host.RunModal(static_cast<HWND>(owner));

@@ -31,6 +31,15 @@ bool ReturnsDirectly(UINT message) {
   }
 }
 
+// An edit box takes about 30,000 characters by default and then refuses every key typed; the
+// programs' boxes hold records of any length, so each takes as much as the system allows.
+void LiftEditLimits(HWND dialog) {
+  for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    wchar_t cls[16];
+    if (GetClassNameW(c, cls, 16) && lstrcmpiW(cls, L"Edit") == 0) SendMessageW(c, EM_SETLIMITTEXT, 0, 0);
+  }
+}
+
 }  // namespace
 
 DialogHost::~DialogHost() {
@@ -138,6 +147,7 @@ INT_PTR DialogHost::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   switch (message) {
     case WM_INITDIALOG: {
+      LiftEditLimits(hwnd_);
       OnCreated();
       behaviour_.OnInitDialog();
       // A behaviour that put the focus somewhere keeps it; otherwise the dialog manager chooses.

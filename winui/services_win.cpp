@@ -102,4 +102,16 @@ void WinTray::Remove(svc::NativeWindow owner, unsigned id) {
   Shell_NotifyIconW(NIM_DELETE, &nid);
 }
 
+svc::InstanceLocks::Result WinInstanceLocks::Take(const std::string& name) {
+  // In the global namespace, so that a program folder shared by several sessions is one folder.
+  const HANDLE mutex = CreateMutexW(nullptr, FALSE, (L"Global\\" + gbk::ToWide(name)).c_str());
+  const DWORD error = GetLastError();
+  if (!mutex) return error == ERROR_ACCESS_DENIED ? kHeldElsewhere : kUnavailable;  // another user's
+  if (error == ERROR_ALREADY_EXISTS) {
+    CloseHandle(mutex);
+    return kHeldElsewhere;
+  }
+  return kTaken;  // the handle stays open: the lock is this process's until it ends
+}
+
 }  // namespace winui

@@ -37,6 +37,13 @@ class WinTray : public svc::Tray {
   void Remove(svc::NativeWindow owner, unsigned id) override;
 };
 
+// A lock is a named mutex whose handle stays open until the process ends; the system closes it
+// however the process ends.
+class WinInstanceLocks : public svc::InstanceLocks {
+ public:
+  Result Take(const std::string& name) override;
+};
+
 // One of each, for a program's whole life.
 struct WinServices {
   WinClock clock;
@@ -44,7 +51,8 @@ struct WinServices {
   WinHotKeys hotKeys;
   WinPrompts prompts;
   WinTray tray;
-  svc::Services services{clock, shell, hotKeys, prompts, tray};
+  WinInstanceLocks instanceLocks;
+  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks};
 };
 
 }  // namespace winui

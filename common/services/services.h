@@ -79,12 +79,24 @@ class Tray {
   virtual void Remove(NativeWindow owner, unsigned id) = 0;
 };
 
+// Names that one process at a time holds, until it ends however it ends (a crash included): they
+// tell a program that really runs from a marker file that a dead one left behind.
+class InstanceLocks {
+ public:
+  enum Result { kTaken, kHeldElsewhere, kUnavailable };
+  virtual ~InstanceLocks() = default;
+  // Takes `name` for the rest of this process's life; kHeldElsewhere when another process holds
+  // it, kUnavailable when the system cannot tell.
+  virtual Result Take(const std::string& name) = 0;
+};
+
 struct Services {
   Clock& clock;
   Shell& shell;
   HotKeys& hotKeys;
   Prompts& prompts;
   Tray& tray;
+  InstanceLocks& instanceLocks;
 };
 
 }  // namespace svc

@@ -5,7 +5,8 @@
 
 namespace ui {
 
-enum DialogResult : int { kResultOk = 1, kResultCancel = 2 };
+// kResultFailed: the dialog's window could not be made.
+enum DialogResult : int { kResultFailed = -1, kResultOk = 1, kResultCancel = 2 };
 enum Key : int { kKeyTab = 0x09, kKeyReturn = 0x0D, kKeyEscape = 0x1B };
 
 class Dialog {

@@ -1,7 +1,7 @@
 #pragma once
 // CShellApp: the main program's start-up. Makes a folder given on the command line the current
-// directory, refuses a second instance by the run marker, then runs the bar for the whole life of
-// the process.
+// directory, refuses a second instance by the lock of its folder and the run marker, then runs the
+// bar for the whole life of the process.
 #include <string>
 
 #include "orvane/shell/shell_bar.h"

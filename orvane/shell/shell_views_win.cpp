@@ -8,6 +8,7 @@ CShellBarView::~CShellBarView() {
 }
 
 void CShellBarView::OnCreated() {
+  made_ = true;
   HINSTANCE instance = GetModuleHandleW(nullptr);
   icon_ = LoadIconW(instance, MAKEINTRESOURCEW(IDR_ORVANE_ICON));
   SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));

@@ -8,6 +8,8 @@ class CShellBarView : public winui::DialogHost {
  public:
   explicit CShellBarView(CShellBar& bar) : winui::DialogHost(bar), bar_(bar) {}
   ~CShellBarView() override;
+  // Whether the bar's window was made (its template loaded and its dialog created).
+  bool Made() const { return made_; }
 
  protected:
   void OnCreated() override;
@@ -15,6 +17,7 @@ class CShellBarView : public winui::DialogHost {
 
  private:
   CShellBar& bar_;
+  bool made_ = false;
   HICON icon_ = nullptr;
   HBITMAP background_ = nullptr;
   HBRUSH backgroundBrush_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "files/files.h"
@@ -78,18 +79,28 @@ void CheckEqual(const std::string& actual, const std::string& expected, const st
   if (actual != expected) throw Failure{what + ": got \"" + actual + "\", expected \"" + expected + "\""};
 }
 
-Folder::Folder(const std::string& source) {
+Folder::Folder(const std::string& source, const std::string& below) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   static int serial = 0;
   wchar_t name[64];
   wsprintfW(name, L"orvane-e2e-%lu-%d", GetCurrentProcessId(), ++serial);
-  const std::wstring dest = std::wstring(temp) + name;
+  const std::wstring root = std::wstring(temp) + name;
+  std::wstring dest = root;
+  CreateDirectoryW(root.c_str(), nullptr);
+  const std::wstring levels = W(below);
+  for (size_t start = 0; start < levels.size();) {
+    const size_t end = std::min(levels.find(L'\\', start), levels.size());
+    dest += L"\\" + levels.substr(start, end - start);
+    CreateDirectoryW(dest.c_str(), nullptr);
+    start = end + 1;
+  }
   CopyTree(W(source), dest);
+  root_ = gbk::FromWide(root);
   path_ = gbk::FromWide(dest);
 }
 
-Folder::~Folder() { RemoveTree(W(path_)); }
+Folder::~Folder() { RemoveTree(W(root_)); }
 
 std::string Folder::Read(const std::string& relative) const {
   std::string data;
@@ -249,6 +260,11 @@ void Settle(HWND hwnd) {
   SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &r);
   Sleep(50);
   SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &r);
+}
+
+bool Answers(HWND hwnd, DWORD timeout) {
+  DWORD_PTR r;
+  return SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, timeout, &r) != 0;
 }
 
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeout) {

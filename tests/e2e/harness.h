@@ -20,10 +20,11 @@ void CheckEqual(const std::string& actual, const std::string& expected, const st
 
 class Program;
 
-// One case's world: its own copy of the program folder.
+// One case's world: its own copy of the program folder, in a new temporary folder or in folders
+// `below` it (a relative path such as "a\\b").
 class Folder {
  public:
-  explicit Folder(const std::string& source);
+  explicit Folder(const std::string& source, const std::string& below = "");
   ~Folder();
   const std::string& Path() const { return path_; }
   std::string Read(const std::string& relative) const;  // "<missing>" when absent
@@ -31,6 +32,7 @@ class Folder {
   bool Exists(const std::string& relative) const;
 
  private:
+  std::string root_;
   std::string path_;
 };
 
@@ -72,6 +74,8 @@ void Click(HWND dialog, int id);                     // mouse press and release 
 void ClickButton(HWND dialog, int id);               // a push button or check box
 // Waits until the queued input has been handled by the window's thread.
 void Settle(HWND hwnd);
+// Whether the window's thread handles a message within `timeout` ms (a busy window does not).
+bool Answers(HWND hwnd, DWORD timeout);
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeout = 5000);
 SIZE WindowSize(HWND hwnd);
 

@@ -1,5 +1,6 @@
 // The notes panel of the main program, from a fresh program folder.
 #include <cstdio>
+#include <cstring>
 
 #include "bar_steps.h"
 #include "orvane/notes/note_ids.h"
@@ -71,4 +72,32 @@ E2E_CASE(notes_panel_saves_a_note_follows_the_bar_and_keeps_the_counter) {
 
   ExitBar(p, bar);
   CheckEqual(f.Read("set\\sets.conf"), sets, "the counter after exit");
+}
+
+// The diary line holds Chinese text, so its byte offsets and the edit box's positions differ: the
+// selection of its trailing blank must be mapped between them for typing to replace just it.
+E2E_CASE(notes_panel_diary_line_typing_replaces_its_trailing_blank) {
+  Folder f(programFolder);
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_TYPE, IDC_NOTE_SAVE}, "the notes panel");
+  HWND types = GetDlgItem(panel, IDC_NOTE_TYPE);
+  // The Down key in the type list moves from "普通" to "日记", as a user picks it.
+  PostKey(GetWindow(types, GW_CHILD), VK_DOWN);
+  Settle(panel);
+  CheckEqual(ItemText(panel, IDC_NOTE_TYPE), "日记", "type chosen");
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  char line[96];
+  std::snprintf(line, sizeof line, "    \t%2d 月 %2d 日,%4d\t星期 %1d\r\n  ", t.wMonth, t.wDay, t.wYear, t.wDayOfWeek);
+  CheckEqual(ItemText(panel, IDC_NOTE_TEXT), line, "the diary line");
+  const std::string diary(line, std::strlen(line) - 1);  // without its trailing blank
+  Type(GetDlgItem(panel, IDC_NOTE_TEXT), "晴");
+  CheckEqual(ItemText(panel, IDC_NOTE_TEXT), diary + "晴", "the typed text replaces the trailing blank");
+  ClickButton(panel, IDC_NOTE_SAVE);
+  p.AnswerMessage("Message send to note\\n.0.xml Sucesful!");
+  const std::string note = f.Read("note\\n.0.xml");
+  CheckEqual(Between(note, "<type>", "</type>"), "2", "diary type saved");
+  CheckEqual(Between(note, "<content>", "</content>"), diary + "晴", "diary saved byte for byte");
+  ExitBar(p, bar);
 }

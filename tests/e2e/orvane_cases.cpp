@@ -2,6 +2,7 @@
 // commands, exit.
 #include "bar_steps.h"
 #include "jotline/jot_ids.h"
+#include "orvane/notes/note_ids.h"
 #include "orvane/shell/orvane_ids.h"
 
 namespace {
@@ -10,6 +11,9 @@ using namespace e2e;
 
 const char* const kExe = "Orvane.exe";
 const char* const kMarker = "set\\run.ing.m";
+const char* const kSecondInstance =
+    "                Orvane 已经在运行中,请用 Ctrl+G 激活界面。\n\n"
+    " 如果是你上次没有正常退出程序,请删除 set 目录下的 run.ing.m 文件。";
 
 void Exit(Program& p, HWND bar, const Folder& f) {
   ExitBar(p, bar);
@@ -43,14 +47,31 @@ E2E_CASE(orvane_starts_marks_itself_running_and_places_the_bar) {
   Exit(p, bar, f);
 }
 
-E2E_CASE(orvane_refuses_a_second_instance) {
+E2E_CASE(orvane_refuses_a_second_instance_while_one_runs) {
   Folder f(programFolder);
-  f.Write(kMarker, "runing");
-  Program p(f, kExe, "");
-  p.AnswerMessage("                Orvane 已经在运行中,请用 Ctrl+G 激活界面。\n\n"
-                  " 如果是你上次没有正常退出程序,请删除 set 目录下的 run.ing.m 文件。");
-  Check(p.WaitExit(5000), "the second instance ends");
+  Program first(f, kExe, "");
+  HWND bar = WaitBar(first);
+  Program second(f, kExe, "");
+  second.AnswerMessage(kSecondInstance);
+  Check(second.WaitExit(5000), "the second instance ends");
   CheckEqual(f.Read(kMarker), "runing", "marker untouched");
+  Check(IsWindow(bar) && IsWindowVisible(bar), "the first instance runs on");
+  Exit(first, bar, f);
+}
+
+E2E_CASE(orvane_starts_over_the_marker_of_a_killed_instance) {
+  Folder f(programFolder);
+  {
+    Program killed(f, kExe, "");
+    WaitBar(killed);
+  }  // terminated: the marker still says it runs
+  CheckEqual(f.Read(kMarker), "runing", "marker left by the killed instance");
+  f.Write(kMarker, "runing and a tail");
+  Program p(f, kExe, "");
+  HWND bar = WaitBar(p);
+  CheckEqual(f.Read(kMarker), "runing and a tail", "marker rewritten in place while running");
+  ExitBar(p, bar);
+  CheckEqual(f.Read(kMarker), "       and a tail", "marker after exit");
 }
 
 E2E_CASE(orvane_hot_key_hides_and_shows_the_bar) {
@@ -108,5 +129,50 @@ E2E_CASE(orvane_tray_icon_opens_its_menu_and_toggles_on_double_click) {
   Check(WaitUntil([&] { return !IsWindowVisible(bar); }), "a double click runs the first item: the bar hides");
   PostMessageW(bar, WM_TRAY_NOTIFY, IDR_TRAY_MENU, WM_LBUTTONDBLCLK);
   Check(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }), "and shows again");
+  Exit(p, bar, f);
+}
+
+// The bar is dragged by its background through its own hit test, with the mouse as a user would;
+// the panel shown below it follows.
+E2E_CASE(orvane_bar_dragged_by_its_background_takes_its_panel_along) {
+  Folder f(programFolder);
+  Program p(f, kExe, "");
+  HWND bar = WaitBar(p);
+  HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_ID}, "the notes panel");
+  RECT b, gapLeft, gapRight;
+  GetWindowRect(bar, &b);
+  // Between the contacts and the quick launch buttons lies the bar's background.
+  GetWindowRect(GetDlgItem(bar, IDC_BAR_CONTACTS), &gapLeft);
+  GetWindowRect(GetDlgItem(bar, IDC_BAR_LAUNCH), &gapRight);
+  const POINT from{(gapLeft.right + gapRight.left) / 2, (gapLeft.top + gapLeft.bottom) / 2};
+  POINT client = from;
+  ScreenToClient(bar, &client);
+  Check(ChildWindowFromPointEx(bar, client, CWP_SKIPINVISIBLE) == bar, "the point lies on the background");
+  const int dx = 150, dy = 120;
+  SetCursorPos(from.x, from.y);
+  Sleep(100);
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  SendInput(1, &in, sizeof in);
+  Sleep(200);
+  for (int step = 1; step <= 10; ++step) {
+    SetCursorPos(from.x + dx * step / 10, from.y + dy * step / 10);
+    Sleep(50);
+  }
+  in.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(1, &in, sizeof in);
+  Settle(bar);
+  RECT moved, r;
+  Check(WaitUntil([&] {
+          GetWindowRect(bar, &moved);
+          return moved.left == b.left + dx && moved.top == b.top + dy;
+        }),
+        "the bar moved from " + std::to_string(b.left) + "," + std::to_string(b.top) + " to " +
+            std::to_string(moved.left) + "," + std::to_string(moved.top));
+  Settle(panel);
+  GetWindowRect(panel, &r);
+  Check(r.left == moved.left && r.top == moved.bottom,
+        "the panel follows the bar to " + std::to_string(r.left) + "," + std::to_string(r.top));
   Exit(p, bar, f);
 }

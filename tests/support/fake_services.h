@@ -108,13 +108,28 @@ class FakeTray : public svc::Tray {
   }
 };
 
+// Locks held by other processes are listed in `heldElsewhere`; `taken` records this process's.
+class FakeInstanceLocks : public svc::InstanceLocks {
+ public:
+  std::set<std::string> heldElsewhere;
+  std::vector<std::string> taken;
+  bool available = true;
+  Result Take(const std::string& name) override {
+    if (!available) return kUnavailable;
+    if (heldElsewhere.count(name)) return kHeldElsewhere;
+    taken.push_back(name);
+    return kTaken;
+  }
+};
+
 struct FakeServices {
   FakeClock clock;
   FakeShell shell;
   FakeHotKeys hotKeys;
   FakePrompts prompts;
   FakeTray tray;
-  svc::Services services{clock, shell, hotKeys, prompts, tray};
+  FakeInstanceLocks instanceLocks;
+  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks};
 };
 
 // Runs each modal dialog on a fresh fake window: initialises it, then lets the test's script

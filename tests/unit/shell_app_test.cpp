@@ -6,6 +6,8 @@
 
 #include "fake_modeless.h"
 #include "fake_services.h"
+#include "files/files.h"
+#include "orvane/shell/run_marker.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -36,32 +38,84 @@ struct AppFixture {
   }
 };
 
-TEST(ShellApp, MarkerStatesDecideWhetherTheBarRuns) {
-  const struct { const char* before; bool runs; const char* during; } cases[] = {
-      {nullptr, true, "runing"},
-      {"      ", true, "runing"},
-      {"", true, "runing"},
-      {"xyz123456", true, "runing456"},
-      {"runing", false, "runing"},
-      {"r", false, "r"},
+using Lock = svc::InstanceLocks::Result;
+
+// The lock of the program folder tells a program that really runs from a marker that a dead one
+// left; only where there are no locks does the marker alone decide.
+TEST(ShellApp, LockAndMarkerDecideWhetherTheBarRuns) {
+  const struct { const char* before; Lock lock; bool runs; const char* during; } cases[] = {
+      {nullptr, Lock::kTaken, true, "runing"},
+      {"      ", Lock::kTaken, true, "runing"},
+      {"", Lock::kTaken, true, "runing"},
+      {"xyz123456", Lock::kTaken, true, "runing456"},
+      {"runing", Lock::kTaken, true, "runing"},  // left by a crash or a killed process
+      {"runing  tail", Lock::kTaken, true, "runing  tail"},
+      {"r", Lock::kTaken, true, "runing"},
+      {"runing", Lock::kHeldElsewhere, false, "runing"},
+      {"      ", Lock::kHeldElsewhere, false, "      "},  // one starting at the same moment
+      {nullptr, Lock::kHeldElsewhere, false, "<missing>"},
+      {"runing", Lock::kUnavailable, false, "runing"},
+      {"r", Lock::kUnavailable, false, "r"},
+      {"      ", Lock::kUnavailable, true, "runing"},
+      {nullptr, Lock::kUnavailable, true, "runing"},
   };
   for (const auto& c : cases) {
     AppFixture f;
+    const std::string what = std::string(c.before ? c.before : "(none)") + " lock " + std::to_string(c.lock);
     if (c.before) f.dir.Write("set/run.ing.m", c.before);
+    const std::string lock = run_marker::LockName(files::CurrentDirectory());
+    if (c.lock == Lock::kHeldElsewhere) f.s.instanceLocks.heldElsewhere.insert(lock);
+    f.s.instanceLocks.available = c.lock != Lock::kUnavailable;
     EXPECT_FALSE(f.Run(""));
-    EXPECT_EQ(f.runner.ran.size(), c.runs ? 1u : 0u) << (c.before ? c.before : "(none)");
-    EXPECT_EQ(f.dir.Read("set/run.ing.m"), c.during) << (c.before ? c.before : "(none)");
+    EXPECT_EQ(f.runner.ran.size(), c.runs ? 1u : 0u) << what;
+    EXPECT_EQ(f.dir.Read("set/run.ing.m"), c.during) << what;
+    if (c.lock == Lock::kTaken) {
+      EXPECT_EQ(f.s.instanceLocks.taken, std::vector<std::string>{lock}) << what;
+    }
     if (!c.runs) {
-      ASSERT_EQ(f.s.prompts.boxes.size(), 1u);
+      ASSERT_EQ(f.s.prompts.boxes.size(), 1u) << what;
       EXPECT_EQ(f.s.prompts.boxes[0].text, kSecondInstance);
       EXPECT_EQ(f.s.prompts.boxes[0].caption, "Orvane");
       EXPECT_EQ(f.s.prompts.boxes[0].owner, nullptr);
       EXPECT_TRUE(f.s.tray.icons.empty());
     } else {
-      EXPECT_EQ(f.markerWhileRunning, c.during);
+      EXPECT_TRUE(f.s.prompts.boxes.empty()) << what;
+      EXPECT_EQ(f.markerWhileRunning, c.during) << what;
       EXPECT_TRUE(f.barVisible);
     }
   }
+}
+
+TEST(ShellApp, BarThatCannotBeMadeIsReportedAndBlanksTheMarker) {
+  AppFixture f;
+  f.dir.Write("set/run.ing.m", "runing and more");
+  f.runner.scripts.clear();
+  f.runner.scripts.push_back([](ui::Dialog&, FakeWindow&) { return ui::kResultFailed; });
+  EXPECT_FALSE(f.Run(""));
+  EXPECT_EQ(f.dir.Read("set/run.ing.m"), "       and more");
+  ASSERT_EQ(f.s.prompts.boxes.size(), 1u);
+  EXPECT_EQ(f.s.prompts.boxes[0].text, "不能创建 Orvane 的按钮条窗口，程序无法启动。");
+  EXPECT_EQ(f.s.prompts.boxes[0].style, svc::kMbIconError);
+}
+
+TEST(RunMarker, LockNameIsOneNamePerFolder) {
+  const std::string longFolder = "C:\\" + std::string(250, 'x');
+  const struct { std::string folder, name; } cases[] = {
+      {"C:\\Orvane", "Orvane.run:c:/orvane"},
+      {"c:\\ORVANE\\", "Orvane.run:c:/orvane"},
+      {"C:\\我的 资料\\Orvane", "Orvane.run:c:/我的 资料/orvane"},
+      // Trail bytes that look like 'A' or '\\' belong to their character: not folded, not replaced.
+      {"D:\\傾乗\\A", "Orvane.run:d:/傾乗/a"},
+      {"E:\\ＡＺα\\Я", "Orvane.run:e:/ａｚα/я"},
+      {"E:\\ＡＺΑ\\Я", "Orvane.run:e:/ａｚα/я"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run_marker::LockName(c.folder), c.name) << c.folder;
+  // Kernel object names are short: a long folder is named by a hash of its folded path.
+  const std::string hashed = run_marker::LockName(longFolder);
+  EXPECT_LE(hashed.size(), 200u);
+  EXPECT_EQ(hashed.rfind("Orvane.run:#", 0), 0u) << hashed;
+  EXPECT_EQ(run_marker::LockName("c:\\" + std::string(250, 'X') + "\\"), hashed);
+  EXPECT_NE(run_marker::LockName(longFolder + "y"), hashed);
 }
 
 TEST(ShellApp, FolderArgumentBecomesTheCurrentDirectoryAndStartsHidden) {

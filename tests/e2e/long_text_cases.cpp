@@ -1,0 +1,89 @@
+// Long records in the bar's panels: they show without the panel stopping to answer, and take
+// keys beyond the length an edit box takes by default.
+#include "bar_steps.h"
+#include "orvane/contacts/comu_ids.h"
+#include "orvane/notes/note_ids.h"
+#include "orvane/shell/orvane_ids.h"
+
+namespace {
+
+using namespace e2e;
+
+// Far above what loading takes; a panel that word-wraps a long line takes minutes.
+constexpr DWORD kLoadPatience = 20000;
+
+// GBK text of about `bytes` bytes with no line break.
+std::string OneLine(size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += "通讯录abc";
+  return text;
+}
+
+std::string Envelope(const char* tag, const std::string& text) {
+  return std::string("<") + tag + ">" + text + "</" + tag + ">";
+}
+
+// Loads record 0 with "＜", checks that the panel answers in time and shows `text`, then types
+// "x" behind it and saves; returns the file's bytes.
+std::string LoadTypeAndSave(const Folder& f, Program& p, HWND panel, int previous, int label, int textBox,
+                            int save, const std::string& text, const std::string& savedMessage,
+                            const char* file) {
+  // Sent, not posted, so that the wait covers the load.
+  DWORD_PTR r;
+  Check(SendMessageTimeoutW(GetDlgItem(panel, previous), BM_CLICK, 0, 0, SMTO_NORMAL, kLoadPatience, &r) != 0,
+        "the panel loads a long record in time");
+  CheckEqual(ItemText(panel, label), "0:", "record 0 shown");
+  Check(ItemText(panel, textBox) == text, "the whole long text is shown");
+  HWND box = GetDlgItem(panel, textBox);
+  const LRESULT end = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
+  SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(end), end);  // the caret behind the text
+  Type(box, "x");
+  Check(ItemText(panel, textBox) == text + "x", "a key typed behind a long text is taken");
+  ClickButton(panel, save);
+  p.AnswerMessage(savedMessage);
+  return f.Read(file);
+}
+
+}  // namespace
+
+E2E_CASE(contacts_panel_shows_a_long_one_line_note_and_takes_keys) {
+  Folder f(programFolder);
+  const std::string text = OneLine(100 * 1024);
+  const std::string card =
+      "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>李四</name>\r\n\t<class>0</class>\r\n"
+      "\t<sex>male</sex>\r\n\t<birthday>1980- 0- 0</birthday>\r\n\t<Tel class=\"Office\"></Tel>\r\n"
+      "\t<Tel class=\"home\"></Tel>\r\n\t<Tel class=\"handset\"></Tel>\r\n\t<Tel class=\"BP\"></Tel>\r\n"
+      "\t<email></email>\r\n\t<email></email>\r\n\t<companyweb></companyweb>\r\n\t<homepage></homepage>\r\n"
+      "\t<oicq></oicq>\r\n\t<icq></icq>\r\n\t<address></address>\r\n\t<postnumber></postnumber>\r\n\t";
+  f.Write("communication\\com.0.xml", card + Envelope("note", text) + "\r\n</comu>");
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND panel = OpenPanel(p, bar, IDC_BAR_CONTACTS, {IDC_COMU_ID_LABEL, IDC_COMU_NOTE}, "the contacts panel");
+  const std::string saved = LoadTypeAndSave(f, p, panel, IDC_COMU_PREVIOUS, IDC_COMU_ID_LABEL, IDC_COMU_NOTE,
+                                            IDC_COMU_SAVE, text,
+                                            "Message send to communication\\com.0.xml Sucesful!",
+                                            "communication\\com.0.xml");
+  Check(saved == card + Envelope("note", text + "x") + "\r\n</comu>", "the card saved with the long note");
+  ExitBar(p, bar);
+}
+
+E2E_CASE(notes_panel_shows_a_long_note_and_takes_keys) {
+  Folder f(programFolder);
+  std::string text;
+  for (int i = 0; i < 800; ++i) text += OneLine(100) + "\r\n";  // 80 KB in lines
+  text += "末行";
+  const std::string head =
+      "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>1</type>\r\n"
+      "\t<buildtime>2003-5-4 9:4</buildtime>\r\n\t<modifytime>2003-5-4 9:4</modifytime>\r\n\t";
+  f.Write("note\\n.0.xml", head + Envelope("content", text) + "\r\n</note>");
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_ID}, "the notes panel");
+  const std::string saved = LoadTypeAndSave(f, p, panel, IDC_NOTE_PREVIOUS, IDC_NOTE_ID, IDC_NOTE_TEXT,
+                                            IDC_NOTE_SAVE, text, "Message send to note\\n.0.xml Sucesful!",
+                                            "note\\n.0.xml");
+  const std::string content = Envelope("content", text + "x") + "\r\n</note>";
+  Check(saved.size() > content.size() && saved.compare(saved.size() - content.size(), content.size(), content) == 0,
+        "the note saved with the long text");
+  ExitBar(p, bar);
+}
