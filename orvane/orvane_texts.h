@@ -5,6 +5,14 @@
 
 namespace texts {
 
+// Start-up and exit.
+inline const char* const kSecondInstance =
+    "                Orvane 已经在运行中,请用 Ctrl+G 激活界面。\n\n"
+    " 如果是你上次没有正常退出程序,请删除 set 目录下的 run.ing.m 文件。";
+inline const char* const kMarkerNotWritten =
+    "不能写入运行标记文件 set\\run.ing.m ，请检查 set 目录是否存在、是否可写。";
+inline const char* const kBarNotMade = "不能创建 Orvane 的按钮条窗口，程序无法启动。";
+
 // The bar.
 inline const char* const kPanelNotMade = "Faild!";
 inline const char* const kProgramCaption = "Orvane";

@@ -8,8 +8,6 @@
 namespace run_marker {
 
 inline const char* const kPath = "set\\run.ing.m";
-inline const char* const kWriteFailure =
-    "不能写入运行标记文件 set\\run.ing.m ，请检查 set 目录是否存在、是否可写。";
 
 // True when the marker says that the program runs (its first byte is 'r').
 bool SaysRunning();

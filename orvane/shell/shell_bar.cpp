@@ -175,7 +175,7 @@ void CShellBar::ExitSequence() {
   m_pCurrentPanel = nullptr;
   tray_.Remove();
   if (!run_marker::MarkStopped()) {
-    services_.prompts.ShowMessage(Wnd().Native(), run_marker::kWriteFailure, texts::kProgramCaption,
+    services_.prompts.ShowMessage(Wnd().Native(), texts::kMarkerNotWritten, texts::kProgramCaption,
                                   svc::kMbIconError);
   }
   Wnd().EndDialog(ui::kResultOk);

@@ -114,7 +114,7 @@ E2E_CASE(orvane_killed_while_saving_a_note_leaves_the_old_or_the_new_note_whole)
     Check(WaitUntil([&] { return Length(edit) == length + 1; }), "the typed character");
     const std::string fresh = ItemText(panel, IDC_NOTE_TEXT);
     PostMessageW(panel, WM_COMMAND, MAKEWPARAM(IDC_NOTE_SAVE, BN_CLICKED), 0);
-    Sleep(std::uniform_int_distribution<DWORD>(0, 60)(Random()));
+    Sleep(std::uniform_int_distribution<DWORD>(0, 20)(Random()));
     p.reset();  // killed
     const std::string content = Content(f.Read("note\\n.0.xml"));
     Check(content == old || content == fresh, "round " + std::to_string(round) + ": the note is cut");
