@@ -24,6 +24,7 @@ set(ORVANE_COMMON_SOURCES
 set(JOTLINE_CORE_SOURCES
   jotline/input.cpp
   jotline/jot_app.cpp
+  jotline/jot_settings.cpp
   jotline/jot_setup_dlg.cpp
 )
 # The main program: the shell, the panel table and each panel's folder below orvane/; Windows

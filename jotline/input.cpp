@@ -5,39 +5,42 @@
 #include "config/config_file.h"
 #include "files/files.h"
 #include "hotkey/hotkey.h"
-#include "jotline/jot_defaults.h"
 #include "jotline/jot_ids.h"
-#include "text/scan.h"
+#include "jotline/jot_settings.h"
+#include "jotline/jot_texts.h"
+#include "ui/work_area.h"
 
 namespace {
 constexpr unsigned kPressMilliseconds = 100;
 constexpr int kStripHeight = 14;  // the button strip above the edit box, in pixels
+// The strip's buttons are notify statics: a click sends STN_CLICKED (0), and the second click of
+// a double click sends STN_DBLCLK (1) after it, which must not run the action again.
+constexpr int kStaticClicked = 0;
 }  // namespace
 
 CInput::CInput(const std::string& configPath, const svc::Services& services)
     : ui::Dialog(IDD_JOT_INPUT),
       configPath_(configPath),
-      services_(services),
-      border_(jot::kDefaultBorder),
-      text_(jot::kDefaultText),
-      background_(jot::kDefaultBackground) {}
+      services_(services) {}
 
 void CInput::ReadConfiguration() {
   CConfigFile config;
   config.Open(configPath_);
-  scan::Long(config.Get("KEY", "hotkey"), windowHotKey_);
-  scan::Long(config.Get("P", "hotkey"), textHotKey_);
-  scan::Colour(config.Get("COLOR", "border"), border_);
-  scan::Colour(config.Get("COLOR", "text"), text_);
-  scan::Colour(config.Get("COLOR", "background"), background_);
-  const std::string output = config.Get("X", "outputfile");
-  if (IsConfigValue(output)) outputFile_ = output;
-  scan::Int(config.Get("WINDOW", "x"), x_);
-  scan::Int(config.Get("WINDOW", "y"), y_);
-  scan::Int(config.Get("WINDOW", "cx"), cx_);
-  scan::Int(config.Get("WINDOW", "cy"), cy_);
-  textShown_ = config.Get("P", "show") != "false";
+  jot::Settings s;
+  s.Read(config);
   config.Close();
+  const jot::Settings defaults;
+  windowHotKey_ = s.windowHotKey;
+  textHotKey_ = s.textHotKey;
+  border_ = jot::ColourOf(s.border, defaults.border);
+  text_ = jot::ColourOf(s.text, defaults.text);
+  background_ = jot::ColourOf(s.background, defaults.background);
+  outputFile_ = s.outputFile;
+  x_ = s.x;
+  y_ = s.y;
+  cx_ = s.width;
+  cy_ = s.height;
+  textShown_ = s.showText;
 }
 
 void CInput::OnInitDialog() {
@@ -62,23 +65,35 @@ void CInput::PlaceWindow() {
   const ui::Rect r = w.WindowRect();
   const int x = (x_ == 0 && y_ == 0) ? r.left : x_;
   const int y = (x_ == 0 && y_ == 0) ? r.top : y_;
-  int width = r.Width(), height = r.Height();
-  if (!(cx_ == 0 && cy_ == 0)) {
-    width = std::max(cx_, kMinWidth);
-    height = std::max(cy_, kMinHeight);
-    w.SetItemSize(IDC_INPUT_TEXT, width - 1, height - kStripHeight);
-  }
-  w.MoveWindow(x, y, width, height);
+  const bool sized = !(cx_ == 0 && cy_ == 0);
+  const int width = sized ? std::max(cx_, kMinWidth) : r.Width();
+  const int height = sized ? std::max(cy_, kMinHeight) : r.Height();
+  // On the monitor nearest to the place asked for, whole and no larger than its work area.
+  const ui::Rect place = ui::FitIntoArea(x, y, width, height, w.WorkArea(x, y));
+  if (sized || place.Width() != r.Width() || place.Height() != r.Height())
+    w.SetItemSize(IDC_INPUT_TEXT, place.Width() - 1, place.Height() - kStripHeight);
+  w.MoveWindow(place.left, place.top, place.Width(), place.Height());
   w.SetTopmost();
 }
 
 void CInput::LoadText() {
   // The whole file, however long: a text cut here would lose its tail at the next Save.
   std::string data;
-  if (!files::ReadWhole(outputFile_, data)) return;
-  const size_t zero = data.find('\0');
-  if (zero != std::string::npos) data.resize(zero);
-  Wnd().SetItemText(IDC_INPUT_TEXT, data);
+  if (!files::ReadWhole(outputFile_, data)) {
+    // Held open by another program, or no file at all: only a missing file is an empty text.
+    keepOutputFile_ = files::Exists(outputFile_);
+  } else {
+    Wnd().SetItemText(IDC_INPUT_TEXT, data);
+    // A text box ends its text at a zero byte (and drops what is no GBK text): the box may
+    // hold less than the file.
+    keepOutputFile_ = Wnd().ItemText(IDC_INPUT_TEXT).size() < data.size();
+  }
+  if (keepOutputFile_) ReportNotLoadedWhole();
+}
+
+void CInput::ReportNotLoadedWhole() {
+  services_.prompts.ShowMessage(Wnd().Native(), jot::texts::NotLoadedWhole(outputFile_),
+                               jot::texts::kNotLoadedWholeCaption, svc::kMbIconWarning);
 }
 
 void CInput::Press(int buttonId, int pressedBitmap) { Wnd().SetItemBitmap(buttonId, pressedBitmap); }
@@ -91,9 +106,14 @@ void CInput::Release(int buttonId, int restBitmap) {
 void CInput::Save() {
   Press(IDC_INPUT_SAVE, IDB_JOT_SAVE_DOWN);
   const std::string text = Wnd().ItemText(IDC_INPUT_TEXT);
-  if (!text.empty() && !files::WriteWhole(outputFile_, text)) {
-    services_.prompts.ShowMessage(Wnd().Native(), "Can`t open the file " + outputFile_ + " to write!",
-                                 "ERROR", svc::kMbIconError);
+  // An empty box writes nothing: the output file keeps its content.
+  if (!text.empty()) {
+    if (keepOutputFile_) {
+      ReportNotLoadedWhole();
+    } else if (!files::WriteWhole(outputFile_, text)) {
+      services_.prompts.ShowMessage(Wnd().Native(), jot::texts::CantWrite(outputFile_),
+                                   jot::texts::kCantWriteCaption, svc::kMbIconError);
+    }
   }
   Release(IDC_INPUT_SAVE, IDB_JOT_SAVE);
 }
@@ -104,6 +124,9 @@ void CInput::UnregisterHotKeys() {
 }
 
 void CInput::OnCommand(int id, int code) {
+  // Only a click acts. Esc comes with the same code 0; the other codes are the double clicks on
+  // the strip and the edit box's notifications, which need nothing.
+  if (code != kStaticClicked) return;
   switch (id) {
     case IDC_INPUT_TOGGLE_TEXT:
       Press(id, IDB_JOT_TEXT_DOWN);

@@ -34,6 +34,8 @@ class CInput : public ui::Dialog {
   void PlaceWindow();
   void LoadText();
   void Save();
+  // Tells the user that the output file's text is not all in the box, so it is not saved over.
+  void ReportNotLoadedWhole();
   void InsertTab();
   void ToggleText();
   void ToggleWindow();
@@ -52,6 +54,9 @@ class CInput : public ui::Dialog {
   bool textShown_ = true;
   bool large_ = false;
   bool initialised_ = false;
+  // The output file holds more than the box could be given (it could not be read, or the box
+  // cut it): saving would replace it with less, so Save leaves it alone.
+  bool keepOutputFile_ = false;
   svc::Colour border_, text_, background_;
   int x_ = 0, y_ = 0, cx_ = 0, cy_ = 0;
 };

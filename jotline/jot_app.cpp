@@ -3,19 +3,9 @@
 #include "args/args.h"
 #include "config/config_file.h"
 #include "jotline/input.h"
+#include "jotline/jot_settings.h"
 #include "jotline/jot_setup_dlg.h"
-
-void CJotApp::StoreOptions(CConfigFile& config, const Args& args) {
-  static const struct { char letter; const char* section; const char* key; } kOptions[] = {
-      {'h', "KEY", "hotkey"},     {'k', "P", "hotkey"},         {'f', "X", "outputfile"},
-      {'d', "COLOR", "border"},   {'b', "COLOR", "background"}, {'t', "COLOR", "text"},
-      {'x', "WINDOW", "x"},       {'y', "WINDOW", "y"},         {'w', "WINDOW", "cx"},
-      {'g', "WINDOW", "cy"},      {'i', "P", "show"},
-  };
-  for (const auto& o : kOptions)
-    if (args.HasArg(o.letter)) config.Set(o.section, o.key, args.GetArg(o.letter));
-  config.Save();
-}
+#include "jotline/jot_texts.h"
 
 void CJotApp::Run(const std::string& commandLine) {
   Args args;
@@ -25,11 +15,14 @@ void CJotApp::Run(const std::string& commandLine) {
 
   CConfigFile config;
   if (config.Open(configPath_) == -1) {
-    services_.prompts.ShowMessage(nullptr, "不能打开配置文件 " + configPath_ + " !", "Error",
-                                 svc::kMbIconError);
+    services_.prompts.ShowMessage(nullptr, jot::texts::CantOpenConfig(configPath_),
+                                 jot::texts::kCantOpenConfigCaption, svc::kMbIconError);
     return;
   }
-  if (args.HasArg('s')) StoreOptions(config, args);
+  if (args.HasArg('s')) {
+    jot::StoreOptions(config, args);
+    config.Save();
+  }
   config.Close();
 
   for (;;) {

@@ -17,9 +17,6 @@ class CJotApp {
   const std::string& ConfigPath() const { return configPath_; }
 
  private:
-  // Stores the values given with -s into the open configuration file.
-  void StoreOptions(class CConfigFile& config, const class Args& args);
-
   const svc::Services& services_;
   ui::ModalRunner& runner_;
   std::string configPath_ = "orvane.jotline.conf";

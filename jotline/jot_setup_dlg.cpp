@@ -1,18 +1,27 @@
 #include "jotline/jot_setup_dlg.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
 #include "config/config_file.h"
 #include "files/files.h"
-#include "jotline/jot_defaults.h"
 #include "jotline/jot_ids.h"
+#include "jotline/jot_texts.h"
 #include "text/scan.h"
 
 namespace {
 
-// A stored text, or `fallback` when the key is missing.
-std::string TextOr(const CConfigFile& config, const char* section, const char* key,
-                   const std::string& fallback) {
-  const std::string v = config.Get(section, key);
-  return IsConfigValue(v) ? v : fallback;
+// A number field's text as a whole integer: an optional sign and digits, nothing else, fitting
+// an int. The "%d" scan would take "12abc" as 12, and an up-down control's "1,000" as 1.
+bool WholeInt(const std::string& text, int& value) {
+  const size_t digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (text.size() == digits || text.find_first_not_of("0123456789", digits) != std::string::npos) return false;
+  errno = 0;
+  const long long v = std::strtoll(text.c_str(), nullptr, 10);
+  if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+  value = static_cast<int>(v);
+  return true;
 }
 
 }  // namespace
@@ -31,64 +40,58 @@ void CJotSetupDlg::OnInitDialog() {
 void CJotSetupDlg::LoadSettings() {
   CConfigFile config;
   config.Open(configPath_);
-  long windowKey = 0, textKey = 0;
-  scan::Long(config.Get("KEY", "hotkey"), windowKey);
-  scan::Long(config.Get("P", "hotkey"), textKey);
-  Wnd().SetHotKeyValue(IDC_SETUP_HOTKEY_WINDOW, windowKey & 0xFFFF);
-  Wnd().SetHotKeyValue(IDC_SETUP_HOTKEY_TEXT, textKey & 0xFFFF);
-  outputFile_ = TextOr(config, "X", "outputfile", "");
-  border_ = TextOr(config, "COLOR", "border", scan::FormatColour(jot::kDefaultBorder));
-  background_ = TextOr(config, "COLOR", "background", scan::FormatColour(jot::kDefaultBackground));
-  text_ = TextOr(config, "COLOR", "text", scan::FormatColour(jot::kDefaultText));
-  scan::Int(config.Get("WINDOW", "x"), x_);
-  scan::Int(config.Get("WINDOW", "y"), y_);
-  scan::Int(config.Get("WINDOW", "cx"), width_);
-  scan::Int(config.Get("WINDOW", "cy"), height_);
-  hideText_ = config.Get("P", "show") == "false";
+  held_.Read(config);
   config.Close();
+  Wnd().SetHotKeyValue(IDC_SETUP_HOTKEY_WINDOW, held_.windowHotKey & 0xFFFF);
+  Wnd().SetHotKeyValue(IDC_SETUP_HOTKEY_TEXT, held_.textHotKey & 0xFFFF);
   PutValues();
 }
 
 void CJotSetupDlg::PutValues() {
   ui::Window& w = Wnd();
-  w.SetItemText(IDC_SETUP_OUTPUT, outputFile_);
-  w.SetItemText(IDC_SETUP_BORDER, border_);
-  w.SetItemText(IDC_SETUP_BACKGROUND, background_);
-  w.SetItemText(IDC_SETUP_TEXT, text_);
-  w.SetItemText(IDC_SETUP_X, scan::FormatLong(x_));
-  w.SetItemText(IDC_SETUP_Y, scan::FormatLong(y_));
-  w.SetItemText(IDC_SETUP_WIDTH, scan::FormatLong(width_));
-  w.SetItemText(IDC_SETUP_HEIGHT, scan::FormatLong(height_));
-  w.SetChecked(IDC_SETUP_HIDE_TEXT, hideText_);
+  w.SetItemText(IDC_SETUP_OUTPUT, held_.outputFile);
+  w.SetItemText(IDC_SETUP_BORDER, held_.border);
+  w.SetItemText(IDC_SETUP_BACKGROUND, held_.background);
+  w.SetItemText(IDC_SETUP_TEXT, held_.text);
+  w.SetItemText(IDC_SETUP_X, scan::FormatLong(held_.x));
+  w.SetItemText(IDC_SETUP_Y, scan::FormatLong(held_.y));
+  w.SetItemText(IDC_SETUP_WIDTH, scan::FormatLong(held_.width));
+  w.SetItemText(IDC_SETUP_HEIGHT, scan::FormatLong(held_.height));
+  w.SetChecked(IDC_SETUP_HIDE_TEXT, !held_.showText);
 }
 
 bool CJotSetupDlg::TakeValues() {
   ui::Window& w = Wnd();
-  const struct { int id; int* value; } numbers[] = {
-      {IDC_SETUP_X, &x_}, {IDC_SETUP_Y, &y_}, {IDC_SETUP_WIDTH, &width_}, {IDC_SETUP_HEIGHT, &height_}};
-  for (const auto& n : numbers) {
-    int v;
-    if (!scan::Int(w.ItemText(n.id), v)) {
-      services_.prompts.ShowMessage(w.Native(), "请输入一个整数。", "orvane.jotline", svc::kMbIconWarning);
-      w.FocusItem(n.id);
+  const struct { int id; int* value; } numbers[] = {{IDC_SETUP_X, &held_.x},
+                                                    {IDC_SETUP_Y, &held_.y},
+                                                    {IDC_SETUP_WIDTH, &held_.width},
+                                                    {IDC_SETUP_HEIGHT, &held_.height}};
+  int taken[4];
+  for (int i = 0; i < 4; ++i) {
+    if (!WholeInt(w.ItemText(numbers[i].id), taken[i])) {
+      services_.prompts.ShowMessage(w.Native(), jot::texts::kNotAnInteger, jot::texts::kSetupCaption,
+                                   svc::kMbIconWarning);
+      w.FocusItem(numbers[i].id);
       return false;
     }
   }
-  for (const auto& n : numbers) scan::Int(w.ItemText(n.id), *n.value);
-  outputFile_ = w.ItemText(IDC_SETUP_OUTPUT);
-  border_ = w.ItemText(IDC_SETUP_BORDER);
-  background_ = w.ItemText(IDC_SETUP_BACKGROUND);
-  text_ = w.ItemText(IDC_SETUP_TEXT);
-  hideText_ = w.IsChecked(IDC_SETUP_HIDE_TEXT);
+  for (int i = 0; i < 4; ++i) *numbers[i].value = taken[i];
+  held_.windowHotKey = w.HotKeyValue(IDC_SETUP_HOTKEY_WINDOW);
+  held_.textHotKey = w.HotKeyValue(IDC_SETUP_HOTKEY_TEXT);
+  held_.outputFile = w.ItemText(IDC_SETUP_OUTPUT);
+  held_.border = w.ItemText(IDC_SETUP_BORDER);
+  held_.background = w.ItemText(IDC_SETUP_BACKGROUND);
+  held_.text = w.ItemText(IDC_SETUP_TEXT);
+  held_.showText = !w.IsChecked(IDC_SETUP_HIDE_TEXT);
   return true;
 }
 
 void CJotSetupDlg::OnCommand(int id, int code) {
   switch (id) {
     case IDC_SETUP_BROWSE: Browse(); break;
-    case IDC_SETUP_PICK_BORDER: PickColour(border_); break;
-    case IDC_SETUP_PICK_BACKGROUND: PickColour(background_); break;
-    case IDC_SETUP_PICK_TEXT: PickColour(text_); break;
+    case IDC_SETUP_PICK_BORDER: PickColour(held_.border); break;
+    case IDC_SETUP_PICK_BACKGROUND: PickColour(held_.background); break;
+    case IDC_SETUP_PICK_TEXT: PickColour(held_.text); break;
     default: ui::Dialog::OnCommand(id, code); break;
   }
 }
@@ -97,17 +100,7 @@ void CJotSetupDlg::OnOK() {
   if (!TakeValues()) return;
   CConfigFile config;
   if (config.Open(configPath_) == 1) {
-    config.Set("KEY", "hotkey", scan::FormatLong(Wnd().HotKeyValue(IDC_SETUP_HOTKEY_WINDOW)));
-    config.Set("P", "hotkey", scan::FormatLong(Wnd().HotKeyValue(IDC_SETUP_HOTKEY_TEXT)));
-    config.Set("X", "outputfile", outputFile_);
-    config.Set("COLOR", "border", border_);
-    config.Set("COLOR", "background", background_);
-    config.Set("COLOR", "text", text_);
-    config.Set("WINDOW", "x", scan::FormatLong(x_));
-    config.Set("WINDOW", "y", scan::FormatLong(y_));
-    config.Set("WINDOW", "cx", scan::FormatLong(width_));
-    config.Set("WINDOW", "cy", scan::FormatLong(height_));
-    config.Set("P", "show", hideText_ ? "false" : "true");
+    held_.Write(config);
     config.Save();
     config.Close();
   }
@@ -117,7 +110,7 @@ void CJotSetupDlg::OnOK() {
 void CJotSetupDlg::Browse() {
   const std::string directory = files::CurrentDirectory();
   std::string chosen;
-  outputFile_ = services_.prompts.SaveAs(Wnd().Native(), "All File(*.*)|*.*||", chosen) ? chosen : "";
+  held_.outputFile = services_.prompts.SaveAs(Wnd().Native(), jot::texts::kOutputFilter, chosen) ? chosen : "";
   files::ChangeDirectory(directory);
   PutValues();
 }

@@ -3,6 +3,7 @@
 // on "开始".
 #include <string>
 
+#include "jotline/jot_settings.h"
 #include "services/services.h"
 #include "ui/dialog.h"
 
@@ -16,8 +17,8 @@ class CJotSetupDlg : public ui::Dialog {
 
  private:
   void LoadSettings();
-  // Puts the held values into the controls, or takes them back; taking fails (and names the
-  // field) when a number field does not hold an integer.
+  // Puts the held values into the controls (the hot key controls keep their own), or takes them
+  // all back; taking fails, and says so, when a number field does not hold a whole integer.
   void PutValues();
   bool TakeValues();
   void Browse();
@@ -25,8 +26,5 @@ class CJotSetupDlg : public ui::Dialog {
 
   std::string configPath_;
   const svc::Services& services_;
-  std::string outputFile_;
-  std::string border_, background_, text_;
-  int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
-  bool hideText_ = false;
+  jot::Settings held_;
 };

@@ -162,6 +162,13 @@ void Win32Window::MoveWindow(int x, int y, int width, int height) {
   SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+ui::Rect Win32Window::WorkArea(int x, int y) const {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONEAREST), &info);
+  return ToRect(info.rcWork);
+}
+
 void Win32Window::SetTopmost() {
   SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -42,6 +42,7 @@ class Win32Window : public ui::Window {
   ui::Rect WindowRect() const override;
   ui::Rect ClientRect() const override;
   void MoveWindow(int x, int y, int width, int height) override;
+  ui::Rect WorkArea(int x, int y) const override;
   void SetTopmost() override;
   void Show(bool shown) override;
   void SetTimer(int id, unsigned milliseconds) override;

@@ -4,6 +4,7 @@
 
 #include "config/line_reader.h"
 #include "files/files.h"
+#include "text/scan.h"
 
 const char* const CONFIG_NOT_LOADED = "\x01";
 const char* const CONFIG_NO_KEY = "\x02";
@@ -91,4 +92,53 @@ int CConfigFile::Set(const std::string& section, const std::string& key, const s
   if (i == kNone) return -2;
   records_[i].value = value;
   return 1;
+}
+
+const std::string* CConfigFile::Value(const std::string* section, const std::string& key) const {
+  if (!loaded_) return nullptr;
+  const size_t i = Find(section, key);
+  return i != kNone ? &records_[i].value : nullptr;
+}
+
+namespace {
+
+bool Read(const std::string& stored, std::string& value) {
+  value = stored;
+  return true;
+}
+bool Read(const std::string& stored, long& value) { return scan::Long(stored, value); }
+bool Read(const std::string& stored, int& value) { return scan::Int(stored, value); }
+bool Read(const std::string& stored, bool& value) {
+  if (stored != "true" && stored != "false") return false;
+  value = stored == "true";
+  return true;
+}
+
+}  // namespace
+
+template <class T>
+T CConfigFile::Typed(const std::string* section, const std::string& key, T fallback) const {
+  const std::string* stored = Value(section, key);
+  T value = fallback;
+  return stored && Read(*stored, value) ? value : fallback;
+}
+
+std::string CConfigFile::GetText(const std::string& key, const std::string& fallback) const {
+  return Typed(nullptr, key, fallback);
+}
+std::string CConfigFile::GetText(const std::string& section, const std::string& key,
+                                 const std::string& fallback) const {
+  return Typed(&section, key, fallback);
+}
+long CConfigFile::GetLong(const std::string& key, long fallback) const { return Typed(nullptr, key, fallback); }
+long CConfigFile::GetLong(const std::string& section, const std::string& key, long fallback) const {
+  return Typed(&section, key, fallback);
+}
+int CConfigFile::GetInt(const std::string& key, int fallback) const { return Typed(nullptr, key, fallback); }
+int CConfigFile::GetInt(const std::string& section, const std::string& key, int fallback) const {
+  return Typed(&section, key, fallback);
+}
+bool CConfigFile::GetBool(const std::string& key, bool fallback) const { return Typed(nullptr, key, fallback); }
+bool CConfigFile::GetBool(const std::string& section, const std::string& key, bool fallback) const {
+  return Typed(&section, key, fallback);
 }

@@ -34,12 +34,30 @@ class CConfigFile {
   int Set(const std::string& key, const std::string& value);
   int Set(const std::string& section, const std::string& key, const std::string& value);
 
+  // Typed reads: the stored value, or `fallback` when nothing is loaded, the key is missing or the
+  // value does not read as its kind. Numbers follow the "%ld" and "%d" scans (text/scan.h); a
+  // boolean is the word "true" or "false", nothing else.
+  std::string GetText(const std::string& key, const std::string& fallback) const;
+  std::string GetText(const std::string& section, const std::string& key, const std::string& fallback) const;
+  long GetLong(const std::string& key, long fallback) const;
+  long GetLong(const std::string& section, const std::string& key, long fallback) const;
+  int GetInt(const std::string& key, int fallback) const;
+  int GetInt(const std::string& section, const std::string& key, int fallback) const;
+  bool GetBool(const std::string& key, bool fallback) const;
+  bool GetBool(const std::string& section, const std::string& key, bool fallback) const;
+  // A section and a key without a fallback would otherwise read the section as a key.
+  bool GetBool(const std::string& section, const char* key) const = delete;
+
   const std::string& Path() const { return path_; }
 
  private:
   static constexpr size_t kNone = static_cast<size_t>(-1);
   // Index of the first option the lookup would find, or kNone; `section` null means any section.
   size_t Find(const std::string* section, const std::string& key) const;
+  // The stored value the lookup finds; null when nothing is loaded or there is none.
+  const std::string* Value(const std::string* section, const std::string& key) const;
+  template <class T>
+  T Typed(const std::string* section, const std::string& key, T fallback) const;
 
   std::string path_;
   bool loaded_ = false;

@@ -52,6 +52,8 @@ class Window {
   virtual Rect WindowRect() const = 0;
   virtual Rect ClientRect() const = 0;
   virtual void MoveWindow(int x, int y, int width, int height) = 0;
+  // The work area (the screen without the taskbar) of the monitor nearest to screen point x, y.
+  virtual Rect WorkArea(int x, int y) const = 0;
   virtual void SetTopmost() = 0;
   virtual void Show(bool shown) = 0;
   virtual void SetTimer(int id, unsigned milliseconds) = 0;

@@ -30,6 +30,7 @@ class FakeWindow : public ui::Window {
 
   std::map<int, FakeControl> controls;
   ui::Rect rect{0, 0, 135, 33};
+  ui::Rect workArea{0, 0, 1024, 738};  // one monitor, the taskbar below
   bool shown = true;
   bool topmost = false;
   std::map<int, unsigned> timers;
@@ -43,8 +44,9 @@ class FakeWindow : public ui::Window {
   FakeControl& operator[](int id) { return controls[id]; }
 
   std::string ItemText(int id) const override { return Get(id).text; }
+  // As a window's text does, the text ends at a zero byte.
   void SetItemText(int id, const std::string& text) override {
-    controls[id].text = text;
+    controls[id].text = text.substr(0, text.find('\0'));
     controls[id].selStart = controls[id].selEnd = 0;
   }
   bool IsChecked(int id) const override { return Get(id).checked; }
@@ -90,6 +92,7 @@ class FakeWindow : public ui::Window {
     return {0, 0, rect.Width() - 2 * kFrame, rect.Height() - 2 * kFrame};
   }
   void MoveWindow(int x, int y, int width, int height) override { rect = {x, y, x + width, y + height}; }
+  ui::Rect WorkArea(int, int) const override { return workArea; }
   void SetTopmost() override { topmost = true; }
   void Show(bool s) override { shown = s; }
   void SetTimer(int id, unsigned ms) override { timers[id] = ms; }

@@ -113,4 +113,45 @@ TEST(ConfigFile, KeepsGbkBytesAndBackslashTrailBytes) {
   EXPECT_EQ(dir.Read("g.conf"), "name0=数据库\x95\x5C\r\nsay=表\r\n");
 }
 
+TEST(ConfigFile, TypedGettersFallBackOnMissingOrUnreadableValues) {
+  TempDir dir;
+  dir.Write("t.conf",
+            "top=7\n[S]\nnum= -12x\nbig=99999999999\nword=abc\nempty=\nyes=true\nno=false\nTrue=True\n"
+            "[T]\nnum=5\n");
+  CConfigFile c;
+  const struct { const char* section; const char* key; long asLong; int asInt; int asBool; } cases[] = {
+      // fallbacks: long 40, int 41, bool -1 (tried with true and with false: -1 means it fell back)
+      {"S", "num", -12, -12, -1},       {"T", "num", 5, 5, -1},   {"S", "big", 99999999999, 2147483647, -1},
+      {"S", "word", 40, 41, -1},        {"S", "empty", 40, 41, -1}, {"S", "yes", 40, 41, 1},
+      {"S", "no", 40, 41, 0},           {"S", "True", 40, 41, -1}, {"S", "top", 40, 41, -1},
+      {"S", "missing", 40, 41, -1},     {nullptr, "top", 7, 7, -1}, {nullptr, "num", -12, -12, -1},
+      {nullptr, "no", 40, 41, 0},
+  };
+  for (int loaded = 0; loaded < 2; ++loaded) {
+    if (loaded) {
+      ASSERT_EQ(c.Open("t.conf"), 1);
+    }
+    for (const auto& k : cases) {
+      const bool found = loaded != 0;
+      const std::string at = std::string(k.section ? k.section : "-") + "/" + k.key;
+      if (k.section) {
+        EXPECT_EQ(c.GetLong(k.section, k.key, 40), found ? k.asLong : 40) << at;
+        EXPECT_EQ(c.GetInt(k.section, k.key, 41), found ? k.asInt : 41) << at;
+        EXPECT_EQ(c.GetBool(k.section, k.key, true), found && k.asBool >= 0 ? k.asBool == 1 : true) << at;
+        EXPECT_EQ(c.GetBool(k.section, k.key, false), found && k.asBool >= 0 ? k.asBool == 1 : false) << at;
+      } else {
+        EXPECT_EQ(c.GetLong(k.key, 40), found ? k.asLong : 40) << at;
+        EXPECT_EQ(c.GetInt(k.key, 41), found ? k.asInt : 41) << at;
+        EXPECT_EQ(c.GetBool(k.key, true), found && k.asBool >= 0 ? k.asBool == 1 : true) << at;
+        EXPECT_EQ(c.GetBool(k.key, false), found && k.asBool >= 0 ? k.asBool == 1 : false) << at;
+      }
+    }
+    EXPECT_EQ(c.GetText("S", "word", "d"), loaded ? "abc" : "d");
+    EXPECT_EQ(c.GetText("S", "empty", "d"), loaded ? "" : "d") << "an empty value is a value";
+    EXPECT_EQ(c.GetText("S", "top", "d"), "d");
+    EXPECT_EQ(c.GetText("top", "d"), loaded ? "7" : "d");
+  }
+  EXPECT_EQ(c.Get("S", "word"), "abc") << "the typed reads change nothing";
+}
+
 }  // namespace

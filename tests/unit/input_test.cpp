@@ -1,6 +1,9 @@
 #include "jotline/input.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "fake_services.h"
 #include "fake_window.h"
@@ -14,9 +17,14 @@ struct InputFixture {
   FakeServices s;
   FakeWindow w;
   CInput input{"j.conf", s.services};
-  explicit InputFixture(const std::string& config = kJotConfig, const char* output = nullptr) {
+  explicit InputFixture(const std::string& config = kJotConfig, const char* output = nullptr)
+      : InputFixture(config, [output](InputFixture& f) {
+          if (output) f.dir.Write("out.txt", output);
+        }) {}
+  // `prepare` sets the scene (files, the work area) before the window initialises.
+  InputFixture(const std::string& config, const std::function<void(InputFixture&)>& prepare) {
     dir.Write("j.conf", config);
-    if (output) dir.Write("out.txt", output);
+    prepare(*this);
     w.rect = {20, 30, 155, 63};  // as the template places it
     input.Attach(&w);
     input.OnInitDialog();
@@ -39,10 +47,16 @@ TEST(Input, InitialiseReadsTheFileWholeAndRegistersBothHotKeys) {
   EXPECT_EQ(f.input.BackgroundColour(), svc::Rgb(255, 255, 240));
   EXPECT_TRUE(f.w.topmost);
 
-  InputFixture zero(kJotConfig, std::string("ab\0cd", 5).c_str());
-  EXPECT_EQ(zero.w[IDC_INPUT_TEXT].text, "ab");
   InputFixture none;
   EXPECT_EQ(none.w[IDC_INPUT_TEXT].text, "");
+}
+
+std::string WindowConfig(int x, int y, int cx, int cy) {
+  std::string cfg = kJotConfig;
+  cfg.replace(cfg.find("x=0\r\ny=0\r\ncx=0\r\ncy=0"), 20,
+              "x=" + std::to_string(x) + "\r\ny=" + std::to_string(y) + "\r\ncx=" + std::to_string(cx) +
+                  "\r\ncy=" + std::to_string(cy));
+  return cfg;
 }
 
 TEST(Input, PlacesTheWindowFromTheConfiguration) {
@@ -53,11 +67,7 @@ TEST(Input, PlacesTheWindowFromTheConfiguration) {
       {5, 0, 0, 0, {5, 0, 140, 33}, 0, 0},
   };
   for (const auto& c : cases) {
-    std::string cfg = kJotConfig;
-    cfg.replace(cfg.find("x=0\r\ny=0\r\ncx=0\r\ncy=0"), 20,
-                "x=" + std::to_string(c.x) + "\r\ny=" + std::to_string(c.y) + "\r\ncx=" + std::to_string(c.cx) +
-                    "\r\ncy=" + std::to_string(c.cy));
-    InputFixture f(cfg);
+    InputFixture f(WindowConfig(c.x, c.y, c.cx, c.cy));
     EXPECT_EQ(f.w.rect.left, c.rect.left);
     EXPECT_EQ(f.w.rect.top, c.rect.top);
     EXPECT_EQ(f.w.rect.Width(), c.rect.Width());
@@ -65,6 +75,31 @@ TEST(Input, PlacesTheWindowFromTheConfiguration) {
     EXPECT_EQ(f.w[IDC_INPUT_TEXT].width, c.editW);
     EXPECT_EQ(f.w[IDC_INPUT_TEXT].height, c.editH);
   }
+}
+
+TEST(Input, KeepsTheWindowWholeOnTheWorkArea) {
+  // The fake's work area is 0,0 to 1024,738; the template puts the window at 20,30, 135 x 33.
+  const struct { int x, y, cx, cy; ui::Rect rect; int editW, editH; } cases[] = {
+      {2147483647, 2147483647, 0, 0, {889, 705, 1024, 738}, 0, 0},
+      {-5000, 100, 0, 0, {0, 100, 135, 133}, 0, 0},
+      {-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647, {0, 0, 1024, 738}, 1023, 724},
+      {900, 700, 300, 200, {724, 538, 1024, 738}, 299, 186},
+      {100, 50, 5000, 60, {0, 50, 1024, 110}, 1023, 46},
+  };
+  for (const auto& c : cases) {
+    InputFixture f(WindowConfig(c.x, c.y, c.cx, c.cy));
+    const std::string at = std::to_string(c.x) + "," + std::to_string(c.y);
+    EXPECT_EQ(f.w.rect.left, c.rect.left) << at;
+    EXPECT_EQ(f.w.rect.top, c.rect.top) << at;
+    EXPECT_EQ(f.w.rect.right, c.rect.right) << at;
+    EXPECT_EQ(f.w.rect.bottom, c.rect.bottom) << at;
+    EXPECT_EQ(f.w[IDC_INPUT_TEXT].width, c.editW) << at;
+    EXPECT_EQ(f.w[IDC_INPUT_TEXT].height, c.editH) << at;
+  }
+  // A second monitor to the left of the first.
+  InputFixture second(WindowConfig(-100, 30, 0, 0), [](InputFixture& f) { f.w.workArea = {-1280, 0, 0, 1000}; });
+  EXPECT_EQ(second.w.rect.left, -135);
+  EXPECT_EQ(second.w.rect.top, 30);
 }
 
 TEST(Input, MissingOrBrokenKeysGiveSoundDefaults) {
@@ -121,6 +156,68 @@ TEST(Input, QuitSavesAndEndsWithOkBackToSettingsWithCancelEscWithoutSaving) {
   InputFixture enter(kJotConfig, "before");
   enter.input.OnCommand(ui::kResultOk, 0);
   EXPECT_EQ(enter.w.endResult, 0) << "a stray OK must not end Jotline behind the user's back";
+}
+
+// A file that is there but that the box could not be given whole: saving the box would replace
+// it with less than it holds. The user is told at once, and the file is never saved over.
+TEST(Input, NeverSavesOverAFileItDidNotLoadWhole) {
+  const std::string zero("ab\0cd\r\n尾", 9);
+  const struct { const char* name; std::function<void(InputFixture&)> make; std::string box; } cases[] = {
+      {"zero byte", [&](InputFixture& f) { f.dir.Write("out.txt", zero); }, "ab"},
+      // The host's file layer reads regular files only: a pipe stands for a file that cannot be read.
+      {"unreadable", [](InputFixture&) { ASSERT_EQ(::mkfifo("out.txt", 0644), 0); }, ""},
+  };
+  for (const auto& c : cases) {
+    for (int button : {IDC_INPUT_SAVE, IDC_INPUT_QUIT, IDC_INPUT_SETTINGS}) {
+      InputFixture f(kJotConfig, c.make);
+      struct stat before;
+      ASSERT_EQ(::stat("out.txt", &before), 0);
+      EXPECT_EQ(f.w[IDC_INPUT_TEXT].text, c.box) << c.name;
+      const std::string message =
+          "输出文件 out.txt 没有完整读入(无法读取,或含有文本框不能显示的零字节),为了不丢失其中的内容,"
+          "不会保存到这个文件。请在设置中另选输出文件。";
+      ASSERT_EQ(f.s.prompts.boxes.size(), 1u) << c.name << ": told at once";
+      EXPECT_EQ(f.s.prompts.boxes[0].text, message);
+      EXPECT_EQ(f.s.prompts.boxes[0].owner, f.w.Native());
+      EXPECT_EQ(f.s.prompts.boxes[0].style, svc::kMbIconWarning);
+
+      f.w[IDC_INPUT_TEXT].text = c.box + " typed";
+      f.Click(button);
+      struct stat after;
+      ASSERT_EQ(::stat("out.txt", &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino) << c.name << " " << button << ": the file was replaced";
+      if (c.box == "ab") {
+        EXPECT_EQ(f.dir.Read("out.txt"), zero);
+      }
+      ASSERT_EQ(f.s.prompts.boxes.size(), 2u) << c.name << " " << button;
+      EXPECT_EQ(f.s.prompts.boxes[1].text, message);
+    }
+  }
+  InputFixture missing;  // no file at all is an empty text, saved as usual
+  EXPECT_TRUE(missing.s.prompts.boxes.empty());
+  missing.w[IDC_INPUT_TEXT].text = "new";
+  missing.Click(IDC_INPUT_SAVE);
+  EXPECT_EQ(missing.dir.Read("out.txt"), "new");
+}
+
+TEST(Input, ADoubleClickOnAButtonActsOnce) {
+  // A double click sends the click code and then the double-click code.
+  const struct { int button; std::function<bool(InputFixture&)> ranOnce; } cases[] = {
+      {IDC_INPUT_SIZE, [](InputFixture& f) { return f.input.Large() && f.w.rect.Width() == 300; }},
+      {IDC_INPUT_TOGGLE_TEXT, [](InputFixture& f) { return !f.input.TextShown(); }},
+      {IDC_INPUT_HIDE, [](InputFixture& f) { return !f.input.WindowShown() && !f.w.shown; }},
+      {IDC_INPUT_OPEN, [](InputFixture& f) { return f.s.shell.calls.size() == 1; }},
+      {IDC_INPUT_SAVE, [](InputFixture& f) { return f.s.clock.slept == 100; }},
+  };
+  for (const auto& c : cases) {
+    InputFixture f(kJotConfig, "text");
+    f.input.OnCommand(c.button, 0);
+    f.input.OnCommand(c.button, 1);
+    EXPECT_TRUE(c.ranOnce(f)) << c.button;
+  }
+  InputFixture edit;
+  edit.input.OnCommand(IDC_INPUT_TEXT, 0x300);  // the edit box's change notification
+  EXPECT_EQ(edit.w.endResult, 0);
 }
 
 TEST(Input, TabIsInsertedAtTheCaretAndMovesTheSelection) {

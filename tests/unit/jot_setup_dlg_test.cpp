@@ -70,14 +70,34 @@ TEST(JotSetupDlg, StartStoresTheControlsValues) {
             "[WINDOW]\r\nx=100\r\ny=50\r\ncx=300\r\ncy=20\r\n");
 }
 
-TEST(JotSetupDlg, StartRefusesANumberFieldThatIsNotANumber) {
-  SetupFixture f;
-  f.w[IDC_SETUP_Y].text = "";
-  f.dlg.OnCommand(ui::kResultOk, 0);
-  EXPECT_EQ(f.w.endResult, 0);
-  EXPECT_EQ(f.w.focused, IDC_SETUP_Y);
-  ASSERT_EQ(f.s.prompts.boxes.size(), 1u);
-  EXPECT_EQ(f.dir.Read("j.conf"), kJotConfig);
+TEST(JotSetupDlg, StartTakesOnlyWholeIntegersFromTheNumberFields) {
+  const struct { std::string text; const char* stored; } cases[] = {
+      {"1234", "1234"}, {"-5", "-5"}, {"+7", "7"}, {"0", "0"}, {"2147483647", "2147483647"},
+      {"-2147483648", "-2147483648"},
+      // refused: an up-down control's thousands separator, trailing or leading text, too big
+      {"1,000", nullptr}, {"12abc", nullptr}, {" 5", nullptr}, {"5 ", nullptr}, {"", nullptr}, {"-", nullptr},
+      {"2147483648", nullptr}, {"-2147483649", nullptr}, {"99999999999999999999", nullptr}, {"\x02", nullptr},
+  };
+  for (const auto& c : cases) {
+    for (int field : {IDC_SETUP_X, IDC_SETUP_HEIGHT}) {
+      SetupFixture f;
+      f.w[field].text = c.text;
+      f.dlg.OnCommand(ui::kResultOk, 0);
+      if (c.stored) {
+        EXPECT_EQ(f.w.endResult, ui::kResultOk) << c.text;
+        const std::string key = field == IDC_SETUP_X ? "x=0" : "cy=0";
+        EXPECT_EQ(f.dir.Read("j.conf"), JotConfigWith(key, key.substr(0, key.size() - 1) + c.stored)) << c.text;
+        EXPECT_TRUE(f.s.prompts.boxes.empty()) << c.text;
+      } else {
+        EXPECT_EQ(f.w.endResult, 0) << c.text;
+        EXPECT_EQ(f.w.focused, field) << c.text;
+        ASSERT_EQ(f.s.prompts.boxes.size(), 1u) << c.text;
+        EXPECT_EQ(f.s.prompts.boxes[0].text, "请输入一个整数。");
+        EXPECT_EQ(f.s.prompts.boxes[0].caption, "orvane.jotline");
+        EXPECT_EQ(f.dir.Read("j.conf"), kJotConfig) << c.text << ": nothing is stored";
+      }
+    }
+  }
 }
 
 TEST(JotSetupDlg, ExitEndsWithCancelAndStoresNothing) {
