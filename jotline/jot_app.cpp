@@ -21,7 +21,9 @@ void CJotApp::Run(const std::string& commandLine) {
   }
   if (args.HasArg('s')) {
     jot::StoreOptions(config, args);
-    config.Save();
+    if (config.Save() != 1)
+      services_.prompts.ShowMessage(nullptr, jot::texts::ConfigNotSaved(configPath_),
+                                   jot::texts::kCantOpenConfigCaption, svc::kMbIconError);
   }
   config.Close();
 

@@ -101,7 +101,9 @@ void CJotSetupDlg::OnOK() {
   CConfigFile config;
   if (config.Open(configPath_) == 1) {
     held_.Write(config);
-    config.Save();
+    if (config.Save() != 1)
+      services_.prompts.ShowMessage(Wnd().Native(), jot::texts::ConfigNotSaved(configPath_),
+                                    jot::texts::kCantOpenConfigCaption, svc::kMbIconError);
     config.Close();
   }
   Wnd().EndDialog(ui::kResultOk);

@@ -9,6 +9,11 @@ namespace jot::texts {
 inline std::string CantOpenConfig(const std::string& path) { return "不能打开配置文件 " + path + " !"; }
 inline const char* const kCantOpenConfigCaption = "Error";
 
+// The settings could not be written (the -s options, or the settings dialog's 开始).
+inline std::string ConfigNotSaved(const std::string& path) {
+  return "不能写入配置文件 " + path + " ,设置没有保存,这次仍按文件中原来的设置运行。";
+}
+
 // The settings dialog.
 inline const char* const kSetupCaption = "orvane.jotline";
 inline const char* const kNotAnInteger = "请输入一个整数。";

@@ -7,7 +7,6 @@
 #include "files/files.h"
 #include "orvane/orvane_texts.h"
 #include "orvane/shell/record_ids.h"
-#include "text/scan.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ std::string CRecordPanel::PathOf(long long id) const {
 void CRecordPanel::LoadCounter() {
   CConfigFile config;
   config.Open(kConfigPath);
-  int stored = 0;  // a missing or unreadable counter counts as 0
-  scan::Int(config.Get(files_.counter.section, files_.counter.key), stored);
+  const int stored = config.GetInt(files_.counter.section, files_.counter.key, 0);
   config.Close();
   storedNextId_ = stored;
   const std::vector<long long> onDisk = RecordIdsOnDisk(files_.folder, files_.prefix, files_.suffix);

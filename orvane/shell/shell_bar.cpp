@@ -7,7 +7,6 @@
 #include "orvane/sets_keys.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/run_marker.h"
-#include "text/scan.h"
 
 namespace {
 
@@ -44,11 +43,10 @@ void CShellBar::OnInitDialog() {
   tray_.Create(*this, WM_TRAY_NOTIFY, "Orvane个人电脑管家", IDR_ORVANE_ICON, IDR_TRAY_MENU);
   CConfigFile config;
   config.Open("set\\sets.conf");
-  long hotKey = 0;
-  const bool haveKey = scan::Long(config.Get(kBarHotKey.section, kBarHotKey.key), hotKey);
+  const long hotKey = config.GetLong(kBarHotKey.section, kBarHotKey.key, 0);
   config.Close();
   // A missing, unreadable or zero value means no hot key; the tray icon still reaches the bar.
-  if (haveKey && hotKey != 0) RegisterSysHotKey(services_, w.Native(), hotKey, HOTKEY_ID_BAR);
+  if (hotKey != 0) RegisterSysHotKey(services_, w.Native(), hotKey, HOTKEY_ID_BAR);
   w.SetTimer(TIMER_ID_BAR_START, 10);
 }
 

@@ -14,6 +14,8 @@
 #include "files/files.h"
 #include "jot_fixture.h"
 #include "jotline/input.h"
+#include "jotline/jot_app.h"
+#include "jotline/jot_setup_dlg.h"
 #include "jotline/jot_ids.h"
 #include "orvane/contacts/comu_dlg.h"
 #include "orvane/contacts/comu_ids.h"
@@ -113,6 +115,21 @@ const Writer kWriters[] = {
        s.w[IDC_INPUT_TEXT].text = "旧的文字\r\n新的一行";
      },
      [](Scene& s) { s.Click(IDC_INPUT_SAVE); }, "Can`t open the file out.txt to write!"},
+    {"Jotline settings", "j.conf",
+     [](Scene& s) {
+       s.bar.dir.Write("j.conf", kJotConfig);
+       s.Open<CJotSetupDlg>("j.conf", s.bar.s.services);
+       s.w[IDC_SETUP_X].text = "100";
+     },
+     [](Scene& s) { s.Click(ui::kResultOk); },
+     "不能写入配置文件 j.conf ,设置没有保存,这次仍按文件中原来的设置运行。"},
+    {"Jotline options", "j.conf", [](Scene& s) { s.bar.dir.Write("j.conf", kJotConfig); },
+     [](Scene& s) {
+       FakeRunner runner;
+       runner.scripts.push_back([](ui::Dialog&, FakeWindow&) { return ui::kResultCancel; });
+       CJotApp(s.bar.s.services, runner).Run("-s -x 10 -C j.conf");
+     },
+     "不能写入配置文件 j.conf ,设置没有保存,这次仍按文件中原来的设置运行。"},
 };
 
 struct SaveFaults : ::testing::TestWithParam<Writer> {
