@@ -26,10 +26,6 @@ bool CJotSetupView::HandleMessage(UINT message, WPARAM, LPARAM, INT_PTR& result)
   return false;
 }
 
-CInputView::~CInputView() {
-  if (face_) DeleteObject(face_);
-}
-
 void CInputView::OnCreated() {
   // A tool window: no taskbar button for the little box.
   LONG_PTR ex = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
@@ -52,14 +48,13 @@ bool CInputView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_P
     case WM_CTLCOLORBTN: {
       const COLORREF face = static_cast<COLORREF>(input_.BorderColour());
       if (!face_ || face != faceColour_) {
-        if (face_) DeleteObject(face_);
-        face_ = CreateSolidBrush(face);
+        face_.Reset(CreateSolidBrush(face));
         faceColour_ = face;
       }
       HDC dc = reinterpret_cast<HDC>(wParam);
       SetBkColor(dc, static_cast<COLORREF>(input_.BackgroundColour()));
       SetTextColor(dc, static_cast<COLORREF>(input_.DrawnTextColour()));
-      result = reinterpret_cast<INT_PTR>(face_);
+      result = reinterpret_cast<INT_PTR>(face_.get());
       return true;
     }
     default:

@@ -4,6 +4,7 @@
 #include "jotline/jot_setup_dlg.h"
 #include "ui/modal.h"
 #include "winui/dialog_host.h"
+#include "winui/gdi_object.h"
 
 class CJotSetupView : public winui::DialogHost {
  public:
@@ -20,7 +21,6 @@ class CJotSetupView : public winui::DialogHost {
 class CInputView : public winui::DialogHost {
  public:
   explicit CInputView(CInput& input) : winui::DialogHost(input), input_(input) {}
-  ~CInputView() override;
 
  protected:
   void OnCreated() override;
@@ -28,7 +28,7 @@ class CInputView : public winui::DialogHost {
 
  private:
   CInput& input_;
-  HBRUSH face_ = nullptr;
+  winui::GdiObject<HBRUSH> face_;
   COLORREF faceColour_ = 0;
 };
 

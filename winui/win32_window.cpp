@@ -28,10 +28,6 @@ bool IsComboBox(HWND h) {
 
 }  // namespace
 
-Win32Window::~Win32Window() {
-  for (auto& b : bitmaps_) DeleteObject(b.second);
-}
-
 std::string Win32Window::ItemText(int id) const { return gbk::FromWide(WindowTextW(Item(id))); }
 
 void Win32Window::SetItemText(int id, const std::string& text) {
@@ -101,9 +97,9 @@ void Win32Window::SetSpinRange(int id, int low, int high) {
 }
 
 void Win32Window::SetItemBitmap(int id, int bitmapId) {
-  HBITMAP& bmp = bitmaps_[bitmapId];
-  if (!bmp) bmp = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(bitmapId));
-  SendMessageW(Item(id), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bmp));
+  GdiObject<HBITMAP>& bmp = bitmaps_[bitmapId];
+  if (!bmp) bmp.Reset(LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(bitmapId)));
+  SendMessageW(Item(id), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bmp.get()));
 }
 
 HWND Win32Window::RecreateItem(int id, DWORD addStyle, DWORD removeStyle) {

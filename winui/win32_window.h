@@ -6,13 +6,13 @@
 #include <map>
 
 #include "ui/window.h"
+#include "winui/gdi_object.h"
 
 namespace winui {
 
 class Win32Window : public ui::Window {
  public:
   Win32Window() = default;
-  ~Win32Window() override;
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
 
@@ -60,7 +60,7 @@ class Win32Window : public ui::Window {
   // used for styles that a control reads only when it is created (an edit box's scroll bars).
   HWND RecreateItem(int id, DWORD addStyle, DWORD removeStyle);
 
-  std::map<int, HBITMAP> bitmaps_;  // loaded once, freed with the window object
+  std::map<int, GdiObject<HBITMAP>> bitmaps_;  // loaded once, freed with the window object
 };
 
 }  // namespace winui

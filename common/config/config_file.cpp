@@ -12,9 +12,9 @@ const char* const CONFIG_NO_KEY = "\x02";
 int CConfigFile::Open(const std::string& path) {
   if (loaded_) return -2;
   path_ = path;
-  std::FILE* file = files::OpenForRead(path);
+  const files::File file = files::OpenForRead(path);
   if (!file) return -1;
-  LineReader reader(file);
+  LineReader reader(file.get());
   std::string line;
   while (reader.ReadLine(line)) {
     if (!line.empty() && line[0] == '#') {
@@ -27,7 +27,6 @@ int CConfigFile::Open(const std::string& path) {
       records_.push_back({'o', line.substr(0, eq), line.substr(eq + 1)});
     }
   }
-  std::fclose(file);
   loaded_ = true;
   return 1;
 }

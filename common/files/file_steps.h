@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "files/file.h"
+
 namespace files::steps {
 
 class Output;
@@ -23,8 +25,8 @@ bool Replace(const std::string& from, const std::string& to);
 // permission for its owner on the host).
 bool IsReadOnly(const std::string& path);
 // Opens an existing file for reading and writing without truncating it; null on failure.
-std::FILE* OpenForUpdate(const std::string& path);
+File OpenForUpdate(const std::string& path);
 // Creates or truncates a file for writing; null on failure.
-std::FILE* OpenForWrite(const std::string& path);
+File OpenForWrite(const std::string& path);
 
 }  // namespace files::steps

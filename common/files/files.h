@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "files/file.h"
+
 namespace files {
 
 // Opens an existing file for reading in binary mode, shared with nobody; null on failure.
-std::FILE* OpenForRead(const std::string& path);
+File OpenForRead(const std::string& path);
 
 // Reads the whole file into `data`; false (and `data` empty) when it cannot be opened or read.
 bool ReadWhole(const std::string& path, std::string& data);

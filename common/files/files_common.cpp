@@ -32,13 +32,12 @@ bool Pass() { return ++g_stepsTaken != g_failStep; }
 
 bool ReadWhole(const std::string& path, std::string& data) {
   data.clear();
-  std::FILE* f = OpenForRead(path);
+  const File f = OpenForRead(path);
   if (!f) return false;
   char chunk[65536];
   size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.append(chunk, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
+  while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) data.append(chunk, n);
+  const bool ok = !std::ferror(f.get());
   if (!ok) data.clear();
   return ok;
 }
@@ -70,11 +69,11 @@ bool WriteWhole(const std::string& path, const std::string& data) {
 }
 
 bool WriteInPlace(const std::string& path, const std::string& data) {
-  std::FILE* f = steps::OpenForUpdate(path);
+  File f = steps::OpenForUpdate(path);
   if (!f) f = steps::OpenForWrite(path);
   if (!f) return false;
-  const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  const bool closed = std::fclose(f) == 0;
+  const bool written = std::fwrite(data.data(), 1, data.size(), f.get()) == data.size();
+  const bool closed = f.Close();
   return written && closed;
 }
 

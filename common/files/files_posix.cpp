@@ -33,9 +33,9 @@ bool IsRegularFile(const std::string& host) {
 
 }  // namespace
 
-std::FILE* OpenForRead(const std::string& path) {
+File OpenForRead(const std::string& path) {
   const std::string host = HostPath(path);
-  return IsRegularFile(host) ? std::fopen(host.c_str(), "rb") : nullptr;
+  return File(IsRegularFile(host) ? std::fopen(host.c_str(), "rb") : nullptr);
 }
 
 bool Exists(const std::string& path) {
@@ -126,12 +126,12 @@ bool IsReadOnly(const std::string& path) {
   return ::stat(HostPath(path).c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
 }
 
-std::FILE* OpenForUpdate(const std::string& path) {
+File OpenForUpdate(const std::string& path) {
   const std::string host = HostPath(path);
-  return IsRegularFile(host) ? std::fopen(host.c_str(), "r+b") : nullptr;
+  return File(IsRegularFile(host) ? std::fopen(host.c_str(), "r+b") : nullptr);
 }
 
-std::FILE* OpenForWrite(const std::string& path) { return std::fopen(HostPath(path).c_str(), "wb"); }
+File OpenForWrite(const std::string& path) { return File(std::fopen(HostPath(path).c_str(), "wb")); }
 
 }  // namespace steps
 

@@ -7,8 +7,8 @@
 
 namespace files {
 
-std::FILE* OpenForRead(const std::string& path) {
-  return _wfsopen(gbk::ToWide(path).c_str(), L"rb", _SH_DENYRW);
+File OpenForRead(const std::string& path) {
+  return File(_wfsopen(gbk::ToWide(path).c_str(), L"rb", _SH_DENYRW));
 }
 
 bool Exists(const std::string& path) {
@@ -90,12 +90,12 @@ bool IsReadOnly(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
-std::FILE* OpenForUpdate(const std::string& path) {
-  return _wfsopen(gbk::ToWide(path).c_str(), L"r+b", _SH_DENYRW);
+File OpenForUpdate(const std::string& path) {
+  return File(_wfsopen(gbk::ToWide(path).c_str(), L"r+b", _SH_DENYRW));
 }
 
-std::FILE* OpenForWrite(const std::string& path) {
-  return _wfsopen(gbk::ToWide(path).c_str(), L"wb", _SH_DENYRW);
+File OpenForWrite(const std::string& path) {
+  return File(_wfsopen(gbk::ToWide(path).c_str(), L"wb", _SH_DENYRW));
 }
 
 }  // namespace steps

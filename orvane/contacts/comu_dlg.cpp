@@ -126,16 +126,12 @@ void CComuDlg::Save() {
 }
 
 bool CComuDlg::ShowRecord(long long id) {
-  std::FILE* file = files::OpenForRead(PathOf(id));
+  const files::File file = files::OpenForRead(PathOf(id));
   if (!file) return false;
   ContactRecord card;
-  bool whole;
-  {
-    LineReader reader(file);
-    // A card that reads only in part shows the rest as a fresh card has it.
-    whole = xml_.ReadContact(reader, card);
-  }
-  std::fclose(file);
+  LineReader reader(file.get());
+  // A card that reads only in part shows the rest as a fresh card has it.
+  const bool whole = xml_.ReadContact(reader, card);
   partlyReadId_ = whole ? -1 : id;
   ToControls(card);
   return true;

@@ -87,14 +87,17 @@ void CNoteDlg::Save() {
 }
 
 bool CNoteDlg::ShowRecord(long long id) {
-  std::FILE* file = files::OpenForRead(PathOf(id));
-  if (!file) return false;
   const int filter = Wnd().ListSelection(IDC_NOTE_TYPE);
-  LineReader reader(file);
-  const bool taken = filter == kAllTypes || xml_.ReadNoteType(reader) == filter;
   NoteRecord note;
-  const bool read = taken && xml_.ReadNote(reader, note);
-  std::fclose(file);
+  bool taken, read;
+  {
+    // Closed before any box: the file is not shared while it is open.
+    const files::File file = files::OpenForRead(PathOf(id));
+    if (!file) return false;
+    LineReader reader(file.get());
+    taken = filter == kAllTypes || xml_.ReadNoteType(reader) == filter;
+    read = taken && xml_.ReadNote(reader, note);
+  }
   if (read) {
     Wnd().SetItemText(IDC_NOTE_TEXT, note.content);
     buildTime_ = note.buildtime;

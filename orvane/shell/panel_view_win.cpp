@@ -1,9 +1,5 @@
 #include "orvane/shell/panel_view_win.h"
 
-CPanelView::~CPanelView() {
-  if (face_) DeleteObject(face_);
-}
-
 bool CPanelView::HandleMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& result) {
   switch (message) {
     case WM_CTLCOLORDLG:
@@ -11,9 +7,9 @@ bool CPanelView::HandleMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& res
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
-      if (!face_) face_ = CreateSolidBrush(RGB(194, 245, 66));
+      if (!face_) face_.Reset(CreateSolidBrush(RGB(194, 245, 66)));
       SetBkColor(reinterpret_cast<HDC>(wParam), RGB(180, 230, 50));
-      result = reinterpret_cast<INT_PTR>(face_);
+      result = reinterpret_cast<INT_PTR>(face_.get());
       return true;
     default:
       return false;

@@ -43,11 +43,8 @@ std::string Hash(const std::string& text) {
 }  // namespace
 
 bool SaysRunning() {
-  std::FILE* f = files::OpenForRead(kPath);
-  if (!f) return false;
-  const int first = std::fgetc(f);
-  std::fclose(f);
-  return first == 'r';
+  const files::File f = files::OpenForRead(kPath);
+  return f && std::fgetc(f.get()) == 'r';
 }
 
 bool MarkRunning() { return files::WriteInPlace(kPath, "runing"); }

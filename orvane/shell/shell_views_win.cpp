@@ -2,19 +2,14 @@
 
 #include "orvane/shell/orvane_ids.h"
 
-CShellBarView::~CShellBarView() {
-  if (backgroundBrush_) DeleteObject(backgroundBrush_);
-  if (background_) DeleteObject(background_);
-}
-
 void CShellBarView::OnCreated() {
   made_ = true;
   HINSTANCE instance = GetModuleHandleW(nullptr);
   icon_ = LoadIconW(instance, MAKEINTRESOURCEW(IDR_ORVANE_ICON));
   SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-  background_ = LoadBitmapW(instance, MAKEINTRESOURCEW(IDB_BAR_BACKGROUND));
-  backgroundBrush_ = CreatePatternBrush(background_);
+  background_.Reset(LoadBitmapW(instance, MAKEINTRESOURCEW(IDB_BAR_BACKGROUND)));
+  backgroundBrush_.Reset(CreatePatternBrush(background_.get()));
   // The buttons' bitmaps have fixed pixel sizes while the template's units follow the dialog
   // font, so the bar is fitted around its buttons: no empty strip under them with a large font.
   RECT fit{0, 0, 0, 0};
@@ -42,7 +37,7 @@ bool CShellBarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, IN
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
-      result = reinterpret_cast<INT_PTR>(backgroundBrush_);
+      result = reinterpret_cast<INT_PTR>(backgroundBrush_.get());
       return true;
     case WM_TRAY_NOTIFY:
       result = bar_.OnTrayNotification(static_cast<unsigned long>(wParam), static_cast<unsigned long>(lParam));

@@ -3,11 +3,11 @@
 // callback and the end of the Windows session.
 #include "orvane/shell/shell_bar.h"
 #include "winui/dialog_host.h"
+#include "winui/gdi_object.h"
 
 class CShellBarView : public winui::DialogHost {
  public:
   explicit CShellBarView(CShellBar& bar) : winui::DialogHost(bar), bar_(bar) {}
-  ~CShellBarView() override;
   // Whether the bar's window was made (its template loaded and its dialog created).
   bool Made() const { return made_; }
 
@@ -19,6 +19,6 @@ class CShellBarView : public winui::DialogHost {
   CShellBar& bar_;
   bool made_ = false;
   HICON icon_ = nullptr;
-  HBITMAP background_ = nullptr;
-  HBRUSH backgroundBrush_ = nullptr;
+  winui::GdiObject<HBITMAP> background_;
+  winui::GdiObject<HBRUSH> backgroundBrush_;
 };

@@ -56,11 +56,10 @@ class LineReaderTest : public ::testing::Test {
     std::vector<std::string> results[4];
     for (int way = 0; way < 4; ++way) {
       const bool fromFile = way >= 2, views = way % 2 == 1;
-      std::FILE* file = fromFile ? files::OpenForRead("lines.txt") : nullptr;
+      const files::File file = fromFile ? files::OpenForRead("lines.txt") : files::File();
       if (fromFile && !file) ADD_FAILURE() << "cannot open the test file";
-      auto reader = fromFile ? std::make_unique<LineReader>(file) : std::make_unique<LineReader>(memory);
+      auto reader = fromFile ? std::make_unique<LineReader>(file.get()) : std::make_unique<LineReader>(memory);
       results[way] = views ? ReadAll<std::string_view>(*reader) : ReadAll<std::string>(*reader);
-      if (file) std::fclose(file);
     }
     const char* names[] = {"memory, copies", "memory, views", "file, copies", "file, views"};
     for (int way = 1; way < 4; ++way) EXPECT_EQ(results[way], results[0]) << names[way];

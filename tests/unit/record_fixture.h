@@ -66,15 +66,12 @@ class FileBytesReader {
     dir_.Write("record.xml", bytes);
     file_ = files::OpenForRead("record.xml");
     if (!file_) ADD_FAILURE() << "cannot open the record file";
-    reader_ = std::make_unique<LineReader>(file_);
-  }
-  ~FileBytesReader() {
-    if (file_) std::fclose(file_);
+    reader_ = std::make_unique<LineReader>(file_.get());
   }
   LineReader& operator*() { return *reader_; }
 
  private:
   TempDir dir_;
-  std::FILE* file_;
+  files::File file_;
   std::unique_ptr<LineReader> reader_;
 };

@@ -69,22 +69,20 @@ struct Day {
 };
 
 std::string NoteText(XML& xml, long long id) {
-  std::FILE* f = files::OpenForRead("note\\n." + std::to_string(id) + ".xml");
+  const files::File f = files::OpenForRead("note\\n." + std::to_string(id) + ".xml");
   if (!f) return "<missing>";
-  LineReader reader(f);
+  LineReader reader(f.get());
   NoteRecord note;
   xml.ReadNote(reader, note);
-  std::fclose(f);
   return note.content;
 }
 
 std::string CardNote(XML& xml, long long id) {
-  std::FILE* f = files::OpenForRead("communication\\com." + std::to_string(id) + ".xml");
+  const files::File f = files::OpenForRead("communication\\com." + std::to_string(id) + ".xml");
   if (!f) return "<missing>";
-  LineReader reader(f);
+  LineReader reader(f.get());
   ContactRecord card;
   xml.ReadContact(reader, card);
-  std::fclose(f);
   return card.note;
 }
 
