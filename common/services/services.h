@@ -43,6 +43,7 @@ class HotKeys {
 enum MessageStyle : unsigned {
   kMbOk = 0x0, kMbOkCancel = 0x1, kMbYesNo = 0x4,
   kMbIconError = 0x10, kMbIconQuestion = 0x20, kMbIconWarning = 0x30, kMbIconInformation = 0x40,
+  kMbDefaultSecond = 0x100,  // the second button (No) is the default
 };
 enum MessageAnswer : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 

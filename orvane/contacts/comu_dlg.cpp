@@ -118,7 +118,7 @@ void CComuDlg::NewRecord() {
 void CComuDlg::Save() {
   if (currentId_ == partlyReadId_ &&
       Message(texts::kCardReadInPart, texts::kCardReadInPartCaption,
-              svc::kMbYesNo | svc::kMbIconWarning) != svc::kIdYes)
+              svc::kMbYesNo | svc::kMbIconWarning | svc::kMbDefaultSecond) != svc::kIdYes)
     return;
   std::string bytes;
   xml_.WriteContact(bytes, FromControls());

@@ -407,7 +407,7 @@ TEST(ComuDlg, SavingOverACardThatReadOnlyInPartAsksFirst) {
   c.Click(IDC_COMU_SAVE);
   ASSERT_EQ(c.boxes.size(), 1u);
   EXPECT_EQ(c.boxes[0].text, "这张名片没有完整读出,保存会用空白代替没有读出的内容。\n\n仍然保存吗?");
-  EXPECT_EQ(c.boxes[0].style, svc::kMbYesNo | svc::kMbIconWarning);
+  EXPECT_EQ(c.boxes[0].style, svc::kMbYesNo | svc::kMbIconWarning | svc::kMbDefaultSecond) << "No by default";
   EXPECT_EQ(c.Read(CardFile(0)), partial) << "No: the file stays as it was";
 
   c.bar.s.prompts.answers = {svc::kIdYes};
