@@ -7,6 +7,18 @@
 #include "text/wide.h"
 
 namespace winui {
+namespace {
+
+// The common dialogs' and the shell's DLLs are loaded when first used, not at every start: they
+// pull in the print spooler, OLE and more, which a program that only shows its window never needs.
+template <class Function>
+Function* Lazy(const wchar_t* dll, const char* name) {
+  HMODULE module = GetModuleHandleW(dll);
+  if (!module) module = LoadLibraryW(dll);
+  return module ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+}  // namespace
 
 svc::LocalTime WinClock::Now() const {
   SYSTEMTIME t;
@@ -27,7 +39,9 @@ void WinClock::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
 bool WinShell::Open(const std::string& verb, const std::string& file, const std::string& parameters,
                     bool showNormal) {
   const std::wstring v = gbk::ToWide(verb), f = gbk::ToWide(file), p = gbk::ToWide(parameters);
-  const HINSTANCE r = ShellExecuteW(nullptr, verb.empty() ? nullptr : v.c_str(), f.c_str(),
+  static auto* const shellExecute = Lazy<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+  if (!shellExecute) return false;
+  const HINSTANCE r = shellExecute(nullptr, verb.empty() ? nullptr : v.c_str(), f.c_str(),
                                     parameters.empty() ? nullptr : p.c_str(), nullptr,
                                     showNormal ? SW_SHOWNORMAL : SW_HIDE);
   return reinterpret_cast<INT_PTR>(r) > 32;
@@ -61,7 +75,8 @@ bool WinPrompts::SaveAs(svc::NativeWindow owner, const std::string& filter, std:
   ofn.lpstrFile = file;
   ofn.nMaxFile = sizeof file / sizeof file[0];
   ofn.Flags = OFN_EXPLORER;
-  if (!GetSaveFileNameW(&ofn)) return false;
+  static auto* const getSaveFileName = Lazy<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
+  if (!getSaveFileName || !getSaveFileName(&ofn)) return false;
   path = gbk::FromWide(std::wstring(file));
   return true;
 }
@@ -74,10 +89,20 @@ bool WinPrompts::ChooseColour(svc::NativeWindow owner, svc::Colour& colour) {
   cc.rgbResult = static_cast<COLORREF>(colour);
   cc.lpCustColors = custom;
   cc.Flags = CC_RGBINIT | CC_FULLOPEN;
-  if (!ChooseColorW(&cc)) return false;
+  static auto* const chooseColor = Lazy<decltype(ChooseColorW)>(L"comdlg32.dll", "ChooseColorW");
+  if (!chooseColor || !chooseColor(&cc)) return false;
   colour = cc.rgbResult;
   return true;
 }
+
+namespace {
+
+bool NotifyIcon(DWORD message, NOTIFYICONDATAW* data) {
+  static auto* const notify = Lazy<decltype(Shell_NotifyIconW)>(L"shell32.dll", "Shell_NotifyIconW");
+  return notify && notify(message, data) != FALSE;
+}
+
+}  // namespace
 
 bool WinTray::Add(svc::NativeWindow owner, unsigned id, unsigned callbackMessage, int iconId,
                   const std::string& tip) {
@@ -91,7 +116,7 @@ bool WinTray::Add(svc::NativeWindow owner, unsigned id, unsigned callbackMessage
                                             GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
   // The tip holds at most 63 characters and its terminating zero.
   lstrcpynW(nid.szTip, gbk::ToWide(tip).c_str(), 64);
-  return Shell_NotifyIconW(NIM_ADD, &nid) != FALSE;
+  return NotifyIcon(NIM_ADD, &nid);
 }
 
 void WinTray::Remove(svc::NativeWindow owner, unsigned id) {
@@ -99,7 +124,7 @@ void WinTray::Remove(svc::NativeWindow owner, unsigned id) {
   nid.cbSize = NOTIFYICONDATAW_V1_SIZE;
   nid.hWnd = static_cast<HWND>(owner);
   nid.uID = id;
-  Shell_NotifyIconW(NIM_DELETE, &nid);
+  NotifyIcon(NIM_DELETE, &nid);
 }
 
 svc::InstanceLocks::Result WinInstanceLocks::Take(const std::string& name) {

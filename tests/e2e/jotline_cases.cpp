@@ -1,6 +1,7 @@
 // Jotline from a fresh program folder, as the main program starts it.
 #include "harness.h"
 #include "jotline/jot_ids.h"
+#include "text/wide.h"
 
 namespace {
 
@@ -15,12 +16,26 @@ HWND InputWindow(const Program& p) { return p.WaitDialog({IDC_INPUT_TEXT, IDC_IN
 
 // Writes the configuration with the output file "out.txt" and no hot keys, so cases do not depend
 // on which keys the desktop has free.
-void UsePlainConfig(const Folder& f) {
+void UsePlainConfig(const Folder& f, const std::string& window = "x=0\r\ny=0\r\ncx=0\r\ncy=0\r\n") {
   f.Write(kConfig,
           "[KEY]\r\nhotkey=0\r\n[P]\r\nhotkey=0\r\nshow=true\r\n[X]\r\noutputfile=out.txt\r\n"
           "[COLOR]\r\nborder=255,200,100\r\nbackground=255,255,240\r\ntext=0,0,128\r\n"
-          "[WINDOW]\r\nx=0\r\ny=0\r\ncx=0\r\ncy=0\r\n");
+          "[WINDOW]\r\n" + window);
 }
+
+// A double click as the mouse makes it: press, release, the second press as a double click, release.
+void DoubleClick(HWND dialog, int id) {
+  HWND c = GetDlgItem(dialog, id);
+  Check(c != nullptr, "no control " + std::to_string(id));
+  PostMessageW(c, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  PostMessageW(c, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  PostMessageW(c, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(2, 2));
+  PostMessageW(c, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+}
+
+const char* const kNotLoadedWhole =
+    "输出文件 out.txt 没有完整读入(无法读取,或含有文本框不能显示的零字节),为了不丢失其中的内容,"
+    "不会保存到这个文件。请在设置中另选输出文件。";
 
 HWND StartInput(Program& p) {
   HWND w = InputWindow(p);
@@ -199,4 +214,108 @@ E2E_CASE(jotline_missing_configuration_is_reported) {
   Program p(f, kExe, "");
   p.AnswerMessage("不能打开配置文件 orvane.jotline.conf !");
   Check(p.WaitExit(5000), "Jotline ends after the message");
+}
+
+E2E_CASE(jotline_up_down_past_999_stores_the_whole_number) {
+  Folder f(programFolder);
+  UsePlainConfig(f);
+  Program p(f, kExe, kStartArgs);
+  HWND dlg = SetupDialog(p);
+  SetItemText(dlg, IDC_SETUP_X, "999");
+  PostKey(GetDlgItem(dlg, IDC_SETUP_X), VK_UP);
+  Settle(dlg);
+  CheckEqual(ItemText(dlg, IDC_SETUP_X), "1000", "x field after the up arrow");
+  ClickButton(dlg, IDOK);
+  StartInput(p);
+  const std::string config = f.Read(kConfig);
+  Check(config.find("\r\nx=1000\r\n") != std::string::npos, "x=1000 stored: " + config);
+}
+
+E2E_CASE(jotline_number_field_with_text_after_the_digits_is_refused) {
+  Folder f(programFolder);
+  UsePlainConfig(f);
+  const std::string before = f.Read(kConfig);
+  Program p(f, kExe, kStartArgs);
+  HWND dlg = SetupDialog(p);
+  SetItemText(dlg, IDC_SETUP_WIDTH, "12abc");
+  ClickButton(dlg, IDOK);
+  p.AnswerMessage("请输入一个整数。");
+  Settle(dlg);
+  Check(IsWindowVisible(dlg) != FALSE, "the settings dialog stays");
+  CheckEqual(f.Read(kConfig), before, "nothing stored");
+}
+
+E2E_CASE(jotline_double_click_on_the_size_button_acts_once) {
+  Folder f(programFolder);
+  UsePlainConfig(f);
+  Program p(f, kExe, "-S " + kStartArgs);
+  HWND w = StartInput(p);
+  DoubleClick(w, IDC_INPUT_SIZE);
+  Settle(w);
+  Sleep(300);  // each action shows its pressed image for 100 ms
+  Settle(w);
+  const SIZE s = WindowSize(w);
+  Check(s.cx == 300 && s.cy == 200, "large after a double click: " + std::to_string(s.cx) + "x" + std::to_string(s.cy));
+}
+
+E2E_CASE(jotline_never_saves_over_a_file_with_a_zero_byte) {
+  Folder f(programFolder);
+  UsePlainConfig(f);
+  const std::string held("ab\0cd\r\n尾", 9);
+  f.Write("out.txt", held);
+  Program p(f, kExe, "-S " + kStartArgs);
+  p.AnswerMessage(kNotLoadedWhole);
+  HWND w = StartInput(p);
+  Type(GetDlgItem(w, IDC_INPUT_TEXT), " typed");
+  Click(w, IDC_INPUT_QUIT);
+  p.AnswerMessage(kNotLoadedWhole);
+  Check(p.WaitExit(5000), "Quit ends Jotline");
+  Check(f.Read("out.txt") == held, "the file keeps its bytes");
+}
+
+E2E_CASE(jotline_never_saves_over_a_file_it_could_not_read) {
+  Folder f(programFolder);
+  UsePlainConfig(f);
+  f.Write("out.txt", "held by another program");
+  // Another program holds the file open and shares it with nobody while Jotline starts.
+  HANDLE held = CreateFileW(gbk::ToWide(f.Path() + "\\out.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            0, nullptr);
+  Check(held != INVALID_HANDLE_VALUE, "the file is held");
+  Program p(f, kExe, "-S " + kStartArgs);
+  p.AnswerMessage(kNotLoadedWhole);
+  CloseHandle(held);
+  HWND w = StartInput(p);
+  CheckEqual(ItemText(w, IDC_INPUT_TEXT), "", "the box");
+  Type(GetDlgItem(w, IDC_INPUT_TEXT), "typed");
+  Click(w, IDC_INPUT_QUIT);
+  p.AnswerMessage(kNotLoadedWhole);
+  Check(p.WaitExit(5000), "Quit ends Jotline");
+  CheckEqual(f.Read("out.txt"), "held by another program", "the file");
+}
+
+E2E_CASE(jotline_window_far_off_the_screen_comes_onto_it) {
+  const struct { const char* window; LONG width, height; } cases[] = {
+      {"x=2147483647\r\ny=2147483647\r\ncx=0\r\ncy=0\r\n", 0, 0},
+      {"x=-5000\r\ny=-5000\r\ncx=400\r\ncy=100\r\n", 400, 100},
+      {"x=10\r\ny=10\r\ncx=99999\r\ncy=99999\r\n", -1, -1},  // -1: as large as the work area
+  };
+  for (const auto& c : cases) {
+    Folder f(programFolder);
+    UsePlainConfig(f, c.window);
+    Program p(f, kExe, "-S " + kStartArgs);
+    HWND w = StartInput(p);
+    RECT r;
+    GetWindowRect(w, &r);
+    MONITORINFO m{};
+    m.cbSize = sizeof m;
+    GetMonitorInfoW(MonitorFromWindow(w, MONITOR_DEFAULTTONEAREST), &m);
+    const RECT& a = m.rcWork;
+    const std::string at = std::string(c.window) + " gives " + std::to_string(r.left) + "," + std::to_string(r.top) +
+                           " " + std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+    Check(r.left >= a.left && r.top >= a.top && r.right <= a.right && r.bottom <= a.bottom, "on the screen: " + at);
+    if (c.width > 0) Check(r.right - r.left == c.width && r.bottom - r.top == c.height, "size kept: " + at);
+    if (c.width < 0) {
+      Check(r.right - r.left == a.right - a.left && r.bottom - r.top == a.bottom - a.top, "work area size: " + at);
+    }
+  }
 }
