@@ -67,9 +67,11 @@ E2E_CASE(jotline_killed_while_saving_a_long_text_leaves_the_old_or_the_new_text_
     const std::string old = base + std::to_string(round);
     f.Write("out.txt", old);
     auto p = std::make_unique<Program>(f, kJotExe, std::string("-S -C ") + kJotConfig);
-    HWND w = p->WaitDialog({IDC_INPUT_TEXT, IDC_INPUT_SAVE}, "input window");
+    // Wine's edit box takes seconds to lay out megabytes of text before the window shows.
+    HWND w = p->WaitWindow([](HWND h) { return GetDlgItem(h, IDC_INPUT_TEXT) && GetDlgItem(h, IDC_INPUT_SAVE); },
+                           "input window", 90000);
     HWND edit = GetDlgItem(w, IDC_INPUT_TEXT);
-    Check(WaitUntil([&] { return Length(edit) > 0; }, 30000), "the old text is shown");
+    Check(WaitUntil([&] { return Length(edit) > 0; }, 90000), "the old text is shown");
     const LRESULT length = Length(edit);
     Type(edit, "新");  // the caret stands behind the text
     Check(WaitUntil([&] { return Length(edit) == length + 1; }), "the typed character");
