@@ -19,9 +19,7 @@ constexpr int kStaticClicked = 0;
 }  // namespace
 
 CInput::CInput(const std::string& configPath, const svc::Services& services)
-    : ui::Dialog(IDD_JOT_INPUT),
-      configPath_(configPath),
-      services_(services) {}
+    : ui::Dialog(IDD_JOT_INPUT), configPath_(configPath), services_(services) {}
 
 void CInput::ReadConfiguration() {
   CConfigFile config;
@@ -45,10 +43,8 @@ void CInput::ReadConfiguration() {
 
 void CInput::OnInitDialog() {
   ReadConfiguration();
-  if (windowHotKey_ != 0)
-    RegisterSysHotKey(services_, Wnd().Native(), windowHotKey_, HOTKEY_ID_JOT_WINDOW);
-  if (textHotKey_ != 0)
-    RegisterSysHotKey(services_, Wnd().Native(), textHotKey_, HOTKEY_ID_JOT_TEXT);
+  if (windowHotKey_ != 0) RegisterSysHotKey(services_, Wnd().Native(), windowHotKey_, HOTKEY_ID_JOT_WINDOW);
+  if (textHotKey_ != 0) RegisterSysHotKey(services_, Wnd().Native(), textHotKey_, HOTKEY_ID_JOT_TEXT);
   PlaceWindow();
   if (!textShown_) Wnd().SetItemBitmap(IDC_INPUT_TOGGLE_TEXT, IDB_JOT_TEXT_HIDDEN);
   LoadText();
@@ -93,7 +89,7 @@ void CInput::LoadText() {
 
 void CInput::ReportNotLoadedWhole() {
   services_.prompts.ShowMessage(Wnd().Native(), jot::texts::NotLoadedWhole(outputFile_),
-                               jot::texts::kNotLoadedWholeCaption, svc::kMbIconWarning);
+                                jot::texts::kNotLoadedWholeCaption, svc::kMbIconWarning);
 }
 
 void CInput::Press(int buttonId, int pressedBitmap) { Wnd().SetItemBitmap(buttonId, pressedBitmap); }
@@ -112,7 +108,7 @@ void CInput::Save() {
       ReportNotLoadedWhole();
     } else if (!files::WriteWhole(outputFile_, text)) {
       services_.prompts.ShowMessage(Wnd().Native(), jot::texts::CantWrite(outputFile_),
-                                   jot::texts::kCantWriteCaption, svc::kMbIconError);
+                                    jot::texts::kCantWriteCaption, svc::kMbIconError);
     }
   }
   Release(IDC_INPUT_SAVE, IDB_JOT_SAVE);
@@ -179,8 +175,10 @@ void CInput::OnCancel() {
 }
 
 void CInput::OnHotKey(int id) {
-  if (id == HOTKEY_ID_JOT_WINDOW) ToggleWindow();
-  else if (id == HOTKEY_ID_JOT_TEXT) ToggleText();
+  if (id == HOTKEY_ID_JOT_WINDOW)
+    ToggleWindow();
+  else if (id == HOTKEY_ID_JOT_TEXT)
+    ToggleText();
 }
 
 bool CInput::OnKeyBeforeDispatch(int key, bool /*isCharacter*/) {

@@ -16,14 +16,14 @@ void CJotApp::Run(const std::string& commandLine) {
   CConfigFile config;
   if (config.Open(configPath_) == -1) {
     services_.prompts.ShowMessage(nullptr, jot::texts::CantOpenConfig(configPath_),
-                                 jot::texts::kCantOpenConfigCaption, svc::kMbIconError);
+                                  jot::texts::kCantOpenConfigCaption, svc::kMbIconError);
     return;
   }
   if (args.HasArg('s')) {
     jot::StoreOptions(config, args);
     if (config.Save() != 1)
       services_.prompts.ShowMessage(nullptr, jot::texts::ConfigNotSaved(configPath_),
-                                   jot::texts::kCantOpenConfigCaption, svc::kMbIconError);
+                                    jot::texts::kCantOpenConfigCaption, svc::kMbIconError);
   }
   config.Close();
 

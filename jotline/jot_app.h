@@ -8,8 +8,7 @@
 
 class CJotApp {
  public:
-  CJotApp(const svc::Services& services, ui::ModalRunner& runner)
-      : services_(services), runner_(runner) {}
+  CJotApp(const svc::Services& services, ui::ModalRunner& runner) : services_(services), runner_(runner) {}
 
   // The whole life of the program; returns when Jotline ends.
   void Run(const std::string& commandLine);

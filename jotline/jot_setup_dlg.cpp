@@ -16,7 +16,8 @@ namespace {
 // an int. The "%d" scan would take "12abc" as 12, and an up-down control's "1,000" as 1.
 bool WholeInt(const std::string& text, int& value) {
   const size_t digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (text.size() == digits || text.find_first_not_of("0123456789", digits) != std::string::npos) return false;
+  if (text.size() == digits || text.find_first_not_of("0123456789", digits) != std::string::npos)
+    return false;
   errno = 0;
   const long long v = std::strtoll(text.c_str(), nullptr, 10);
   if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
@@ -62,15 +63,18 @@ void CJotSetupDlg::PutValues() {
 
 bool CJotSetupDlg::TakeValues() {
   ui::Window& w = Wnd();
-  const struct { int id; int* value; } numbers[] = {{IDC_SETUP_X, &held_.x},
-                                                    {IDC_SETUP_Y, &held_.y},
-                                                    {IDC_SETUP_WIDTH, &held_.width},
-                                                    {IDC_SETUP_HEIGHT, &held_.height}};
+  const struct {
+    int id;
+    int* value;
+  } numbers[] = {{IDC_SETUP_X, &held_.x},
+                 {IDC_SETUP_Y, &held_.y},
+                 {IDC_SETUP_WIDTH, &held_.width},
+                 {IDC_SETUP_HEIGHT, &held_.height}};
   int taken[4];
   for (int i = 0; i < 4; ++i) {
     if (!WholeInt(w.ItemText(numbers[i].id), taken[i])) {
       services_.prompts.ShowMessage(w.Native(), jot::texts::kNotAnInteger, jot::texts::kSetupCaption,
-                                   svc::kMbIconWarning);
+                                    svc::kMbIconWarning);
       w.FocusItem(numbers[i].id);
       return false;
     }
@@ -88,11 +92,21 @@ bool CJotSetupDlg::TakeValues() {
 
 void CJotSetupDlg::OnCommand(int id, int code) {
   switch (id) {
-    case IDC_SETUP_BROWSE: Browse(); break;
-    case IDC_SETUP_PICK_BORDER: PickColour(held_.border); break;
-    case IDC_SETUP_PICK_BACKGROUND: PickColour(held_.background); break;
-    case IDC_SETUP_PICK_TEXT: PickColour(held_.text); break;
-    default: ui::Dialog::OnCommand(id, code); break;
+    case IDC_SETUP_BROWSE:
+      Browse();
+      break;
+    case IDC_SETUP_PICK_BORDER:
+      PickColour(held_.border);
+      break;
+    case IDC_SETUP_PICK_BACKGROUND:
+      PickColour(held_.background);
+      break;
+    case IDC_SETUP_PICK_TEXT:
+      PickColour(held_.text);
+      break;
+    default:
+      ui::Dialog::OnCommand(id, code);
+      break;
   }
 }
 
@@ -112,7 +126,8 @@ void CJotSetupDlg::OnOK() {
 void CJotSetupDlg::Browse() {
   const std::string directory = files::CurrentDirectory();
   std::string chosen;
-  held_.outputFile = services_.prompts.SaveAs(Wnd().Native(), jot::texts::kOutputFilter, chosen) ? chosen : "";
+  held_.outputFile =
+      services_.prompts.SaveAs(Wnd().Native(), jot::texts::kOutputFilter, chosen) ? chosen : "";
   files::ChangeDirectory(directory);
   PutValues();
 }

@@ -25,7 +25,8 @@ inline const char* const kCantWriteCaption = "ERROR";
 // The output file is on disk but its text is not in the box (it could not be read, or it holds a
 // zero byte, which a text box cannot hold): a save would replace it with less than it holds.
 inline std::string NotLoadedWhole(const std::string& path) {
-  return "输出文件 " + path + " 没有完整读入(无法读取,或含有文本框不能显示的零字节),为了不丢失其中的内容,"
+  return "输出文件 " + path +
+         " 没有完整读入(无法读取,或含有文本框不能显示的零字节),为了不丢失其中的内容,"
          "不会保存到这个文件。请在设置中另选输出文件。";
 }
 inline const char* const kNotLoadedWholeCaption = "orvane.jotline";

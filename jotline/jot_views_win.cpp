@@ -18,8 +18,8 @@ bool CJotSetupView::HandleMessage(UINT message, WPARAM, LPARAM, INT_PTR& result)
     HDC dc = BeginPaint(hwnd_, &ps);
     RECT r;
     GetClientRect(hwnd_, &r);
-    DrawIcon(dc, (r.right - GetSystemMetrics(SM_CXICON) + 1) / 2, (r.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2,
-             icon_);
+    DrawIcon(dc, (r.right - GetSystemMetrics(SM_CXICON) + 1) / 2,
+             (r.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2, icon_);
     EndPaint(hwnd_, &ps);
     return true;
   }

@@ -22,9 +22,18 @@ DialogHost* HostOf(HWND hwnd) {
 // Messages whose result a dialog procedure returns directly instead of through DWLP_MSGRESULT.
 bool ReturnsDirectly(UINT message) {
   switch (message) {
-    case WM_CTLCOLORMSGBOX: case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG: case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORSTATIC: case WM_COMPAREITEM:
-    case WM_VKEYTOITEM: case WM_CHARTOITEM: case WM_QUERYDRAGICON: case WM_INITDIALOG:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON:
+    case WM_INITDIALOG:
       return true;
     default:
       return false;
@@ -46,7 +55,10 @@ DialogHost::~DialogHost() {
   if (hwnd_) DestroyWindow(hwnd_);
   auto& live = LiveDialogs();
   for (auto it = live.begin(); it != live.end(); ++it)
-    if (*it == this) { live.erase(it); break; }
+    if (*it == this) {
+      live.erase(it);
+      break;
+    }
 }
 
 HWND DialogHost::Create(HWND owner) {

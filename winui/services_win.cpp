@@ -15,7 +15,8 @@ template <class Function>
 Function* Lazy(const wchar_t* dll, const char* name) {
   HMODULE module = GetModuleHandleW(dll);
   if (!module) module = LoadLibraryW(dll);
-  return module ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+  return module ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)))
+                : nullptr;
 }
 
 }  // namespace
@@ -41,9 +42,9 @@ bool WinShell::Open(const std::string& verb, const std::string& file, const std:
   const std::wstring v = gbk::ToWide(verb), f = gbk::ToWide(file), p = gbk::ToWide(parameters);
   static auto* const shellExecute = Lazy<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
   if (!shellExecute) return false;
-  const HINSTANCE r = shellExecute(nullptr, verb.empty() ? nullptr : v.c_str(), f.c_str(),
-                                    parameters.empty() ? nullptr : p.c_str(), nullptr,
-                                    showNormal ? SW_SHOWNORMAL : SW_HIDE);
+  const HINSTANCE r =
+      shellExecute(nullptr, verb.empty() ? nullptr : v.c_str(), f.c_str(),
+                   parameters.empty() ? nullptr : p.c_str(), nullptr, showNormal ? SW_SHOWNORMAL : SW_HIDE);
   return reinterpret_cast<INT_PTR>(r) > 32;
 }
 
@@ -56,9 +57,9 @@ void WinHotKeys::Unregister(svc::NativeWindow window, int id) {
 }
 
 int WinPrompts::ShowMessage(svc::NativeWindow owner, const std::string& text, const std::string& caption,
-                           unsigned style) {
+                            unsigned style) {
   return ::MessageBoxW(static_cast<HWND>(owner), gbk::ToWide(text).c_str(), gbk::ToWide(caption).c_str(),
-                     style | (owner ? 0 : MB_TOPMOST));
+                       style | (owner ? 0 : MB_TOPMOST));
 }
 
 bool WinPrompts::SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) {

@@ -25,7 +25,7 @@ class WinHotKeys : public svc::HotKeys {
 class WinPrompts : public svc::Prompts {
  public:
   int ShowMessage(svc::NativeWindow owner, const std::string& text, const std::string& caption,
-                 unsigned style) override;
+                  unsigned style) override;
   bool SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) override;
   bool ChooseColour(svc::NativeWindow owner, svc::Colour& colour) override;
 };

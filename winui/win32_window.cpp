@@ -71,7 +71,8 @@ void Win32Window::SetListItems(int id, const std::vector<std::string>& items) {
   const bool combo = IsComboBox(h);
   SendMessageW(h, combo ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
   for (const std::string& item : items)
-    SendMessageW(h, combo ? CB_ADDSTRING : LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(gbk::ToWide(item).c_str()));
+    SendMessageW(h, combo ? CB_ADDSTRING : LB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(gbk::ToWide(item).c_str()));
 }
 
 int Win32Window::ListSelection(int id) const {

@@ -33,12 +33,14 @@ struct Panel {
 std::string NoteRecord(const std::string& text) {
   return "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>1</type>\r\n"
          "\t<buildtime>2003-5-4 9:4</buildtime>\r\n\t<modifytime>2003-5-4 9:4</modifytime>\r\n"
-         "\t<content>" + text + "</content>\r\n</note>";
+         "\t<content>" +
+         text + "</content>\r\n</note>";
 }
 
 std::string ContactRecord(const std::string& text) {
-  std::string card = "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>张三</name>\r\n"
-                     "\t<class>1</class>\r\n\t<sex>female</sex>\r\n\t<birthday>1975- 3-10</birthday>\r\n";
+  std::string card =
+      "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>张三</name>\r\n"
+      "\t<class>1</class>\r\n\t<sex>female</sex>\r\n\t<birthday>1975- 3-10</birthday>\r\n";
   for (const char* tel : {"Office", "home", "handset", "BP"})
     card += std::string("\t<Tel class=\"") + tel + "\"></Tel>\r\n";
   for (const char* tag : {"email", "email", "companyweb", "homepage", "oicq", "icq", "address", "postnumber"})
@@ -88,13 +90,16 @@ bool Painted(HWND window) {
 std::string Label(HWND panel, int id) {
   wchar_t text[32] = L"";
   DWORD_PTR r;
-  SendMessageTimeoutW(GetDlgItem(panel, id), WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 1000, &r);
+  SendMessageTimeoutW(GetDlgItem(panel, id), WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                      1000, &r);
   return gbk::FromWide(text, static_cast<size_t>(lstrlenW(text)));
 }
 
 void Report(const char* what, double ms, bool answered) {
-  if (answered) std::printf(" %s %9.1f ms", what, ms);
-  else std::printf(" %s  > %5.0f s (not answering)", what, kPatience / 1000.0);
+  if (answered)
+    std::printf(" %s %9.1f ms", what, ms);
+  else
+    std::printf(" %s  > %5.0f s (not answering)", what, kPatience / 1000.0);
 }
 
 void Measure(const std::string& programFolder, const Panel& panel, size_t kilobytes, bool lines) {
@@ -112,14 +117,16 @@ void Measure(const std::string& programFolder, const Panel& panel, size_t kiloby
   DWORD_PTR r;
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
-  bool answered = SendMessageTimeoutW(GetDlgItem(window, panel.previous), BM_CLICK, 0, 0, SMTO_NORMAL, kPatience,
-                                      &r) != 0 && Painted(window) && Label(window, panel.label) == "0:";
+  bool answered = SendMessageTimeoutW(GetDlgItem(window, panel.previous), BM_CLICK, 0, 0, SMTO_NORMAL,
+                                      kPatience, &r) != 0 &&
+                  Painted(window) && Label(window, panel.label) == "0:";
   Report("show", Milliseconds(start), answered);
   if (answered) {
     HWND edit = GetDlgItem(window, panel.text);
     QueryPerformanceCounter(&start);
     answered = SendMessageTimeoutW(edit, WM_KEYDOWN, VK_END, 1, SMTO_NORMAL, kPatience, &r) != 0 &&
-               SendMessageTimeoutW(edit, WM_CHAR, L'x', 1, SMTO_NORMAL, kPatience, &r) != 0 && Painted(window);
+               SendMessageTimeoutW(edit, WM_CHAR, L'x', 1, SMTO_NORMAL, kPatience, &r) != 0 &&
+               Painted(window);
     Report("key", Milliseconds(start), answered);
   }
   std::printf("\n");

@@ -73,8 +73,9 @@ const std::string& IndexFile() {
     xml.WriteLineIndexHead(f, "资料卡索引", "资料");
     for (int i = 0; i < 100000; ++i) {
       const std::string n = std::to_string(i);
-      xml.WriteLineIndexEntry(f, {"资料卡" + n, "datumlib\\default\\未分类\\资料卡" + n + ".datum." + n + ".xml",
-                                  "未分类", "2003-5-7 9:4", "", ""});
+      xml.WriteLineIndexEntry(
+          f, {"资料卡" + n, "datumlib\\default\\未分类\\资料卡" + n + ".datum." + n + ".xml", "未分类",
+              "2003-5-7 9:4", "", ""});
     }
     xml.WriteLineIndexTail(f);
     std::FILE* file = std::fopen(p.c_str(), "wb");
@@ -113,8 +114,7 @@ size_t RawRead(const std::string& path) {
   char buffer[LineReader::kBufferSize];
   size_t lines = 0;
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-    for (const char* p = buffer; (p = static_cast<const char*>(std::memchr(p, '\n', buffer + n - p)));
-         ++p)
+    for (const char* p = buffer; (p = static_cast<const char*>(std::memchr(p, '\n', buffer + n - p))); ++p)
       ++lines;
   std::fclose(f);
   return lines;
@@ -185,8 +185,7 @@ size_t BareWalk(const std::string& folder) {
   DIR* dir = ::opendir(folder.c_str());
   while (const dirent* e = ::readdir(dir)) {
     ++entries;
-    if (e->d_type == DT_DIR && e->d_name[0] != '.')
-      entries += BareWalk(folder + "/" + e->d_name);
+    if (e->d_type == DT_DIR && e->d_name[0] != '.') entries += BareWalk(folder + "/" + e->d_name);
   }
   ::closedir(dir);
   return entries;
@@ -215,8 +214,11 @@ void BM_ScanLibrary10k(benchmark::State& state) {
 
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
-#define ORVANE_BENCHMARK(f)                                                                 \
-  BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(9)->DisplayAggregatesOnly(true) \
+#define ORVANE_BENCHMARK(f)           \
+  BENCHMARK(f)                        \
+      ->Unit(benchmark::kMillisecond) \
+      ->Repetitions(9)                \
+      ->DisplayAggregatesOnly(true)   \
       ->ComputeStatistics("min", Fastest)
 ORVANE_BENCHMARK(BM_RawRead50MB);
 ORVANE_BENCHMARK(BM_LineReader50MB);
@@ -230,7 +232,9 @@ ORVANE_BENCHMARK(BM_ScanLibrary10k);
 // table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  struct Times { double fastestCpu = 0, medianCpu = 0, medianWall = 0; };
+  struct Times {
+    double fastestCpu = 0, medianCpu = 0, medianWall = 0;
+  };
   std::map<std::string, Times> times;
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -264,12 +268,15 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, args.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const struct { const char* what; const char* measured; const char* limit; } pairs[] = {
+  const struct {
+    const char* what;
+    const char* measured;
+    const char* limit;
+  } pairs[] = {
       {"LineReader over 50 MB / raw buffered read", "BM_LineReader50MB", "BM_RawRead50MB"},
       {"LineReader over 50 MB, lines copied / raw buffered read", "BM_LineReaderCopies50MB",
        "BM_RawRead50MB"},
-      {"line index of 100,000 entries / raw buffered read", "BM_ReadLineIndex100k",
-       "BM_RawReadLineIndex"},
+      {"line index of 100,000 entries / raw buffered read", "BM_ReadLineIndex100k", "BM_RawReadLineIndex"},
       {"library scan of 10,000 cards / bare directory walk", "BM_ScanLibrary10k", "BM_BareWalk"},
   };
   std::printf("\nratio to the physical limit, of 9 runs:%26s cpu fastest  cpu median  wall median\n", "");

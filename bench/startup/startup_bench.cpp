@@ -61,7 +61,8 @@ bool RunOnce(const Target& t, Sample& s) {
     if (!d.found) Sleep(1);
   }
   QueryPerformanceCounter(&now);
-  s.milliseconds = 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(freq.QuadPart);
+  s.milliseconds =
+      1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(freq.QuadPart);
   Sleep(300);  // let it settle before reading its peak memory
   PROCESS_MEMORY_COUNTERS pmc{};
   pmc.cb = sizeof pmc;
@@ -100,7 +101,8 @@ int wmain(int argc, wchar_t** argv) {
     const size_t eq = argument.find(L'=');
     const size_t bang = argument.find(L'!', eq);
     labels.emplace_back(argument.begin(), argument.begin() + static_cast<long>(eq));
-    const std::wstring command = argument.substr(eq + 1, bang == std::wstring::npos ? std::wstring::npos : bang - eq - 1);
+    const std::wstring command =
+        argument.substr(eq + 1, bang == std::wstring::npos ? std::wstring::npos : bang - eq - 1);
     const int exitCommand = bang == std::wstring::npos ? 0 : _wtoi(argument.c_str() + bang + 1);
     targets.push_back({nullptr, command, folder, exitCommand});
   }

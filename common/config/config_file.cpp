@@ -36,9 +36,17 @@ int CConfigFile::Save() {
   std::string out;
   for (const ConfigNode& r : records_) {
     switch (r.type) {
-      case 'n': out += r.value; break;
-      case 'd': out += r.key; break;
-      default: out += r.key; out += '='; out += r.value; break;
+      case 'n':
+        out += r.value;
+        break;
+      case 'd':
+        out += r.key;
+        break;
+      default:
+        out += r.key;
+        out += '=';
+        out += r.value;
+        break;
     }
     out += "\r\n";
   }
@@ -129,7 +137,9 @@ std::string CConfigFile::GetText(const std::string& section, const std::string& 
                                  const std::string& fallback) const {
   return Typed(&section, key, fallback);
 }
-long CConfigFile::GetLong(const std::string& key, long fallback) const { return Typed(nullptr, key, fallback); }
+long CConfigFile::GetLong(const std::string& key, long fallback) const {
+  return Typed(nullptr, key, fallback);
+}
 long CConfigFile::GetLong(const std::string& section, const std::string& key, long fallback) const {
   return Typed(&section, key, fallback);
 }
@@ -137,7 +147,9 @@ int CConfigFile::GetInt(const std::string& key, int fallback) const { return Typ
 int CConfigFile::GetInt(const std::string& section, const std::string& key, int fallback) const {
   return Typed(&section, key, fallback);
 }
-bool CConfigFile::GetBool(const std::string& key, bool fallback) const { return Typed(nullptr, key, fallback); }
+bool CConfigFile::GetBool(const std::string& key, bool fallback) const {
+  return Typed(nullptr, key, fallback);
+}
 bool CConfigFile::GetBool(const std::string& section, const std::string& key, bool fallback) const {
   return Typed(&section, key, fallback);
 }

@@ -10,7 +10,7 @@ extern const char* const CONFIG_NOT_LOADED;  // "\x01"
 extern const char* const CONFIG_NO_KEY;      // "\x02"
 
 struct ConfigNode {
-  char type;  // 'n' comment, 'd' section line, 'o' option
+  char type;          // 'n' comment, 'd' section line, 'o' option
   std::string key;    // option: text before the first '='; section: the whole line
   std::string value;  // option: text after the first '='; comment: the whole line
 };

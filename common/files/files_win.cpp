@@ -21,16 +21,13 @@ std::string CurrentDirectory() {
   return n > 0 && n < MAX_PATH * 4 ? gbk::FromWide(buf, n) : std::string();
 }
 
-bool ChangeDirectory(const std::string& path) {
-  return SetCurrentDirectoryW(gbk::ToWide(path).c_str()) != 0;
-}
+bool ChangeDirectory(const std::string& path) { return SetCurrentDirectoryW(gbk::ToWide(path).c_str()) != 0; }
 
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
   entries.clear();
   WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileExW(gbk::ToWide(folder + "*.*").c_str(), FindExInfoBasic,
-                                         &found, FindExSearchNameMatch, nullptr,
-                                         FIND_FIRST_EX_LARGE_FETCH);
+  const HANDLE search = FindFirstFileExW(gbk::ToWide(folder + "*.*").c_str(), FindExInfoBasic, &found,
+                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
   if (search == INVALID_HANDLE_VALUE) return false;
   do {
     entries.push_back({gbk::FromWide(found.cFileName), found.dwFileAttributes});
@@ -43,9 +40,7 @@ bool CreateFolder(const std::string& path) {
   return CreateDirectoryW(gbk::ToWide(path).c_str(), nullptr) != 0;
 }
 
-bool RemoveFolder(const std::string& path) {
-  return RemoveDirectoryW(gbk::ToWide(path).c_str()) != 0;
-}
+bool RemoveFolder(const std::string& path) { return RemoveDirectoryW(gbk::ToWide(path).c_str()) != 0; }
 
 namespace steps {
 

@@ -12,6 +12,7 @@ HotKeyRegistration SplitHotKeyValue(long value) {
 bool RegisterSysHotKey(const svc::Services& services, svc::NativeWindow window, long value, int id) {
   const HotKeyRegistration r = SplitHotKeyValue(value);
   if (services.hotKeys.Register(window, id, r.modifiers, r.virtualKey)) return true;
-  services.prompts.ShowMessage(nullptr, "注册系统热键失败，请选择其他热键！", "失败", svc::kMbIconInformation);
+  services.prompts.ShowMessage(nullptr, "注册系统热键失败，请选择其他热键！", "失败",
+                               svc::kMbIconInformation);
   return false;
 }

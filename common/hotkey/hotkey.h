@@ -4,7 +4,7 @@
 #include "services/services.h"
 
 struct HotKeyRegistration {
-  unsigned modifiers;   // svc::HotKeyModifier bits
+  unsigned modifiers;  // svc::HotKeyModifier bits
   unsigned virtualKey;
 };
 

@@ -21,8 +21,7 @@ bool ScanFolder(const std::string& folder, size_t depth, Listings& listings, Lib
   }
   for (const files::FolderEntry& e : listings[depth]) {
     switch (ClassifyLibraryEntry(e.name, e.attributes)) {
-      case EntryKind::kClassFolder:
-      {
+      case EntryKind::kClassFolder: {
         visitor.EnterClass(folder, e.name);
         const bool scanned = ScanFolder(folder + e.name + "\\", depth + 1, listings, visitor, failedFolder);
         visitor.LeaveClass();  // even after a failure, so that every class is closed

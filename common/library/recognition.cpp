@@ -7,9 +7,7 @@ namespace {
 
 bool BeginsWith(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
 
-std::string Before(const std::string& name, const char* marker) {
-  return name.substr(0, name.find(marker));
-}
+std::string Before(const std::string& name, const char* marker) { return name.substr(0, name.find(marker)); }
 
 }  // namespace
 

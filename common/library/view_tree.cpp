@@ -10,9 +10,7 @@ namespace {
 class TreeWriter : public LibraryVisitor {
  public:
   TreeWriter(XML& xml, std::string& out) : xml_(xml), out_(out) {}
-  void EnterClass(const std::string&, const std::string& name) override {
-    xml_.WriteBranchOpen(out_, name);
-  }
+  void EnterClass(const std::string&, const std::string& name) override { xml_.WriteBranchOpen(out_, name); }
   void LeaveClass() override { xml_.WriteBranchClose(out_); }
   void Card(const std::string& folder, const std::string& name) override {
     xml_.WriteLeaf(out_, CardLabel(name), "..\\..\\..\\" + folder + name, "");

@@ -73,11 +73,10 @@ bool XML::WriteContact(std::string& out, const ContactRecord& c) {
   text += "</sex>\r\n\t<birthday>" + c.birthYear;
   std::snprintf(numbers, sizeof numbers, "-%2d-%2d</birthday>", c.birthMonth, c.birthDay);
   text += numbers;
-  text += "\r\n\t<Tel class=\"Office\">" + c.officePhone + "</Tel>\r\n\t<Tel class=\"home\">" +
-          c.homePhone + "</Tel>";
-  text += "\r\n\t<Tel class=\"handset\">" + c.mobilePhone + "</Tel>\r\n\t<Tel class=\"BP\">" +
-          c.pager + "</Tel>\r\n\t<email>" + c.email + "</email>\r\n\t<email>" + c.email2 +
-          "</email>";
+  text += "\r\n\t<Tel class=\"Office\">" + c.officePhone + "</Tel>\r\n\t<Tel class=\"home\">" + c.homePhone +
+          "</Tel>";
+  text += "\r\n\t<Tel class=\"handset\">" + c.mobilePhone + "</Tel>\r\n\t<Tel class=\"BP\">" + c.pager +
+          "</Tel>\r\n\t<email>" + c.email + "</email>\r\n\t<email>" + c.email2 + "</email>";
   text += "\r\n\t<companyweb>" + c.companyWeb + "</companyweb>\r\n\t<homepage>" + c.homePage +
           "</homepage>\r\n\t<oicq>" + c.oicq + "</oicq>\r\n\t<icq>" + c.icq + "</icq>";
   text += "\r\n\t<address>" + c.address + "</address>\r\n\t<postnumber>" + c.postalCode +

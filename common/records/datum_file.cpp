@@ -56,9 +56,8 @@ std::string EscapeDatumContent(const std::string& content) {
 }
 
 bool XML::WriteDatum(std::string& out, const std::string& title, const std::string& className,
-                     const std::string& content, const std::string& styleHref,
-                     const std::string& schemaPath, const std::string& foundDate,
-                     const std::string& source, const std::string& keyword,
+                     const std::string& content, const std::string& styleHref, const std::string& schemaPath,
+                     const std::string& foundDate, const std::string& source, const std::string& keyword,
                      const std::vector<DatumLink>& links) {
   const std::string now = RecordTimestamp(clock_);
   std::string parts = EscapeDatumContent(content);
@@ -67,8 +66,8 @@ bool XML::WriteDatum(std::string& out, const std::string& title, const std::stri
   std::string text = "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n<!DOCTYPE datum SYSTEM \"";
   text += schemaPath + "\">\r\n\t\t\t\t\t\t\t<!-- copy from ";
   text += kCardDoctypeUrl;
-  text += " -->\r\n<?xml-stylesheet type=\"text/xsl\" href=\"" + styleHref +
-          "\"?>\r\n\r\n<datum>\r\n\t<title>";
+  text +=
+      " -->\r\n<?xml-stylesheet type=\"text/xsl\" href=\"" + styleHref + "\"?>\r\n\r\n<datum>\r\n\t<title>";
   text += title + "</title>\r\n";
   text += "\t<class>" + className + "</class>\r\n\t<founddate>";
   text += (foundDate.empty() ? now : foundDate) + "</founddate>\r\n\t<modifieddate>";
@@ -79,8 +78,8 @@ bool XML::WriteDatum(std::string& out, const std::string& title, const std::stri
   text += "</part>\r\n\t</content>\r\n";
   text += "\t<correlativelink>\r\n";
   for (const DatumLink& link : links)
-    text += "\t\t<link type=\"" + link.type + "\">\r\n\t\t\t<name>" + link.name +
-            "</name>\r\n\t\t\t<url>" + link.url + "</url>\r\n\t\t</link>\r\n";
+    text += "\t\t<link type=\"" + link.type + "\">\r\n\t\t\t<name>" + link.name + "</name>\r\n\t\t\t<url>" +
+            link.url + "</url>\r\n\t\t</link>\r\n";
   text += "\t</correlativelink>\r\n</datum>";
   records::Put(out, text);
   return true;
@@ -96,7 +95,10 @@ bool XML::ReadDatumHead(LineReader& reader, DatumRecord& card) {
   for (int i = 0; i < 4; ++i) reader.ReadLine(line);
   if (!Between(line, "href=\"", "\"?>", card.styleSheet)) card.styleSheet.clear();
   for (int i = 0; i < 3; ++i) reader.ReadLine(line);
-  struct Field { std::string_view open, close; std::string DatumRecord::*value; };
+  struct Field {
+    std::string_view open, close;
+    std::string DatumRecord::*value;
+  };
   static const Field kHead[] = {
       {"<title>", "</title>", &DatumRecord::title},
       {"<class>", "</class>", &DatumRecord::className},

@@ -6,22 +6,20 @@
 using records::Between;
 using records::Contains;
 
-bool XML::WriteLineIndexHead(std::string& out, const std::string& title,
-                             const std::string& keyword) {
+bool XML::WriteLineIndexHead(std::string& out, const std::string& title, const std::string& keyword) {
   std::string text = "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n<!DOCTYPE lineindex SYSTEM \"";
   text += kLineIndexDoctypeUrl;
   text += "\">\r\n";
-  text += "\r\n\r\n<lineindex>\r\n\t<title>" + title + "</title>\r\n\t<keyword>" + keyword +
-          "</keyword>\r\n";
+  text += "\r\n\r\n<lineindex>\r\n\t<title>" + title + "</title>\r\n\t<keyword>" + keyword + "</keyword>\r\n";
   records::Put(out, text);
   return true;
 }
 
 bool XML::WriteLineIndexEntry(std::string& out, const LineIndexEntry& e) {
   records::Put(out, "\t<link>\r\n\t\t<name>" + e.name + "</name>\r\n\t\t<url>" + e.url +
-                         "</url>\r\n\t\t<class>" + e.className + "</class>\r\n" + "\t\t<date>" +
-                         e.date + "</date>\r\n\t\t<keyword>" + e.keyword +
-                         "</keyword>\r\n\t\t<source>" + e.source + "</source>\r\n\t</link>\r\n");
+                        "</url>\r\n\t\t<class>" + e.className + "</class>\r\n" + "\t\t<date>" + e.date +
+                        "</date>\r\n\t\t<keyword>" + e.keyword + "</keyword>\r\n\t\t<source>" + e.source +
+                        "</source>\r\n\t</link>\r\n");
   return true;
 }
 

@@ -14,8 +14,8 @@ inline constexpr const char* kManagerListTitle = "索引;书签";
 inline constexpr const char* kManagerListKeyword = "资料卡";
 
 struct LineIndexEntry {
-  std::string name;       // the card's title
-  std::string url;        // the card file's path as the writing program opens it
+  std::string name;  // the card's title
+  std::string url;   // the card file's path as the writing program opens it
   std::string className;
   std::string date;
   std::string keyword;

@@ -8,16 +8,14 @@
 using records::Between;
 using records::Contains;
 
-bool XML::WriteNote(std::string& out, int type, const std::string& content,
-                    const std::string& buildTime) {
+bool XML::WriteNote(std::string& out, int type, const std::string& content, const std::string& buildTime) {
   const std::string now = RecordTimestamp(clock_);
   char number[16];
   std::snprintf(number, sizeof number, "%d", type);
   records::Put(out, "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>" +
-                         std::string(number) + "</type>\r\n\t<buildtime>" +
-                         (buildTime.empty() ? now : buildTime) +
-                         "</buildtime>\r\n\t<modifytime>" + now + "</modifytime>\r\n\t<content>" +
-                         content + "</content>\r\n</note>");
+                        std::string(number) + "</type>\r\n\t<buildtime>" +
+                        (buildTime.empty() ? now : buildTime) + "</buildtime>\r\n\t<modifytime>" + now +
+                        "</modifytime>\r\n\t<content>" + content + "</content>\r\n</note>");
   return true;
 }
 

@@ -44,12 +44,11 @@ const long kEpoch = DaysFromCivil(1899, 12, 30);
 
 bool ToDate(const svc::LocalTime& t, double& date) {
   if (t.year < 100 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 ||
-      t.day > DaysInMonth(t.year, t.month) || t.hour < 0 || t.hour > 23 || t.minute < 0 ||
-      t.minute > 59 || t.second < 0 || t.second > 59)
+      t.day > DaysInMonth(t.year, t.month) || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 ||
+      t.second < 0 || t.second > 59)
     return false;
   const long days = DaysFromCivil(t.year, t.month, t.day) - kEpoch;
-  const double fraction =
-      static_cast<double>(t.hour * 3600L + t.minute * 60L + t.second) / kSecondsPerDay;
+  const double fraction = static_cast<double>(t.hour * 3600L + t.minute * 60L + t.second) / kSecondsPerDay;
   date = days >= 0 ? days + fraction : days - fraction;
   return true;
 }

@@ -19,8 +19,7 @@ size_t Find(std::string_view line, std::string_view tag, size_t from) {
   return std::string_view::npos;
 }
 
-bool Between(std::string_view line, std::string_view open, std::string_view close,
-             std::string& value) {
+bool Between(std::string_view line, std::string_view open, std::string_view close, std::string& value) {
   const size_t start = Find(line, open);
   if (start == std::string_view::npos) return false;
   const size_t from = start + open.size();

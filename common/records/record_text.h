@@ -14,8 +14,7 @@ size_t Find(std::string_view line, std::string_view tag, size_t from = 0);
 
 // The text between the end of the first `open` and the first `close` after it; false when
 // either is missing. With "<name>" and "</name>" this finds the value of an element on a line.
-bool Between(std::string_view line, std::string_view open, std::string_view close,
-             std::string& value);
+bool Between(std::string_view line, std::string_view open, std::string_view close, std::string& value);
 
 inline bool Contains(std::string_view line, std::string_view text) {
   return Find(line, text) != std::string_view::npos;

@@ -3,8 +3,8 @@
 #include "records/xml.h"
 
 bool XML::WriteTreeHead(std::string& out, const std::string& systemId) {
-  records::Put(out, "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n<!DOCTYPE Tree SYSTEM \"" +
-                         systemId + "\">\r\n<Tree>\r\n");
+  records::Put(out, "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n<!DOCTYPE Tree SYSTEM \"" + systemId +
+                        "\">\r\n<Tree>\r\n");
   return true;
 }
 

@@ -19,6 +19,4 @@ std::string XML::ReadMultiLine(LineReader& reader, std::string_view line, std::s
   return value;  // the end of the file came first: keep what was there
 }
 
-void XML::Complain(const char* text) {
-  prompts_.ShowMessage(nullptr, text, "XML ERROR", svc::kMbOk);
-}
+void XML::Complain(const char* text) { prompts_.ShowMessage(nullptr, text, "XML ERROR", svc::kMbOk); }

@@ -6,9 +6,10 @@
 // one-way escape).
 //
 // Writers append the file's bytes to `out` and return true; the caller saves them whole with
-// files::WriteWhole, so that a failed save never leaves half a record on disk. Readers take a LineReader over the opened file and fill the record they
-// are given; fields read before a failure stay set, the others keep their values. A reader that
-// meets the end of the file before a closing tag stops there and keeps what it read.
+// files::WriteWhole, so that a failed save never leaves half a record on disk. Readers take a LineReader over
+// the opened file and fill the record they are given; fields read before a failure stay set, the others keep
+// their values. A reader that meets the end of the file before a closing tag stops there and keeps what it
+// read.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,7 @@ class XML {
   explicit XML(const svc::Services& services) : XML(services.clock, services.prompts) {}
 
   // Notes. An empty build time stores the save time in its place.
-  bool WriteNote(std::string& out, int type, const std::string& content,
-                 const std::string& buildTime);
+  bool WriteNote(std::string& out, int type, const std::string& content, const std::string& buildTime);
   // The note's type number, or -1 when there is no well-formed type line or it holds no number.
   int ReadNoteType(LineReader& reader);
   // Build time and content; may follow ReadNoteType on the same reader. Says "not content find!"
@@ -40,9 +40,8 @@ class XML {
 
   // Datum cards. The found date is the save time when empty; the modified date always is.
   bool WriteDatum(std::string& out, const std::string& title, const std::string& className,
-                  const std::string& content, const std::string& styleHref,
-                  const std::string& schemaPath, const std::string& foundDate,
-                  const std::string& source, const std::string& keyword,
+                  const std::string& content, const std::string& styleHref, const std::string& schemaPath,
+                  const std::string& foundDate, const std::string& source, const std::string& keyword,
                   const std::vector<DatumLink>& links);
   // The same bytes from the record's fields, with an empty link section.
   bool WriteDatumRecord(std::string& out, const DatumRecord& card);
@@ -74,8 +73,8 @@ class XML {
  private:
   // Reads the lines of a value that may span several lines: the rest of `line` after `open`
   // and the following lines up to the one holding `close`, rebuilt with CR LF.
-  static std::string ReadMultiLine(LineReader& reader, std::string_view line,
-                                   std::string_view open, std::string_view close);
+  static std::string ReadMultiLine(LineReader& reader, std::string_view line, std::string_view open,
+                                   std::string_view close);
   void Complain(const char* text);  // the readers' ownerless "XML ERROR" box
 
   const svc::Clock& clock_;

@@ -41,8 +41,13 @@ class HotKeys {
 
 // Message box styles and answers, with the platform's values.
 enum MessageStyle : unsigned {
-  kMbOk = 0x0, kMbOkCancel = 0x1, kMbYesNo = 0x4,
-  kMbIconError = 0x10, kMbIconQuestion = 0x20, kMbIconWarning = 0x30, kMbIconInformation = 0x40,
+  kMbOk = 0x0,
+  kMbOkCancel = 0x1,
+  kMbYesNo = 0x4,
+  kMbIconError = 0x10,
+  kMbIconQuestion = 0x20,
+  kMbIconWarning = 0x30,
+  kMbIconInformation = 0x40,
   kMbDefaultSecond = 0x100,  // the second button (No) is the default
 };
 enum MessageAnswer : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
@@ -62,7 +67,7 @@ class Prompts {
  public:
   virtual ~Prompts() = default;
   virtual int ShowMessage(NativeWindow owner, const std::string& text, const std::string& caption,
-                         unsigned style) = 0;
+                          unsigned style) = 0;
   // Save-as dialog; `filter` in the "Name|pattern|" form. True and the full path on OK.
   virtual bool SaveAs(NativeWindow owner, const std::string& filter, std::string& path) = 0;
   // Colour chooser preset to `colour`; true and the chosen colour on OK.

@@ -17,7 +17,8 @@ std::wstring ToWide(const std::string& text) {
 
 std::string FromWide(const wchar_t* text, size_t length) {
   if (length == 0) return std::string();
-  const int n = WideCharToMultiByte(kCodePage, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+  const int n =
+      WideCharToMultiByte(kCodePage, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
   std::string narrow(static_cast<size_t>(n), '\0');
   WideCharToMultiByte(kCodePage, 0, text, static_cast<int>(length), &narrow[0], n, nullptr, nullptr);
   return narrow;

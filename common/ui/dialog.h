@@ -23,8 +23,10 @@ class Dialog {
   // Handlers. OnCommand sends 1 (OK) and 2 (Cancel) to OnOK and OnCancel.
   virtual void OnInitDialog() {}
   virtual void OnCommand(int id, int /*code*/) {
-    if (id == kResultOk) OnOK();
-    else if (id == kResultCancel) OnCancel();
+    if (id == kResultOk)
+      OnOK();
+    else if (id == kResultCancel)
+      OnCancel();
   }
   virtual void OnOK() { Wnd().EndDialog(kResultOk); }
   virtual void OnCancel() { Wnd().EndDialog(kResultCancel); }

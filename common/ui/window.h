@@ -40,13 +40,13 @@ class Window {
   virtual void SetListItems(int id, const std::vector<std::string>& items) = 0;
   virtual int ListSelection(int id) const = 0;
   virtual void SetListSelection(int id, int index) = 0;
-  virtual long HotKeyValue(int id) const = 0;             // hot key control
+  virtual long HotKeyValue(int id) const = 0;  // hot key control
   virtual void SetHotKeyValue(int id, long value) = 0;
-  virtual void SetSpinRange(int id, int low, int high) = 0;  // up-down control
-  virtual void SetItemBitmap(int id, int bitmapId) = 0;    // bitmap static, by resource id
-  virtual void SetScrollBars(int id, bool shown) = 0;      // both scroll bars of an edit box
+  virtual void SetSpinRange(int id, int low, int high) = 0;     // up-down control
+  virtual void SetItemBitmap(int id, int bitmapId) = 0;         // bitmap static, by resource id
+  virtual void SetScrollBars(int id, bool shown) = 0;           // both scroll bars of an edit box
   virtual void SetItemSize(int id, int width, int height) = 0;  // position kept
-  virtual void RedrawItem(int id) = 0;                     // erase and repaint now
+  virtual void RedrawItem(int id) = 0;                          // erase and repaint now
 
   // The window itself; window rectangles are in screen pixels.
   virtual Rect WindowRect() const = 0;

@@ -15,7 +15,8 @@ inline Rect FitIntoArea(int x, int y, int width, int height, const Rect& area) {
   const long long h = std::max<long long>(0, std::min<long long>(height, area.Height()));
   const long long left = std::max<long long>(area.left, std::min<long long>(x, area.right - w));
   const long long top = std::max<long long>(area.top, std::min<long long>(y, area.bottom - h));
-  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + w), static_cast<int>(top + h)};
+  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + w),
+          static_cast<int>(top + h)};
 }
 
 }  // namespace ui

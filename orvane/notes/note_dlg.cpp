@@ -24,7 +24,8 @@ CNoteDlg::CNoteDlg(const svc::Services& services, CShellBar& bar)
 
 void CNoteDlg::OnInitDialog() {
   ui::Window& w = Wnd();
-  w.SetListItems(IDC_NOTE_TYPE, std::vector<std::string>(std::begin(kNoteTypeNames), std::end(kNoteTypeNames)));
+  w.SetListItems(IDC_NOTE_TYPE,
+                 std::vector<std::string>(std::begin(kNoteTypeNames), std::end(kNoteTypeNames)));
   w.SetListSelection(IDC_NOTE_TYPE, kPlainType);
   LoadCounter();
   buildTime_.clear();

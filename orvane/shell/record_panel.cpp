@@ -104,7 +104,8 @@ void CRecordPanel::Browse(int step) {
       }
     }
   } else {
-    for (auto it = std::upper_bound(ids.begin(), ids.end(), currentId_); it != ids.end() && *it <= last; ++it) {
+    for (auto it = std::upper_bound(ids.begin(), ids.end(), currentId_); it != ids.end() && *it <= last;
+         ++it) {
       if (ShowRecord(*it)) {
         currentId_ = *it;
         ShowId();
@@ -114,6 +115,4 @@ void CRecordPanel::Browse(int step) {
   }
 }
 
-void CRecordPanel::ShowId() {
-  Wnd().SetItemText(files_.idLabel, std::to_string(currentId_) + ":");
-}
+void CRecordPanel::ShowId() { Wnd().SetItemText(files_.idLabel, std::to_string(currentId_) + ":"); }

@@ -11,11 +11,11 @@
 #include "services/services.h"
 
 struct RecordFiles {
-  SetsKey counter;      // in set\sets.conf
-  const char* folder;   // ends with a backslash
+  SetsKey counter;     // in set\sets.conf
+  const char* folder;  // ends with a backslash
   const char* prefix;
   const char* suffix;
-  int idLabel;          // the static that shows "<id>:"
+  int idLabel;  // the static that shows "<id>:"
 };
 
 class CRecordPanel : public CPanel {
@@ -55,7 +55,7 @@ class CRecordPanel : public CPanel {
 
   const svc::Services& services_;
   long long currentId_ = 0;
-  long long nextId_ = 0;      // the id the next new record receives; kLastId + 1: none is left
+  long long nextId_ = 0;        // the id the next new record receives; kLastId + 1: none is left
   long long storedNextId_ = 0;  // the counter as the file holds it
 
  private:

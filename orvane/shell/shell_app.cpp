@@ -18,7 +18,8 @@ bool CShellApp::InitInstance(const std::string& commandLine) {
     return false;
   }
   if (!run_marker::MarkRunning()) {
-    services_.prompts.ShowMessage(nullptr, texts::kMarkerNotWritten, texts::kProgramCaption, svc::kMbIconError);
+    services_.prompts.ShowMessage(nullptr, texts::kMarkerNotWritten, texts::kProgramCaption,
+                                  svc::kMbIconError);
     return false;
   }
   CShellBar bar(visibleAtStart, services_, modeless_, panels_);

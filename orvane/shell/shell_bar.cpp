@@ -161,7 +161,8 @@ void CShellBar::ExitSequence() {
   exited_ = true;
   services_.hotKeys.Unregister(Wnd().Native(), HOTKEY_ID_BAR);
   PanelKind byPlace[kPanelCount];
-  for (int k = 0; k < kPanelCount; ++k) byPlace[PanelRowOf(static_cast<PanelKind>(k)).exitPlace] = static_cast<PanelKind>(k);
+  for (int k = 0; k < kPanelCount; ++k)
+    byPlace[PanelRowOf(static_cast<PanelKind>(k)).exitPlace] = static_cast<PanelKind>(k);
   for (PanelKind k : byPlace) {
     if (!panels_[k]) continue;
     panels_[k]->CloseForExit();

@@ -19,7 +19,8 @@ void CShellBarView::OnCreated() {
     MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
     UnionRect(&fit, &fit, &r);
   }
-  SetWindowPos(hwnd_, nullptr, 0, 0, fit.right + 2, fit.bottom + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd_, nullptr, 0, 0, fit.right + 2, fit.bottom + 2,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   // A tool window: the bar has no taskbar button.
   const LONG_PTR ex = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
   SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, (ex & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
@@ -40,7 +41,8 @@ bool CShellBarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, IN
       result = reinterpret_cast<INT_PTR>(backgroundBrush_.get());
       return true;
     case WM_TRAY_NOTIFY:
-      result = bar_.OnTrayNotification(static_cast<unsigned long>(wParam), static_cast<unsigned long>(lParam));
+      result =
+          bar_.OnTrayNotification(static_cast<unsigned long>(wParam), static_cast<unsigned long>(lParam));
       return true;
     case WM_QUERYENDSESSION:
       result = bar_.OnQueryEndSession(DefWindowProcW(hwnd_, message, wParam, lParam) != FALSE) ? TRUE : FALSE;

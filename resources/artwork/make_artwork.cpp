@@ -19,8 +19,8 @@ const Pixel kGreen{60, 170, 60, 255};
 const Pixel kRed{220, 0, 0, 255};
 
 Pixel Mix(Pixel from, Pixel to, double t) {
-  return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-          from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+  return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+          from.a + (to.a - from.a) * t};
 }
 
 Pixel Darker(Pixel p, double factor) { return {p.r * factor, p.g * factor, p.b * factor, p.a}; }
@@ -42,115 +42,45 @@ struct Picture {
 using Mask = std::vector<std::string>;
 
 const Mask kQuit = {
-    "##.....##",
-    ".##...##.",
-    "..##.##..",
-    "...###...",
-    "...###...",
-    "..##.##..",
-    ".##...##.",
-    "##.....##",
+    "##.....##", ".##...##.", "..##.##..", "...###...", "...###...", "..##.##..", ".##...##.", "##.....##",
 };
 const Mask kQuitPressed = {
-    "##..##",
-    ".####.",
-    "..##..",
-    ".####.",
-    "##..##",
+    "##..##", ".####.", "..##..", ".####.", "##..##",
 };
 const Mask kSize = {
-    "#######",
-    "##.....",
-    ".##....",
-    "..##...",
-    "..##...",
-    ".##....",
-    "##.....",
-    "#######",
+    "#######", "##.....", ".##....", "..##...", "..##...", ".##....", "##.....", "#######",
 };
 const Mask kSizePressed = {
-    "######",
-    "##....",
-    ".##...",
-    ".##...",
-    "##....",
-    "######",
+    "######", "##....", ".##...", ".##...", "##....", "######",
 };
 const Mask kTextShown = {
     "#######",
     "#######",
 };
 const Mask kTextHidden = {
-    "...#...",
-    "...#...",
-    "...#...",
-    "#######",
-    "#######",
-    "...#...",
-    "...#...",
-    "...#...",
+    "...#...", "...#...", "...#...", "#######", "#######", "...#...", "...#...", "...#...",
 };
 const Mask kTextPressed = {
-    "..##..",
-    "######",
-    "######",
-    "..##..",
-    "......",
-    "######",
+    "..##..", "######", "######", "..##..", "......", "######",
 };
 const Mask kHide = {
-    "##.....##",
-    ".##...##.",
-    ".##...##.",
-    "..##.##..",
-    "..##.##..",
-    "...###...",
-    "....#....",
+    "##.....##", ".##...##.", ".##...##.", "..##.##..", "..##.##..", "...###...", "....#....",
 };
 const Mask kHidePressed = {
-    "#....#",
-    "##..##",
-    ".#..#.",
-    ".####.",
-    "..##..",
+    "#....#", "##..##", ".#..#.", ".####.", "..##..",
 };
 const Mask kSettings = {
-    "....#....",
-    "...###...",
-    "..##.##..",
-    ".##...##.",
-    "##.....##",
-    ".##...##.",
-    "..##.##..",
-    "...###...",
-    "....#....",
+    "....#....", "...###...", "..##.##..", ".##...##.", "##.....##",
+    ".##...##.", "..##.##..", "...###...", "....#....",
 };
 const Mask kSettingsPressed = {
-    "...#...",
-    "..###..",
-    ".##.##.",
-    "##...##",
-    ".##.##.",
-    "..###..",
-    "...#...",
+    "...#...", "..###..", ".##.##.", "##...##", ".##.##.", "..###..", "...#...",
 };
 const Mask kOpen = {
-    "##...##",
-    "##...##",
-    "##...##",
-    "##...##",
-    "##...##",
-    "###.###",
-    ".#####.",
-    "..###..",
+    "##...##", "##...##", "##...##", "##...##", "##...##", "###.###", ".#####.", "..###..",
 };
 const Mask kOpenPressed = {
-    "##..##",
-    "##..##",
-    "##..##",
-    "##..##",
-    "######",
-    ".####.",
+    "##..##", "##..##", "##..##", "##..##", "######", ".####.",
 };
 const Mask kSave = {kOpen.rbegin(), kOpen.rend()};
 const Mask kSavePressed = {kOpenPressed.rbegin(), kOpenPressed.rend()};
@@ -162,13 +92,11 @@ struct Button {
 };
 
 const Button kButtons[] = {
-    {130, false, kQuit},         {139, true, kQuitPressed},
-    {131, false, kSize},         {144, true, kSizePressed},
-    {132, false, kTextShown},    {133, false, kTextHidden},  {140, true, kTextPressed},
-    {134, false, kHide},         {141, true, kHidePressed},
-    {135, false, kSettings},     {142, true, kSettingsPressed},
-    {136, false, kOpen},         {143, true, kOpenPressed},
-    {137, false, kSave},         {138, true, kSavePressed},
+    {130, false, kQuit},       {139, true, kQuitPressed},     {131, false, kSize},
+    {144, true, kSizePressed}, {132, false, kTextShown},      {133, false, kTextHidden},
+    {140, true, kTextPressed}, {134, false, kHide},           {141, true, kHidePressed},
+    {135, false, kSettings},   {142, true, kSettingsPressed}, {136, false, kOpen},
+    {143, true, kOpenPressed}, {137, false, kSave},           {138, true, kSavePressed},
 };
 
 // A pressed button is smaller and darker, so it looks pushed in.
@@ -177,8 +105,7 @@ Picture DrawButton(const Button& button) {
   const double light = button.pressed ? 0.8 : 1.0;
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x)
-      picture.At(x, y) = Darker(
-          Shade(x / (picture.width - 1.0), y / (picture.height - 1.0)), light);
+      picture.At(x, y) = Darker(Shade(x / (picture.width - 1.0), y / (picture.height - 1.0)), light);
   const int top = (picture.height - static_cast<int>(button.sign.size())) / 2;
   const int left = (picture.width - static_cast<int>(button.sign[0].size())) / 2;
   for (size_t row = 0; row < button.sign.size(); ++row)

@@ -11,7 +11,8 @@ HWND WaitBar(const Program& p) {
   return bar;
 }
 
-HWND OpenPanel(const Program& p, HWND bar, int button, std::initializer_list<int> ids, const std::string& what) {
+HWND OpenPanel(const Program& p, HWND bar, int button, std::initializer_list<int> ids,
+               const std::string& what) {
   Click(bar, button);
   HWND panel = p.WaitDialog(ids, what);
   RECT b, r;

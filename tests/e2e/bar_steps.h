@@ -8,7 +8,8 @@ namespace e2e {
 HWND WaitBar(const Program& p);
 // Clicks the bar's `button` and waits for the panel that holds `ids`; checks that it stands
 // directly below the bar.
-HWND OpenPanel(const Program& p, HWND bar, int button, std::initializer_list<int> ids, const std::string& what);
+HWND OpenPanel(const Program& p, HWND bar, int button, std::initializer_list<int> ids,
+               const std::string& what);
 // Runs the exit command and waits for the program to end.
 void ExitBar(Program& p, HWND bar);
 // `sets` (the text of set\sets.conf) with the counter of `section` changed from `from` to `to`.

@@ -68,8 +68,9 @@ E2E_CASE(jotline_killed_while_saving_a_long_text_leaves_the_old_or_the_new_text_
     f.Write("out.txt", old);
     auto p = std::make_unique<Program>(f, kJotExe, std::string("-S -C ") + kJotConfig);
     // Wine's edit box takes seconds to lay out megabytes of text before the window shows.
-    HWND w = p->WaitWindow([](HWND h) { return GetDlgItem(h, IDC_INPUT_TEXT) && GetDlgItem(h, IDC_INPUT_SAVE); },
-                           "input window", 90000);
+    HWND w =
+        p->WaitWindow([](HWND h) { return GetDlgItem(h, IDC_INPUT_TEXT) && GetDlgItem(h, IDC_INPUT_SAVE); },
+                      "input window", 90000);
     HWND edit = GetDlgItem(w, IDC_INPUT_TEXT);
     Check(WaitUntil([&] { return Length(edit) > 0; }, 90000), "the old text is shown");
     const LRESULT length = Length(edit);
@@ -90,8 +91,9 @@ E2E_CASE(jotline_killed_while_saving_a_long_text_leaves_the_old_or_the_new_text_
                                           std::to_string(now.size()) + " bytes, neither old nor new");
     outcome.Add(now == fresh, f.Exists(".out.txt.saving"));
   }
-  std::printf("  jotline: a save takes %lu ms; of %d kills %d left the old text, %d the new, %d came mid-save\n",
-              static_cast<unsigned long>(saveTime), kRounds, outcome.old, outcome.fresh, outcome.midSave);
+  std::printf(
+      "  jotline: a save takes %lu ms; of %d kills %d left the old text, %d the new, %d came mid-save\n",
+      static_cast<unsigned long>(saveTime), kRounds, outcome.old, outcome.fresh, outcome.midSave);
 }
 
 E2E_CASE(orvane_killed_while_saving_a_note_leaves_the_old_or_the_new_note_whole) {
@@ -122,6 +124,6 @@ E2E_CASE(orvane_killed_while_saving_a_note_leaves_the_old_or_the_new_note_whole)
     Check(content == old || content == fresh, "round " + std::to_string(round) + ": the note is cut");
     outcome.Add(content == fresh, f.Exists("note\\.n.0.xml.saving"));
   }
-  std::printf("  orvane: of %d kills %d left the old note, %d the new, %d came mid-save\n", kRounds, outcome.old,
-              outcome.fresh, outcome.midSave);
+  std::printf("  orvane: of %d kills %d left the old note, %d the new, %d came mid-save\n", kRounds,
+              outcome.old, outcome.fresh, outcome.midSave);
 }

@@ -33,7 +33,8 @@ void SaveCard(Program& p, HWND panel, const std::string& name) {
 }  // namespace
 
 E2E_CASE(programs_work_from_a_folder_with_chinese_and_blanks_in_its_path) {
-  Check(GetACP() != 936, "the system's ANSI code page is " + std::to_string(GetACP()) + ", wanted one other than 936");
+  Check(GetACP() != 936,
+        "the system's ANSI code page is " + std::to_string(GetACP()) + ", wanted one other than 936");
   Folder f(programFolder, "我的 资料\\乗傾 Orvane");
   // No hot keys, so that the case does not depend on which keys the desktop has free.
   f.Write(kJotConfig,
@@ -50,11 +51,13 @@ E2E_CASE(programs_work_from_a_folder_with_chinese_and_blanks_in_its_path) {
   Check(note.find("\t<content>路径里有中文</content>\r\n</note>") != std::string::npos, "note file: " + note);
 
   // Ids that only the contacts panel holds: the notes panel has a 1002 and a 1013 too.
-  HWND contacts = OpenPanel(p, bar, IDC_BAR_CONTACTS, {IDC_COMU_ID_LABEL, IDC_COMU_NOTE}, "the contacts panel");
+  HWND contacts =
+      OpenPanel(p, bar, IDC_BAR_CONTACTS, {IDC_COMU_ID_LABEL, IDC_COMU_NOTE}, "the contacts panel");
   SaveCard(p, contacts, "王五");
   CheckEqual(ItemText(contacts, IDC_COMU_NAME), "王五", "the card read back");
   const std::string card = f.Read("communication\\com.0.xml");
-  Check(card.find("\r\n<comu>\r\n\t<name>王五</name>\r\n\t<class>") != std::string::npos, "card file: " + card);
+  Check(card.find("\r\n<comu>\r\n\t<name>王五</name>\r\n\t<class>") != std::string::npos,
+        "card file: " + card);
 
   // Jotline as the bar starts it: by the shell, with paths relative to the program folder.
   PostMessageW(bar, WM_COMMAND, ID_CMD_JOTLINE, 0);

@@ -113,7 +113,6 @@ void Folder::Write(const std::string& relative, const std::string& data) const {
 
 bool Folder::Exists(const std::string& relative) const { return files::Exists(path_ + "\\" + relative); }
 
-
 Program::Program(const Folder& folder, const std::string& exe, const std::string& arguments,
                  const std::string& directory) {
   std::wstring cmd = L"\"" + W(folder.Path() + "\\" + exe) + L"\"";
@@ -140,19 +139,20 @@ bool Program::WaitExit(DWORD milliseconds) {
   return WaitForSingleObject(info_.hProcess, milliseconds) == WAIT_OBJECT_0;
 }
 
-
 namespace {
 
 // Waits for a top-level window of process `pid` (0: any process) that `match` accepts.
 HWND WaitTopLevel(DWORD pid, const std::function<bool(HWND)>& match, bool hiddenToo, const std::string& what,
                   DWORD timeout) {
   HWND found = nullptr;
-  WaitUntil([&] {
-    FindData d{pid, &match, nullptr, hiddenToo};
-    EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&d));
-    found = d.found;
-    return found != nullptr;
-  }, timeout);
+  WaitUntil(
+      [&] {
+        FindData d{pid, &match, nullptr, hiddenToo};
+        EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&d));
+        found = d.found;
+        return found != nullptr;
+      },
+      timeout);
   Check(found != nullptr, "no window: " + what);
   return found;
 }
@@ -167,12 +167,13 @@ std::function<bool(HWND)> HasControls(std::initializer_list<int> ids) {
 
 }  // namespace
 
-HWND Program::WaitWindow(const std::function<bool(HWND)>& match, const std::string& what, DWORD timeout) const {
+HWND Program::WaitWindow(const std::function<bool(HWND)>& match, const std::string& what,
+                         DWORD timeout) const {
   return WaitTopLevel(info_.dwProcessId, match, false, what, timeout);
 }
 
 HWND Program::WaitAnyWindow(const std::function<bool(HWND)>& match, const std::string& what,
-                           DWORD timeout) const {
+                            DWORD timeout) const {
   return WaitTopLevel(info_.dwProcessId, match, true, what, timeout);
 }
 
@@ -209,7 +210,8 @@ void Program::AnswerMessage(const std::string& text, int button, DWORD timeout) 
   const std::wstring wanted = W(text);
   HWND box = WaitWindow([&](HWND h) { return IsDialogClass(h) && ShowsText(h, wanted); },
                         "message box \"" + text + "\"", timeout);
-  PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
   WaitUntil([&] { return !IsWindow(box); });
 }
 
@@ -217,8 +219,8 @@ std::string Text(HWND hwnd) {
   // Sent, not GetWindowText: that does not ask a control of another process for its text.
   const LRESULT n = SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0);
   std::wstring s(static_cast<size_t>(n) + 1, L'\0');
-  s.resize(static_cast<size_t>(SendMessageW(hwnd, WM_GETTEXT, static_cast<WPARAM>(n + 1),
-                                            reinterpret_cast<LPARAM>(&s[0]))));
+  s.resize(static_cast<size_t>(
+      SendMessageW(hwnd, WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(&s[0]))));
   return gbk::FromWide(s);
 }
 

@@ -69,9 +69,9 @@ std::string Text(HWND hwnd);
 std::string ItemText(HWND dialog, int id);
 void SetItemText(HWND dialog, int id, const std::string& text);
 void Type(HWND control, const std::string& text);  // posts characters, as a keyboard would
-void PostKey(HWND control, int virtualKey);         // a key-down as a keyboard would
-void Click(HWND dialog, int id);                     // mouse press and release on a control
-void ClickButton(HWND dialog, int id);               // a push button or check box
+void PostKey(HWND control, int virtualKey);        // a key-down as a keyboard would
+void Click(HWND dialog, int id);                   // mouse press and release on a control
+void ClickButton(HWND dialog, int id);             // a push button or check box
 // Waits until the queued input has been handled by the window's thread.
 void Settle(HWND hwnd);
 // Whether the window's thread handles a message within `timeout` ms (a busy window does not).
@@ -96,7 +96,7 @@ struct Register {
 
 }  // namespace e2e
 
-#define E2E_CASE(name)                                                   \
-  static void name(const std::string& programFolder);                    \
-  static ::e2e::Register name##_registration(#name, &name);              \
+#define E2E_CASE(name)                                      \
+  static void name(const std::string& programFolder);       \
+  static ::e2e::Register name##_registration(#name, &name); \
   static void name(const std::string& programFolder)

@@ -11,7 +11,9 @@ const char* const kExe = "tools\\jotline\\jotline.exe";
 const char* const kConfig = "tools\\jotline\\orvane.jotline.conf";
 const std::string kStartArgs = std::string("-C ") + kConfig;
 
-HWND SetupDialog(const Program& p) { return p.WaitDialog({IDC_SETUP_OUTPUT, IDC_SETUP_HOTKEY_WINDOW}, "settings dialog"); }
+HWND SetupDialog(const Program& p) {
+  return p.WaitDialog({IDC_SETUP_OUTPUT, IDC_SETUP_HOTKEY_WINDOW}, "settings dialog");
+}
 HWND InputWindow(const Program& p) { return p.WaitDialog({IDC_INPUT_TEXT, IDC_INPUT_SIZE}, "input window"); }
 
 // Writes the configuration with the output file "out.txt" and no hot keys, so cases do not depend
@@ -20,7 +22,8 @@ void UsePlainConfig(const Folder& f, const std::string& window = "x=0\r\ny=0\r\n
   f.Write(kConfig,
           "[KEY]\r\nhotkey=0\r\n[P]\r\nhotkey=0\r\nshow=true\r\n[X]\r\noutputfile=out.txt\r\n"
           "[COLOR]\r\nborder=255,200,100\r\nbackground=255,255,240\r\ntext=0,0,128\r\n"
-          "[WINDOW]\r\n" + window);
+          "[WINDOW]\r\n" +
+              window);
 }
 
 // A double click as the mouse makes it: press, release, the second press as a double click, release.
@@ -92,7 +95,8 @@ E2E_CASE(jotline_start_stores_the_dialog_values) {
   ClickButton(dlg, IDOK);
   HWND w = StartInput(p);
   const std::string config = f.Read(kConfig);
-  Check(config.find("\r\n[P]\r\nhotkey=0\r\nshow=false\r\n") != std::string::npos, "show=false stored: " + config);
+  Check(config.find("\r\n[P]\r\nhotkey=0\r\nshow=false\r\n") != std::string::npos,
+        "show=false stored: " + config);
   Check(config.find("\r\noutputfile=笔记.txt\r\n") != std::string::npos, "output file stored: " + config);
   Check(config.find("\r\ny=40\r\n") != std::string::npos, "y stored: " + config);
   Type(GetDlgItem(w, IDC_INPUT_TEXT), "hidden words");
@@ -131,7 +135,8 @@ E2E_CASE(jotline_reads_a_long_file_whole) {
   Click(w, IDC_INPUT_QUIT);
   Check(p.WaitExit(5000), "Quit ends Jotline");
   const std::string saved = f.Read("out.txt");
-  Check(saved == big + "!", "typing goes behind the text and nothing of it is lost: " + std::to_string(saved.size()));
+  Check(saved == big + "!",
+        "typing goes behind the text and nothing of it is lost: " + std::to_string(saved.size()));
 }
 
 E2E_CASE(jotline_tab_is_inserted_at_the_caret) {
@@ -255,7 +260,8 @@ E2E_CASE(jotline_double_click_on_the_size_button_acts_once) {
   Sleep(300);  // each action shows its pressed image for 100 ms
   Settle(w);
   const SIZE s = WindowSize(w);
-  Check(s.cx == 300 && s.cy == 200, "large after a double click: " + std::to_string(s.cx) + "x" + std::to_string(s.cy));
+  Check(s.cx == 300 && s.cy == 200,
+        "large after a double click: " + std::to_string(s.cx) + "x" + std::to_string(s.cy));
 }
 
 E2E_CASE(jotline_never_saves_over_a_file_with_a_zero_byte) {
@@ -278,8 +284,8 @@ E2E_CASE(jotline_never_saves_over_a_file_it_could_not_read) {
   UsePlainConfig(f);
   f.Write("out.txt", "held by another program");
   // Another program holds the file open and shares it with nobody while Jotline starts.
-  HANDLE held = CreateFileW(gbk::ToWide(f.Path() + "\\out.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                            0, nullptr);
+  HANDLE held = CreateFileW(gbk::ToWide(f.Path() + "\\out.txt").c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
   Check(held != INVALID_HANDLE_VALUE, "the file is held");
   Program p(f, kExe, "-S " + kStartArgs);
   p.AnswerMessage(kNotLoadedWhole);
@@ -294,7 +300,10 @@ E2E_CASE(jotline_never_saves_over_a_file_it_could_not_read) {
 }
 
 E2E_CASE(jotline_window_far_off_the_screen_comes_onto_it) {
-  const struct { const char* window; LONG width, height; } cases[] = {
+  const struct {
+    const char* window;
+    LONG width, height;
+  } cases[] = {
       {"x=2147483647\r\ny=2147483647\r\ncx=0\r\ncy=0\r\n", 0, 0},
       {"x=-5000\r\ny=-5000\r\ncx=400\r\ncy=100\r\n", 400, 100},
       {"x=10\r\ny=10\r\ncx=99999\r\ncy=99999\r\n", -1, -1},  // -1: as large as the work area
@@ -310,12 +319,15 @@ E2E_CASE(jotline_window_far_off_the_screen_comes_onto_it) {
     m.cbSize = sizeof m;
     GetMonitorInfoW(MonitorFromWindow(w, MONITOR_DEFAULTTONEAREST), &m);
     const RECT& a = m.rcWork;
-    const std::string at = std::string(c.window) + " gives " + std::to_string(r.left) + "," + std::to_string(r.top) +
-                           " " + std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
-    Check(r.left >= a.left && r.top >= a.top && r.right <= a.right && r.bottom <= a.bottom, "on the screen: " + at);
+    const std::string at = std::string(c.window) + " gives " + std::to_string(r.left) + "," +
+                           std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
+                           std::to_string(r.bottom - r.top);
+    Check(r.left >= a.left && r.top >= a.top && r.right <= a.right && r.bottom <= a.bottom,
+          "on the screen: " + at);
     if (c.width > 0) Check(r.right - r.left == c.width && r.bottom - r.top == c.height, "size kept: " + at);
     if (c.width < 0) {
-      Check(r.right - r.left == a.right - a.left && r.bottom - r.top == a.bottom - a.top, "work area size: " + at);
+      Check(r.right - r.left == a.right - a.left && r.bottom - r.top == a.bottom - a.top,
+            "work area size: " + at);
     }
   }
 }

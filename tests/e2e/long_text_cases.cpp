@@ -50,7 +50,8 @@ E2E_CASE(contacts_panel_shows_a_long_one_line_note_and_takes_keys) {
   Folder f(programFolder);
   const std::string text = OneLine(100 * 1024);
   const std::string card =
-      "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>李四</name>\r\n\t<class>0</class>\r\n"
+      "<?xml version=\"1.0\" "
+      "encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>李四</name>\r\n\t<class>0</class>\r\n"
       "\t<sex>male</sex>\r\n\t<birthday>1980- 0- 0</birthday>\r\n\t<Tel class=\"Office\"></Tel>\r\n"
       "\t<Tel class=\"home\"></Tel>\r\n\t<Tel class=\"handset\"></Tel>\r\n\t<Tel class=\"BP\"></Tel>\r\n"
       "\t<email></email>\r\n\t<email></email>\r\n\t<companyweb></companyweb>\r\n\t<homepage></homepage>\r\n"
@@ -59,10 +60,9 @@ E2E_CASE(contacts_panel_shows_a_long_one_line_note_and_takes_keys) {
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
   HWND panel = OpenPanel(p, bar, IDC_BAR_CONTACTS, {IDC_COMU_ID_LABEL, IDC_COMU_NOTE}, "the contacts panel");
-  const std::string saved = LoadTypeAndSave(f, p, panel, IDC_COMU_PREVIOUS, IDC_COMU_ID_LABEL, IDC_COMU_NOTE,
-                                            IDC_COMU_SAVE, text,
-                                            "Message send to communication\\com.0.xml Sucesful!",
-                                            "communication\\com.0.xml");
+  const std::string saved =
+      LoadTypeAndSave(f, p, panel, IDC_COMU_PREVIOUS, IDC_COMU_ID_LABEL, IDC_COMU_NOTE, IDC_COMU_SAVE, text,
+                      "Message send to communication\\com.0.xml Sucesful!", "communication\\com.0.xml");
   Check(saved == card + Envelope("note", text + "x") + "\r\n</comu>", "the card saved with the long note");
   ExitBar(p, bar);
 }
@@ -79,11 +79,12 @@ E2E_CASE(notes_panel_shows_a_long_note_and_takes_keys) {
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
   HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_ID}, "the notes panel");
-  const std::string saved = LoadTypeAndSave(f, p, panel, IDC_NOTE_PREVIOUS, IDC_NOTE_ID, IDC_NOTE_TEXT,
-                                            IDC_NOTE_SAVE, text, "Message send to note\\n.0.xml Sucesful!",
-                                            "note\\n.0.xml");
+  const std::string saved =
+      LoadTypeAndSave(f, p, panel, IDC_NOTE_PREVIOUS, IDC_NOTE_ID, IDC_NOTE_TEXT, IDC_NOTE_SAVE, text,
+                      "Message send to note\\n.0.xml Sucesful!", "note\\n.0.xml");
   const std::string content = Envelope("content", text + "x") + "\r\n</note>";
-  Check(saved.size() > content.size() && saved.compare(saved.size() - content.size(), content.size(), content) == 0,
+  Check(saved.size() > content.size() &&
+            saved.compare(saved.size() - content.size(), content.size(), content) == 0,
         "the note saved with the long text");
   ExitBar(p, bar);
 }

@@ -33,7 +33,8 @@ E2E_CASE(notes_panel_saves_a_note_follows_the_bar_and_keeps_the_counter) {
   const std::string sets = WithCounter(f.Read("set\\sets.conf"), "NOTE", 0, 1);
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
-  HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_TYPE, IDC_NOTE_SAVE}, "the notes panel");
+  HWND panel =
+      OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_TYPE, IDC_NOTE_SAVE}, "the notes panel");
   CheckEqual(ItemText(panel, IDC_NOTE_TYPE), "普通", "type list");
   CheckEqual(ItemText(panel, IDC_NOTE_ID), "id:", "id label before any note");
 
@@ -53,14 +54,16 @@ E2E_CASE(notes_panel_saves_a_note_follows_the_bar_and_keeps_the_counter) {
 
   const std::string note = f.Read("note\\n.0.xml");
   const std::string built = Between(note, "<buildtime>", "</buildtime>");
-  Check(built == Stamp(before) || built == Stamp(after), "build time " + built + " is the save time " + Stamp(after));
+  Check(built == Stamp(before) || built == Stamp(after),
+        "build time " + built + " is the save time " + Stamp(after));
   const std::string modified = Between(note, "<modifytime>", "</modifytime>");
   Check(modified == Stamp(before) || modified == Stamp(after), "modify time " + modified);
-  CheckEqual(note,
-             "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>1</type>\r\n\t<buildtime>" + built +
-                 "</buildtime>\r\n\t<modifytime>" + modified + "</modifytime>\r\n\t<content>" + text +
-                 "</content>\r\n</note>",
-             "note file");
+  CheckEqual(
+      note,
+      "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>1</type>\r\n\t<buildtime>" +
+          built + "</buildtime>\r\n\t<modifytime>" + modified + "</modifytime>\r\n\t<content>" + text +
+          "</content>\r\n</note>",
+      "note file");
 
   SetWindowPos(bar, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   Settle(bar);
@@ -80,7 +83,8 @@ E2E_CASE(notes_panel_diary_line_typing_replaces_its_trailing_blank) {
   Folder f(programFolder);
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
-  HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_TYPE, IDC_NOTE_SAVE}, "the notes panel");
+  HWND panel =
+      OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_TYPE, IDC_NOTE_SAVE}, "the notes panel");
   HWND types = GetDlgItem(panel, IDC_NOTE_TYPE);
   // The Down key in the type list moves from "普通" to "日记", as a user picks it.
   PostKey(GetWindow(types, GW_CHILD), VK_DOWN);
@@ -89,7 +93,8 @@ E2E_CASE(notes_panel_diary_line_typing_replaces_its_trailing_blank) {
   SYSTEMTIME t;
   GetLocalTime(&t);
   char line[96];
-  std::snprintf(line, sizeof line, "    \t%2d 月 %2d 日,%4d\t星期 %1d\r\n  ", t.wMonth, t.wDay, t.wYear, t.wDayOfWeek);
+  std::snprintf(line, sizeof line, "    \t%2d 月 %2d 日,%4d\t星期 %1d\r\n  ", t.wMonth, t.wDay, t.wYear,
+                t.wDayOfWeek);
   CheckEqual(ItemText(panel, IDC_NOTE_TEXT), line, "the diary line");
   const std::string diary(line, std::strlen(line) - 1);  // without its trailing blank
   Type(GetDlgItem(panel, IDC_NOTE_TEXT), "晴");

@@ -126,7 +126,8 @@ E2E_CASE(orvane_tray_icon_opens_its_menu_and_toggles_on_double_click) {
   PostKey(menu, VK_ESCAPE);
   Check(WaitUntil([&] { return !IsWindowVisible(menu); }), "Esc closes the tray menu");
   PostMessageW(bar, WM_TRAY_NOTIFY, IDR_TRAY_MENU, WM_LBUTTONDBLCLK);
-  Check(WaitUntil([&] { return !IsWindowVisible(bar); }), "a double click runs the first item: the bar hides");
+  Check(WaitUntil([&] { return !IsWindowVisible(bar); }),
+        "a double click runs the first item: the bar hides");
   PostMessageW(bar, WM_TRAY_NOTIFY, IDR_TRAY_MENU, WM_LBUTTONDBLCLK);
   Check(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }), "and shows again");
   Exit(p, bar, f);

@@ -21,7 +21,10 @@ class FakeClock : public svc::Clock {
 
 class FakeShell : public svc::Shell {
  public:
-  struct Call { std::string verb, file, parameters; bool showNormal; };
+  struct Call {
+    std::string verb, file, parameters;
+    bool showNormal;
+  };
   std::vector<Call> calls;
   bool result = true;
   bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
@@ -33,8 +36,12 @@ class FakeShell : public svc::Shell {
 
 class FakeHotKeys : public svc::HotKeys {
  public:
-  struct Registration { svc::NativeWindow window; int id; unsigned modifiers, virtualKey; };
-  std::vector<Registration> registered;  // currently held
+  struct Registration {
+    svc::NativeWindow window;
+    int id;
+    unsigned modifiers, virtualKey;
+  };
+  std::vector<Registration> registered;              // currently held
   std::vector<std::pair<unsigned, unsigned>> taken;  // (modifiers, key) held by other programs
   bool Register(svc::NativeWindow window, int id, unsigned modifiers, unsigned virtualKey) override {
     for (auto& t : taken)
@@ -44,27 +51,35 @@ class FakeHotKeys : public svc::HotKeys {
   }
   void Unregister(svc::NativeWindow window, int id) override {
     for (auto it = registered.begin(); it != registered.end(); ++it)
-      if (it->window == window && it->id == id) { registered.erase(it); return; }
+      if (it->window == window && it->id == id) {
+        registered.erase(it);
+        return;
+      }
   }
   bool Holds(int id) const {
-    for (auto& r : registered) if (r.id == id) return true;
+    for (auto& r : registered)
+      if (r.id == id) return true;
     return false;
   }
 };
 
 class FakePrompts : public svc::Prompts {
  public:
-  struct Box { svc::NativeWindow owner; std::string text, caption; unsigned style; };
+  struct Box {
+    svc::NativeWindow owner;
+    std::string text, caption;
+    unsigned style;
+  };
   std::vector<Box> boxes;
   std::deque<int> answers;  // message box answers, in order; OK when the script runs out
   // Runs while a box is open, as other messages are handled during a real box's own loop.
   std::function<void(const Box&)> whileShown;
-  std::deque<std::pair<bool, std::string>> saveAs;  // (OK?, path)
+  std::deque<std::pair<bool, std::string>> saveAs;   // (OK?, path)
   std::deque<std::pair<bool, svc::Colour>> colours;  // (OK?, colour)
   std::vector<svc::Colour> colourPresets;
 
   int ShowMessage(svc::NativeWindow owner, const std::string& text, const std::string& caption,
-                 unsigned style) override {
+                  unsigned style) override {
     boxes.push_back({owner, text, caption, style});
     if (whileShown) whileShown(boxes.back());
     if (answers.empty()) return svc::kIdOk;
@@ -91,7 +106,12 @@ class FakePrompts : public svc::Prompts {
 
 class FakeTray : public svc::Tray {
  public:
-  struct Icon { svc::NativeWindow owner; unsigned id, callbackMessage; int iconId; std::string tip; };
+  struct Icon {
+    svc::NativeWindow owner;
+    unsigned id, callbackMessage;
+    int iconId;
+    std::string tip;
+  };
   std::vector<Icon> icons;  // in the notification area now
   bool accept = true;
   int removals = 0;
@@ -104,7 +124,10 @@ class FakeTray : public svc::Tray {
   void Remove(svc::NativeWindow owner, unsigned id) override {
     ++removals;
     for (auto it = icons.begin(); it != icons.end(); ++it)
-      if (it->owner == owner && it->id == id) { icons.erase(it); return; }
+      if (it->owner == owner && it->id == id) {
+        icons.erase(it);
+        return;
+      }
   }
 };
 

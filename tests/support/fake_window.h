@@ -37,7 +37,10 @@ class FakeWindow : public ui::Window {
   int endResult = 0;  // 0 while the dialog runs
   int focused = 0;
   bool foreground = false;
-  struct ShownMenu { int menuId, x, y; ui::PopupMenu how; };
+  struct ShownMenu {
+    int menuId, x, y;
+    ui::PopupMenu how;
+  };
   std::vector<ShownMenu> menus;
   std::map<int, int> firstMenuCommands;  // menu id -> command of its first item
 

@@ -6,10 +6,16 @@
 
 namespace {
 
-struct Entry { char letter; std::string value; };
+struct Entry {
+  char letter;
+  std::string value;
+};
 
 TEST(Args, ParsesOptionsAndValues) {
-  const struct { std::string line; std::vector<Entry> entries; } cases[] = {
+  const struct {
+    std::string line;
+    std::vector<Entry> entries;
+  } cases[] = {
       {"-C tools\\jotline\\orvane.jotline.conf", {{'C', "tools\\jotline\\orvane.jotline.conf"}}},
       {"-S -C x.conf", {{'S', ""}, {'C', "x.conf"}}},
       {"-Cx.conf", {{'C', "x.conf"}}},

@@ -56,14 +56,11 @@ const struct {
   int control;
   const char* text;
 } kTexts[] = {
-    {IDC_COMU_NAME, "张三"},          {IDC_COMU_BIRTH_YEAR, "1975"},
-    {IDC_COMU_OFFICE_PHONE, "010-1"}, {IDC_COMU_HOME_PHONE, "010-2"},
-    {IDC_COMU_MOBILE_PHONE, "139"},   {IDC_COMU_PAGER, "191"},
-    {IDC_COMU_EMAIL, "a@b"},          {IDC_COMU_EMAIL2, "c@d"},
-    {IDC_COMU_COMPANY_WEB, "http://c"}, {IDC_COMU_HOME_PAGE, "http://h"},
-    {IDC_COMU_OICQ, "10000"},         {IDC_COMU_ICQ, "20000"},
-    {IDC_COMU_ADDRESS, "北京"},       {IDC_COMU_POSTAL_CODE, "100000"},
-    {IDC_COMU_NOTE, "第一行\r\n第二行"},
+    {IDC_COMU_NAME, "张三"},          {IDC_COMU_BIRTH_YEAR, "1975"},    {IDC_COMU_OFFICE_PHONE, "010-1"},
+    {IDC_COMU_HOME_PHONE, "010-2"},   {IDC_COMU_MOBILE_PHONE, "139"},   {IDC_COMU_PAGER, "191"},
+    {IDC_COMU_EMAIL, "a@b"},          {IDC_COMU_EMAIL2, "c@d"},         {IDC_COMU_COMPANY_WEB, "http://c"},
+    {IDC_COMU_HOME_PAGE, "http://h"}, {IDC_COMU_OICQ, "10000"},         {IDC_COMU_ICQ, "20000"},
+    {IDC_COMU_ADDRESS, "北京"},       {IDC_COMU_POSTAL_CODE, "100000"}, {IDC_COMU_NOTE, "第一行\r\n第二行"},
 };
 const int kLists[] = {IDC_COMU_CLASS, IDC_COMU_BIRTH_MONTH, IDC_COMU_BIRTH_DAY};
 
@@ -90,8 +87,8 @@ const char* const kFullCard =
 
 TEST(ComuDlg, InitialisationFillsTheListsWithoutChoosingAndShowsNoId) {
   Comu c;
-  EXPECT_EQ(c.w[IDC_COMU_CLASS].items,
-            (std::vector<std::string>{"朋友", "同事", "同学", "老师", "亲属", "领导", "下属", "伙伴", "其它"}));
+  EXPECT_EQ(c.w[IDC_COMU_CLASS].items, (std::vector<std::string>{"朋友", "同事", "同学", "老师", "亲属",
+                                                                 "领导", "下属", "伙伴", "其它"}));
   const std::vector<std::string>& months = c.w[IDC_COMU_BIRTH_MONTH].items;
   ASSERT_EQ(months.size(), 12u);
   EXPECT_EQ(months[0], " 1");
@@ -258,14 +255,17 @@ TEST(ComuDlg, ANewCardNeverTakesTheFileOfACardOnDisk) {
       {"maxid=abc\r\n", {}, {}, 0, "maxid=1\r\n"},
       {"maxid=-3\r\n", {}, {}, 0, "maxid=1\r\n"},
       {"maxid=10\r\n", {2}, {}, 10, "maxid=11\r\n"},
-      {"maxid=0\r\n", {}, {"com.7.bak", "com.x.xml", "com.08.xml", "n.9.xml", "com.-9.xml", "COM.4.XML"}, 5,
+      {"maxid=0\r\n",
+       {},
+       {"com.7.bak", "com.x.xml", "com.08.xml", "n.9.xml", "com.-9.xml", "COM.4.XML"},
+       5,
        "maxid=6\r\n"},
   };
   for (const auto& k : cases) {
     Comu after(k.comu, k.cards);
     for (const char* other : k.others) after.bar.dir.Write(std::string("communication/") + other, "x");
     files::CreateFolder("communication\\com.30.xml");  // a folder is no card
-    after.dlg.OnInitDialog();  // opened again over those files
+    after.dlg.OnInitDialog();                          // opened again over those files
     after.Click(IDC_COMU_NEW);
     EXPECT_EQ(after.Label(), std::to_string(k.newId) + ":") << k.comu;
     after.w[IDC_COMU_NAME].text = "新";

@@ -37,8 +37,9 @@ TEST(ConfigFile, EmptyFileIsLoadedAndSavesEmpty) {
 
 TEST(ConfigFile, SectionLookupMatchesTheExactSectionLineOnly) {
   TempDir dir;
-  dir.Write("s.conf",
-            "hotkey=0\n[SYS] \nhotkey=1\n[sys]\nhotkey=2\n[SYS]\nhotkey=3\n[NOTE]\nmaxid=4\n[SYS]\nmaxid=5\n");
+  dir.Write(
+      "s.conf",
+      "hotkey=0\n[SYS] \nhotkey=1\n[sys]\nhotkey=2\n[SYS]\nhotkey=3\n[NOTE]\nmaxid=4\n[SYS]\nmaxid=5\n");
   CConfigFile c;
   ASSERT_EQ(c.Open("s.conf"), 1);
   EXPECT_EQ(c.Get("SYS", "hotkey"), "3");
@@ -119,12 +120,18 @@ TEST(ConfigFile, TypedGettersFallBackOnMissingOrUnreadableValues) {
             "top=7\n[S]\nnum= -12x\nbig=99999999999\nword=abc\nempty=\nyes=true\nno=false\nTrue=True\n"
             "[T]\nnum=5\n");
   CConfigFile c;
-  const struct { const char* section; const char* key; long asLong; int asInt; int asBool; } cases[] = {
+  const struct {
+    const char* section;
+    const char* key;
+    long asLong;
+    int asInt;
+    int asBool;
+  } cases[] = {
       // fallbacks: long 40, int 41, bool -1 (tried with true and with false: -1 means it fell back)
-      {"S", "num", -12, -12, -1},       {"T", "num", 5, 5, -1},   {"S", "big", 99999999999, 2147483647, -1},
-      {"S", "word", 40, 41, -1},        {"S", "empty", 40, 41, -1}, {"S", "yes", 40, 41, 1},
-      {"S", "no", 40, 41, 0},           {"S", "True", 40, 41, -1}, {"S", "top", 40, 41, -1},
-      {"S", "missing", 40, 41, -1},     {nullptr, "top", 7, 7, -1}, {nullptr, "num", -12, -12, -1},
+      {"S", "num", -12, -12, -1},   {"T", "num", 5, 5, -1},     {"S", "big", 99999999999, 2147483647, -1},
+      {"S", "word", 40, 41, -1},    {"S", "empty", 40, 41, -1}, {"S", "yes", 40, 41, 1},
+      {"S", "no", 40, 41, 0},       {"S", "True", 40, 41, -1},  {"S", "top", 40, 41, -1},
+      {"S", "missing", 40, 41, -1}, {nullptr, "top", 7, 7, -1}, {nullptr, "num", -12, -12, -1},
       {nullptr, "no", 40, 41, 0},
   };
   for (int loaded = 0; loaded < 2; ++loaded) {

@@ -32,9 +32,9 @@ ContactRecord FullCard() {
 
 // Every field of the record, for whole-record comparisons.
 auto Fields(const ContactRecord& c) {
-  return std::make_tuple(c.name, c.classIndex, c.male, c.birthYear, c.birthMonth, c.birthDay,
-                         c.officePhone, c.homePhone, c.mobilePhone, c.pager, c.email, c.email2,
-                         c.companyWeb, c.homePage, c.oicq, c.icq, c.address, c.postalCode, c.note);
+  return std::make_tuple(c.name, c.classIndex, c.male, c.birthYear, c.birthMonth, c.birthDay, c.officePhone,
+                         c.homePhone, c.mobilePhone, c.pager, c.email, c.email2, c.companyWeb, c.homePage,
+                         c.oicq, c.icq, c.address, c.postalCode, c.note);
 }
 
 struct ContactFile : RecordFixture, ::testing::Test {
@@ -69,7 +69,11 @@ TEST_F(ContactFile, WritesTheFixedLayoutWithTheBirthdayPaddedToTwoPlaces) {
 }
 
 TEST_F(ContactFile, BirthdayLineForEachSelection) {
-  const struct { int month, day; std::string line; int readMonth, readDay; } cases[] = {
+  const struct {
+    int month, day;
+    std::string line;
+    int readMonth, readDay;
+  } cases[] = {
       {3, 10, "\t<birthday>1975- 3-10</birthday>", 3, 10},
       {0, 0, "\t<birthday>1975- 0- 0</birthday>", 0, 0},
       {11, 30, "\t<birthday>1975-11-30</birthday>", 11, 30},
@@ -116,12 +120,12 @@ TEST_F(ContactFile, NothingSelectedStoresMinusOne) {
 }
 
 TEST_F(ContactFile, SexIsMaleOnlyForTheExactLine) {
-  const struct { std::string line; int male; } cases[] = {
-      {"\t<sex>male</sex>", 1},
-      {"\t<sex>male</sex> ", 0},
-      {"\t<sex>Male</sex>", 0},
-      {"<sex>male</sex>", 0},
-      {"\t<sex>female</sex>", 0},
+  const struct {
+    std::string line;
+    int male;
+  } cases[] = {
+      {"\t<sex>male</sex>", 1}, {"\t<sex>male</sex> ", 0},  {"\t<sex>Male</sex>", 0},
+      {"<sex>male</sex>", 0},   {"\t<sex>female</sex>", 0},
   };
   for (const auto& c : cases) {
     std::string bytes = Write(FullCard());
@@ -168,16 +172,21 @@ TEST_F(ContactFile, CutOffCardsKeepWhatWasReadAndOnlyAMissingNoteLineSaysSo) {
 }
 
 TEST_F(ContactFile, DamagedLines) {
-  const struct { std::string from, to; bool ok; std::string ContactRecord::*field; std::string value; } cases[] = {
+  const struct {
+    std::string from, to;
+    bool ok;
+    std::string ContactRecord::*field;
+    std::string value;
+  } cases[] = {
       {"\t<name>张三</name>", "\t<name>张</name>三</name>", true, &ContactRecord::name, "张"},
       {"\t<name>张三</name>", "\t<name>张三", false, &ContactRecord::name, ""},
       {"\t<class>4</class>", "\t<class>4", false, &ContactRecord::name, "张三"},
-      {"\t<birthday>1975- 3-10</birthday>", "\t<birthday>1975</birthday>", false,
-       &ContactRecord::birthYear, ""},
+      {"\t<birthday>1975- 3-10</birthday>", "\t<birthday>1975</birthday>", false, &ContactRecord::birthYear,
+       ""},
       {"\t<birthday>1975- 3-10</birthday>", "\t<birthday>1975- 3</birthday>", false,
        &ContactRecord::birthYear, "1975"},
-      {"\t<birthday>1975- 3-10</birthday>", "\t<birthday>1975- 3-10", false,
-       &ContactRecord::birthYear, "1975"},
+      {"\t<birthday>1975- 3-10</birthday>", "\t<birthday>1975- 3-10", false, &ContactRecord::birthYear,
+       "1975"},
       {"\t<email>c@d</email>", "\t<email>c@d", false, &ContactRecord::email, "a@b"},
       // The closing tag without the opening one gives an empty field and reading goes on.
       {"\t<oicq>10000</oicq>", "\t10000</oicq>", true, &ContactRecord::oicq, ""},

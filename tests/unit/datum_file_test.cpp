@@ -12,8 +12,7 @@ struct DatumFile : RecordFixture, ::testing::Test {
   std::string Write(const std::string& content, const std::string& foundDate = "",
                     const std::vector<DatumLink>& links = {}) {
     return Written([&](std::string& f) {
-      EXPECT_TRUE(xml.WriteDatum(f, "T", "未分类", content, kHref, kSchema, foundDate, "S", "K",
-                                 links));
+      EXPECT_TRUE(xml.WriteDatum(f, "T", "未分类", content, kHref, kSchema, foundDate, "S", "K", links));
     });
   }
   // Reads a whole card; the record starts with marks so that untouched fields show.
@@ -29,23 +28,32 @@ struct DatumFile : RecordFixture, ::testing::Test {
 TEST_F(DatumFile, WritesTheFixedLayoutWithTheContentEscaped) {
   EXPECT_EQ(Write("a<b&c>d"),
             "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n"
-            "<!DOCTYPE datum SYSTEM \"" + kSchema + "\">\r\n"
-            "\t\t\t\t\t\t\t<!-- copy from " + kCardDoctypeUrl + " -->\r\n"
-            "<?xml-stylesheet type=\"text/xsl\" href=\"" + kHref + "\"?>\r\n"
-            "\r\n"
-            "<datum>\r\n"
-            "\t<title>T</title>\r\n"
-            "\t<class>未分类</class>\r\n"
-            "\t<founddate>2003-5-7 9:4</founddate>\r\n"
-            "\t<modifieddate>2003-5-7 9:4</modifieddate>\r\n"
-            "\t<source>S</source>\r\n"
-            "\t<keyword>K</keyword>\r\n"
-            "\t<content>\r\n"
-            "\t\t<part>a\xA1\xDA" "b\xA1\xEA" "c\xA1\xDB" "d</part>\r\n"
-            "\t</content>\r\n"
-            "\t<correlativelink>\r\n"
-            "\t</correlativelink>\r\n"
-            "</datum>");
+            "<!DOCTYPE datum SYSTEM \"" +
+                kSchema +
+                "\">\r\n"
+                "\t\t\t\t\t\t\t<!-- copy from " +
+                kCardDoctypeUrl +
+                " -->\r\n"
+                "<?xml-stylesheet type=\"text/xsl\" href=\"" +
+                kHref +
+                "\"?>\r\n"
+                "\r\n"
+                "<datum>\r\n"
+                "\t<title>T</title>\r\n"
+                "\t<class>未分类</class>\r\n"
+                "\t<founddate>2003-5-7 9:4</founddate>\r\n"
+                "\t<modifieddate>2003-5-7 9:4</modifieddate>\r\n"
+                "\t<source>S</source>\r\n"
+                "\t<keyword>K</keyword>\r\n"
+                "\t<content>\r\n"
+                "\t\t<part>a\xA1\xDA"
+                "b\xA1\xEA"
+                "c\xA1\xDB"
+                "d</part>\r\n"
+                "\t</content>\r\n"
+                "\t<correlativelink>\r\n"
+                "\t</correlativelink>\r\n"
+                "</datum>");
   const std::string url = kCardDoctypeUrl, path = "/subject/doc/vosk_xml_1.0/02_2003_datum01.dtd";
   EXPECT_EQ(url.find(path), url.size() - path.size());
 }
@@ -57,7 +65,9 @@ TEST_F(DatumFile, EscapeIsOneWay) {
 }
 
 TEST_F(DatumFile, OneContentLineIsOnePartLine) {
-  const struct { std::string content, parts, readBack; } cases[] = {
+  const struct {
+    std::string content, parts, readBack;
+  } cases[] = {
       {"x\r\ny", "\t\t<part>x</part>\r\n\t\t<part>y</part>\r\n", "x\r\ny"},
       {"x\r\n", "\t\t<part>x</part>\r\n\t\t<part></part>\r\n", "x\r\n"},
       {"", "\t\t<part></part>\r\n", ""},
@@ -66,8 +76,7 @@ TEST_F(DatumFile, OneContentLineIsOnePartLine) {
   };
   for (const auto& c : cases) {
     const std::string bytes = Write(c.content);
-    EXPECT_NE(bytes.find("\t<content>\r\n" + c.parts + "\t</content>\r\n"), std::string::npos)
-        << c.content;
+    EXPECT_NE(bytes.find("\t<content>\r\n" + c.parts + "\t</content>\r\n"), std::string::npos) << c.content;
     EXPECT_EQ(Read(bytes).content, c.readBack);
   }
 }
@@ -151,10 +160,12 @@ TEST_F(DatumFile, DamagedHeads) {
 
 TEST_F(DatumFile, ContentEndsAtTheFirstLineThatIsNotAPart) {
   const std::string card = Write("x\r\ny");
-  const struct { std::string from, to, content; } cases[] = {
+  const struct {
+    std::string from, to, content;
+  } cases[] = {
       {"\t\t<part>x</part>\r\n\t\t<part>y</part>\r\n", "", ""},  // no part line at all
       {"\t\t<part>y</part>", "\t\tjunk", "x"},
-      {"\t\t<part>y</part>", "\t\t<part>y", "x"},                 // unclosed, ended by CR LF
+      {"\t\t<part>y</part>", "\t\t<part>y", "x"},  // unclosed, ended by CR LF
       {"\t\t<part>x</part>", "<part>x</part>tail", "x\r\ny"},
       {"\t</content>\r\n\t<correlativelink>\r\n\t</correlativelink>\r\n</datum>", "", "x\r\ny"},
   };
@@ -163,7 +174,9 @@ TEST_F(DatumFile, ContentEndsAtTheFirstLineThatIsNotAPart) {
 
 TEST_F(DatumFile, PartLinesBrokenByALoneCrOrLfKeepTheirBytes) {
   const std::string card = Write("x\r\ny");
-  const struct { std::string part, content; } cases[] = {
+  const struct {
+    std::string part, content;
+  } cases[] = {
       {"\t\t<part>a\nb</part>", "a\nb\r\ny"},
       {"\t\t<part>a\rb\rc</part>", "a\rb\rc\r\ny"},
       {"\t\t<part>a\r</part>", "a\r\r\ny"},  // the byte the CR eats is the tag's '<'

@@ -7,12 +7,16 @@
 namespace {
 
 TEST(HotKey, SplitsStoredValues) {
-  const struct { long value; unsigned modifiers; unsigned key; } cases[] = {
+  const struct {
+    long value;
+    unsigned modifiers;
+    unsigned key;
+  } cases[] = {
       {583, svc::kModControl, 'G'},
       {0x0447, svc::kModAlt, 'G'},
       {0x0147, svc::kModShift, 'G'},
       {0x0647, svc::kModControl | svc::kModAlt, 'G'},
-      {0x0847, 0, 'G'},                      // the extended-key flag is dropped
+      {0x0847, 0, 'G'},                                                   // the extended-key flag is dropped
       {0x7F0747, svc::kModShift | svc::kModControl | svc::kModAlt, 'G'},  // higher bits dropped
   };
   for (const auto& c : cases) {

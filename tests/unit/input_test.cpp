@@ -60,8 +60,12 @@ std::string WindowConfig(int x, int y, int cx, int cy) {
 }
 
 TEST(Input, PlacesTheWindowFromTheConfiguration) {
-  const struct { int x, y, cx, cy; ui::Rect rect; int editW, editH; } cases[] = {
-      {0, 0, 0, 0, {20, 30, 155, 63}, 0, 0},          // template place and size, edit untouched
+  const struct {
+    int x, y, cx, cy;
+    ui::Rect rect;
+    int editW, editH;
+  } cases[] = {
+      {0, 0, 0, 0, {20, 30, 155, 63}, 0, 0},            // template place and size, edit untouched
       {100, 50, 100, 20, {100, 50, 241, 89}, 140, 25},  // raised to 141 x 39
       {0, 0, 400, 300, {20, 30, 420, 330}, 399, 286},
       {5, 0, 0, 0, {5, 0, 140, 33}, 0, 0},
@@ -79,7 +83,11 @@ TEST(Input, PlacesTheWindowFromTheConfiguration) {
 
 TEST(Input, KeepsTheWindowWholeOnTheWorkArea) {
   // The fake's work area is 0,0 to 1024,738; the template puts the window at 20,30, 135 x 33.
-  const struct { int x, y, cx, cy; ui::Rect rect; int editW, editH; } cases[] = {
+  const struct {
+    int x, y, cx, cy;
+    ui::Rect rect;
+    int editW, editH;
+  } cases[] = {
       {2147483647, 2147483647, 0, 0, {889, 705, 1024, 738}, 0, 0},
       {-5000, 100, 0, 0, {0, 100, 135, 133}, 0, 0},
       {-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647, {0, 0, 1024, 738}, 1023, 724},
@@ -97,7 +105,9 @@ TEST(Input, KeepsTheWindowWholeOnTheWorkArea) {
     EXPECT_EQ(f.w[IDC_INPUT_TEXT].height, c.editH) << at;
   }
   // A second monitor to the left of the first.
-  InputFixture second(WindowConfig(-100, 30, 0, 0), [](InputFixture& f) { f.w.workArea = {-1280, 0, 0, 1000}; });
+  InputFixture second(WindowConfig(-100, 30, 0, 0), [](InputFixture& f) {
+    f.w.workArea = {-1280, 0, 0, 1000};
+  });
   EXPECT_EQ(second.w.rect.left, -135);
   EXPECT_EQ(second.w.rect.top, 30);
 }
@@ -140,7 +150,11 @@ TEST(Input, SaveFailureIsShownAndTheTextStays) {
 }
 
 TEST(Input, QuitSavesAndEndsWithOkBackToSettingsWithCancelEscWithoutSaving) {
-  const struct { int command; int result; std::string file; } cases[] = {
+  const struct {
+    int command;
+    int result;
+    std::string file;
+  } cases[] = {
       {IDC_INPUT_QUIT, ui::kResultOk, "typed"},
       {IDC_INPUT_SETTINGS, ui::kResultCancel, "typed"},
       {ui::kResultCancel, ui::kResultCancel, "before"},
@@ -162,7 +176,11 @@ TEST(Input, QuitSavesAndEndsWithOkBackToSettingsWithCancelEscWithoutSaving) {
 // it with less than it holds. The user is told at once, and the file is never saved over.
 TEST(Input, NeverSavesOverAFileItDidNotLoadWhole) {
   const std::string zero("ab\0cd\r\n尾", 9);
-  const struct { const char* name; std::function<void(InputFixture&)> make; std::string box; } cases[] = {
+  const struct {
+    const char* name;
+    std::function<void(InputFixture&)> make;
+    std::string box;
+  } cases[] = {
       {"zero byte", [&](InputFixture& f) { f.dir.Write("out.txt", zero); }, "ab"},
       // The host's file layer reads regular files only: a pipe stands for a file that cannot be read.
       {"unreadable", [](InputFixture&) { ASSERT_EQ(::mkfifo("out.txt", 0644), 0); }, ""},
@@ -202,7 +220,10 @@ TEST(Input, NeverSavesOverAFileItDidNotLoadWhole) {
 
 TEST(Input, ADoubleClickOnAButtonActsOnce) {
   // A double click sends the click code and then the double-click code.
-  const struct { int button; std::function<bool(InputFixture&)> ranOnce; } cases[] = {
+  const struct {
+    int button;
+    std::function<bool(InputFixture&)> ranOnce;
+  } cases[] = {
       {IDC_INPUT_SIZE, [](InputFixture& f) { return f.input.Large() && f.w.rect.Width() == 300; }},
       {IDC_INPUT_TOGGLE_TEXT, [](InputFixture& f) { return !f.input.TextShown(); }},
       {IDC_INPUT_HIDE, [](InputFixture& f) { return !f.input.WindowShown() && !f.w.shown; }},

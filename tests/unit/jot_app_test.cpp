@@ -70,7 +70,8 @@ TEST(JotApp, StoreOptionsChangeOnlyTheirKeys) {
   EXPECT_EQ(runner.ran, (std::vector<int>{IDD_JOT_SETUP}));
 
   dir.Write("orvane.jotline.conf", kJotConfig);
-  CJotApp(s.services, runner).Run("-s -h 1 -k 2 -f f -d 1,1,1 -b 2,2,2 -t 3,3,3 -x 4 -y 5 -w 6 -g 7 -i false");
+  CJotApp(s.services, runner)
+      .Run("-s -h 1 -k 2 -f f -d 1,1,1 -b 2,2,2 -t 3,3,3 -x 4 -y 5 -w 6 -g 7 -i false");
   EXPECT_EQ(dir.Read("orvane.jotline.conf"),
             "# Jotline\r\n[KEY]\r\nhotkey=1\r\n[P]\r\nhotkey=2\r\nshow=false\r\n[X]\r\noutputfile=f\r\n"
             "[COLOR]\r\nborder=1,1,1\r\nbackground=2,2,2\r\ntext=3,3,3\r\n"

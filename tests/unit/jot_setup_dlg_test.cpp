@@ -32,8 +32,12 @@ TEST(JotSetupDlg, LoadsEveryValueIntoItsControl) {
   EXPECT_EQ(f.w[IDC_SETUP_TEXT].text, "0,0,128");
   EXPECT_EQ(f.w[IDC_SETUP_X].text, "0");
   EXPECT_FALSE(f.w[IDC_SETUP_HIDE_TEXT].checked);
-  const struct { int id, low, high; } spins[] = {{IDC_SETUP_X_SPIN, 0, 5000}, {IDC_SETUP_Y_SPIN, 0, 2000},
-                                                 {IDC_SETUP_WIDTH_SPIN, 0, 2000}, {IDC_SETUP_HEIGHT_SPIN, 0, 1000}};
+  const struct {
+    int id, low, high;
+  } spins[] = {{IDC_SETUP_X_SPIN, 0, 5000},
+               {IDC_SETUP_Y_SPIN, 0, 2000},
+               {IDC_SETUP_WIDTH_SPIN, 0, 2000},
+               {IDC_SETUP_HEIGHT_SPIN, 0, 1000}};
   for (const auto& sp : spins) {
     EXPECT_EQ(f.w[sp.id].spinLow, sp.low);
     EXPECT_EQ(f.w[sp.id].spinHigh, sp.high);
@@ -64,19 +68,36 @@ TEST(JotSetupDlg, StartStoresTheControlsValues) {
   f.w[IDC_SETUP_HIDE_TEXT].checked = true;
   f.dlg.OnCommand(ui::kResultOk, 0);
   EXPECT_EQ(f.w.endResult, ui::kResultOk);
-  EXPECT_EQ(f.dir.Read("j.conf"),
-            "# Jotline\r\n[KEY]\r\nhotkey=583\r\n[P]\r\nhotkey=0\r\nshow=false\r\n[X]\r\noutputfile=d:\\笔记.txt\r\n"
-            "[COLOR]\r\nborder=not a colour\r\nbackground=255,255,240\r\ntext=0,0,128\r\n"
-            "[WINDOW]\r\nx=100\r\ny=50\r\ncx=300\r\ncy=20\r\n");
+  EXPECT_EQ(
+      f.dir.Read("j.conf"),
+      "# "
+      "Jotline\r\n[KEY]\r\nhotkey=583\r\n[P]\r\nhotkey=0\r\nshow=false\r\n[X]\r\noutputfile=d:\\笔记.txt\r\n"
+      "[COLOR]\r\nborder=not a colour\r\nbackground=255,255,240\r\ntext=0,0,128\r\n"
+      "[WINDOW]\r\nx=100\r\ny=50\r\ncx=300\r\ncy=20\r\n");
 }
 
 TEST(JotSetupDlg, StartTakesOnlyWholeIntegersFromTheNumberFields) {
-  const struct { std::string text; const char* stored; } cases[] = {
-      {"1234", "1234"}, {"-5", "-5"}, {"+7", "7"}, {"0", "0"}, {"2147483647", "2147483647"},
+  const struct {
+    std::string text;
+    const char* stored;
+  } cases[] = {
+      {"1234", "1234"},
+      {"-5", "-5"},
+      {"+7", "7"},
+      {"0", "0"},
+      {"2147483647", "2147483647"},
       {"-2147483648", "-2147483648"},
       // refused: an up-down control's thousands separator, trailing or leading text, too big
-      {"1,000", nullptr}, {"12abc", nullptr}, {" 5", nullptr}, {"5 ", nullptr}, {"", nullptr}, {"-", nullptr},
-      {"2147483648", nullptr}, {"-2147483649", nullptr}, {"99999999999999999999", nullptr}, {"\x02", nullptr},
+      {"1,000", nullptr},
+      {"12abc", nullptr},
+      {" 5", nullptr},
+      {"5 ", nullptr},
+      {"", nullptr},
+      {"-", nullptr},
+      {"2147483648", nullptr},
+      {"-2147483649", nullptr},
+      {"99999999999999999999", nullptr},
+      {"\x02", nullptr},
   };
   for (const auto& c : cases) {
     for (int field : {IDC_SETUP_X, IDC_SETUP_HEIGHT}) {
@@ -86,7 +107,8 @@ TEST(JotSetupDlg, StartTakesOnlyWholeIntegersFromTheNumberFields) {
       if (c.stored) {
         EXPECT_EQ(f.w.endResult, ui::kResultOk) << c.text;
         const std::string key = field == IDC_SETUP_X ? "x=0" : "cy=0";
-        EXPECT_EQ(f.dir.Read("j.conf"), JotConfigWith(key, key.substr(0, key.size() - 1) + c.stored)) << c.text;
+        EXPECT_EQ(f.dir.Read("j.conf"), JotConfigWith(key, key.substr(0, key.size() - 1) + c.stored))
+            << c.text;
         EXPECT_TRUE(f.s.prompts.boxes.empty()) << c.text;
       } else {
         EXPECT_EQ(f.w.endResult, 0) << c.text;

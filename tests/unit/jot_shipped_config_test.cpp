@@ -29,7 +29,11 @@ TEST(JotShippedConfig, HoldsEveryKeyWithAValueOfItsKind) {
   CConfigFile c;
   ASSERT_EQ(c.Open(kShipped), 1) << kShipped;
   const jot::Settings kinds;
-  const struct { const char* section; const char* key; bool reads; } keys[] = {
+  const struct {
+    const char* section;
+    const char* key;
+    bool reads;
+  } keys[] = {
 #define JOT_SHIPPED_KEY(member, letter, section, key, kind, fallback) \
   {section, key, Reads(c, section, key, kinds.member)},
       JOT_KEYS(JOT_SHIPPED_KEY)

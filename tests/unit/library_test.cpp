@@ -23,21 +23,22 @@ constexpr unsigned long kDir = files::kAttributeDirectory;
 constexpr unsigned long kFile = files::kAttributeArchive;
 
 TEST(LibraryLayout, PathsJoinByConcatenation) {
-  EXPECT_EQ(library::SchemaPath("C:\\Orvane"),
-            "C:\\Orvane\\xmlstyle\\vosk_xml_1.0\\02_2003_datum01.dtd");
+  EXPECT_EQ(library::SchemaPath("C:\\Orvane"), "C:\\Orvane\\xmlstyle\\vosk_xml_1.0\\02_2003_datum01.dtd");
   EXPECT_EQ(library::StyleHref("C:\\Orvane", library::kDefaultStyle),
             "C:\\Orvane\\xmlstyle\\datumstyle\\default.xsl");
   const std::string lib = library::FolderInUse("datumlib\\default");
   EXPECT_EQ(lib, "datumlib\\default\\");
-  EXPECT_EQ(library::SettingsFolder(lib) + library::kDatumConf,
-            "datumlib\\default\\_ _SETS_ _\\datum.conf");
-  EXPECT_EQ(library::ViewFolder(lib) + library::kViewPage,
-            "datumlib\\default\\_ _VIEW_ _\\ViewDatum.html");
+  EXPECT_EQ(library::SettingsFolder(lib) + library::kDatumConf, "datumlib\\default\\_ _SETS_ _\\datum.conf");
+  EXPECT_EQ(library::ViewFolder(lib) + library::kViewPage, "datumlib\\default\\_ _VIEW_ _\\ViewDatum.html");
   EXPECT_EQ(library::CardFileName("资料卡7", 7), "资料卡7.datum.7.xml");
 }
 
 TEST(Recognition, LibraryEntries) {
-  const struct { const char* name; unsigned long attributes; EntryKind kind; } cases[] = {
+  const struct {
+    const char* name;
+    unsigned long attributes;
+    EntryKind kind;
+  } cases[] = {
       {".", kDir, EntryKind::kIgnored},
       {"..", kDir, EntryKind::kIgnored},
       {".a.datum.1.xml", kFile, EntryKind::kIgnored},
@@ -62,13 +63,15 @@ TEST(Recognition, LabelsAndStyleSheets) {
   EXPECT_EQ(library::CardLabel("x.datum.txt"), "x");
   EXPECT_EQ(library::CardLabel("a.datum.b.datum.3.xml"), "a");
   EXPECT_EQ(library::CardLabel("刓.datum.1.xml"), "刓");
-  const struct { const char* name; unsigned long attributes; bool style; const char* display; } cases[] = {
-      {"blue.xsl", kFile, true, "blue"},
-      {"default.xsl", kFile | files::kAttributeReadOnly, true, "default"},
-      {"a.xsl.bak", kFile, true, "a"},
-      {"sub.xsl", kDir, false, ""},
-      {".xsl", kFile, false, ""},
-      {"notes.txt", kFile, false, ""},
+  const struct {
+    const char* name;
+    unsigned long attributes;
+    bool style;
+    const char* display;
+  } cases[] = {
+      {"blue.xsl", kFile, true, "blue"}, {"default.xsl", kFile | files::kAttributeReadOnly, true, "default"},
+      {"a.xsl.bak", kFile, true, "a"},   {"sub.xsl", kDir, false, ""},
+      {".xsl", kFile, false, ""},        {"notes.txt", kFile, false, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(library::IsStyleSheet(c.name, c.attributes), c.style) << c.name;
@@ -106,17 +109,15 @@ class WalkRecorder : public library::LibraryVisitor {
     steps.push_back("+" + folder + name);
   }
   void LeaveClass() override { steps.push_back("-"); }
-  void Card(const std::string& folder, const std::string& name) override {
-    steps.push_back(folder + name);
-  }
+  void Card(const std::string& folder, const std::string& name) override { steps.push_back(folder + name); }
 };
 
 // A library with every kind of entry; file names only, contents do not matter to the walk.
 void MakeLibrary(const TempDir& dir) {
-  for (const char* f : {"lib/_ _SETS_ _/class.list", "lib/_ _VIEW_ _/x.datum.9.xml",
-                        "lib/_ _old/y.datum.1.xml", "lib/.a.datum.1.xml", "lib/top.datum.2.xml",
-                        "lib/notes.xml", "lib/A/a.datum.3.xml", "lib/A/B/b.datum.4.txt",
-                        "lib/.svn/c.datum.5.xml"})
+  for (const char* f :
+       {"lib/_ _SETS_ _/class.list", "lib/_ _VIEW_ _/x.datum.9.xml", "lib/_ _old/y.datum.1.xml",
+        "lib/.a.datum.1.xml", "lib/top.datum.2.xml", "lib/notes.xml", "lib/A/a.datum.3.xml",
+        "lib/A/B/b.datum.4.txt", "lib/.svn/c.datum.5.xml"})
     dir.Write(f, "");
 }
 
@@ -159,9 +160,8 @@ TEST(ViewTree, OneClassWithOneCardAndOneCardAtTheTop) {
   dir.Write("datumlib/d/y.datum.2.xml", "");
   dir.Write("datumlib/d/_ _VIEW_ _/ViewDatum.html", "");
   RecordFixture records;
-  const std::string bytes = records.Written([&](std::string& f) {
-    EXPECT_TRUE(library::WriteViewTree(records.xml, f, "datumlib\\d\\"));
-  });
+  const std::string bytes = records.Written(
+      [&](std::string& f) { EXPECT_TRUE(library::WriteViewTree(records.xml, f, "datumlib\\d\\")); });
   const std::string head =
       "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n"
       "<!DOCTYPE Tree SYSTEM \"html/04_2003_treeindex01.dtd\">\r\n<Tree>\r\n";
@@ -186,8 +186,7 @@ TEST(Files, FolderListingWithAttributes) {
   std::map<std::string, unsigned long> seen;
   for (const auto& e : entries) seen[e.name] = e.attributes;
   EXPECT_EQ(seen, (std::map<std::string, unsigned long>{
-                      {".", kDir}, {"..", kDir}, {"刓", kDir}, {"link", kDir},
-                      {"b.txt", kFile}}));
+                      {".", kDir}, {"..", kDir}, {"刓", kDir}, {"link", kDir}, {"b.txt", kFile}}));
   // The GBK name whose trail byte is a backslash is one folder, not two.
   ASSERT_TRUE(files::ListFolder("f\\刓\\", entries));
   EXPECT_EQ(entries.size(), 3u);

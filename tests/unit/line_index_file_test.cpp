@@ -8,8 +8,8 @@
 
 namespace {
 
-const LineIndexEntry kFirst = {"资料卡1", "datumlib\\default\\未分类\\资料卡1.datum.1.xml", "未分类",
-                               "", "", ""};
+const LineIndexEntry kFirst = {"资料卡1", "datumlib\\default\\未分类\\资料卡1.datum.1.xml", "未分类", "", "",
+                               ""};
 const LineIndexEntry kSecond = {"b", "u", "c", "2003-1-2 3:4", "k", "s"};
 
 auto Fields(const LineIndexEntry& e) {
@@ -39,30 +39,32 @@ TEST_F(LineIndexFile, TwoEntriesMakeTwentyFiveLinesEndingInTheMarker) {
   const std::string bytes = WriteList({kFirst, kSecond});
   EXPECT_EQ(bytes,
             "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n"
-            "<!DOCTYPE lineindex SYSTEM \"" + std::string(kLineIndexDoctypeUrl) + "\">\r\n"
-            "\r\n"
-            "\r\n"
-            "<lineindex>\r\n"
-            "\t<title>资料卡索引</title>\r\n"
-            "\t<keyword>资料</keyword>\r\n"
-            "\t<link>\r\n"
-            "\t\t<name>资料卡1</name>\r\n"
-            "\t\t<url>datumlib\\default\\未分类\\资料卡1.datum.1.xml</url>\r\n"
-            "\t\t<class>未分类</class>\r\n"
-            "\t\t<date></date>\r\n"
-            "\t\t<keyword></keyword>\r\n"
-            "\t\t<source></source>\r\n"
-            "\t</link>\r\n"
-            "\t<link>\r\n"
-            "\t\t<name>b</name>\r\n"
-            "\t\t<url>u</url>\r\n"
-            "\t\t<class>c</class>\r\n"
-            "\t\t<date>2003-1-2 3:4</date>\r\n"
-            "\t\t<keyword>k</keyword>\r\n"
-            "\t\t<source>s</source>\r\n"
-            "\t</link>\r\n"
-            "</lineindex>\r\n"
-            "\t\t\t\t<!-- VOSK.LINEINDEX.WRITE -->");
+            "<!DOCTYPE lineindex SYSTEM \"" +
+                std::string(kLineIndexDoctypeUrl) +
+                "\">\r\n"
+                "\r\n"
+                "\r\n"
+                "<lineindex>\r\n"
+                "\t<title>资料卡索引</title>\r\n"
+                "\t<keyword>资料</keyword>\r\n"
+                "\t<link>\r\n"
+                "\t\t<name>资料卡1</name>\r\n"
+                "\t\t<url>datumlib\\default\\未分类\\资料卡1.datum.1.xml</url>\r\n"
+                "\t\t<class>未分类</class>\r\n"
+                "\t\t<date></date>\r\n"
+                "\t\t<keyword></keyword>\r\n"
+                "\t\t<source></source>\r\n"
+                "\t</link>\r\n"
+                "\t<link>\r\n"
+                "\t\t<name>b</name>\r\n"
+                "\t\t<url>u</url>\r\n"
+                "\t\t<class>c</class>\r\n"
+                "\t\t<date>2003-1-2 3:4</date>\r\n"
+                "\t\t<keyword>k</keyword>\r\n"
+                "\t\t<source>s</source>\r\n"
+                "\t</link>\r\n"
+                "</lineindex>\r\n"
+                "\t\t\t\t<!-- VOSK.LINEINDEX.WRITE -->");
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n') + 1, 25);
   EXPECT_EQ(Written([&](std::string& f) { xml.WriteLineIndexTail(f); }).size(), 47u);
   const auto back = ReadList(bytes);
@@ -89,13 +91,12 @@ TEST_F(LineIndexFile, HeadValuesAreReadAndAListWithoutEntriesIsEmpty) {
 
 TEST_F(LineIndexFile, AMissingFieldStopsTheListWithItsMessage) {
   const std::string good = WriteList({kFirst, kSecond, kFirst});
-  const struct { std::string line, message; } cases[] = {
-      {"\t\t<name>b</name>", "No name Find!"},
-      {"\t\t<url>u</url>", "No url Find"},
-      {"\t\t<class>c</class>", "No class Find"},
-      {"\t\t<date>2003-1-2 3:4</date>", "no date find"},
-      {"\t\t<keyword>k</keyword>", "no keyword find"},
-      {"\t\t<source>s</source>", "no source find"},
+  const struct {
+    std::string line, message;
+  } cases[] = {
+      {"\t\t<name>b</name>", "No name Find!"},         {"\t\t<url>u</url>", "No url Find"},
+      {"\t\t<class>c</class>", "No class Find"},       {"\t\t<date>2003-1-2 3:4</date>", "no date find"},
+      {"\t\t<keyword>k</keyword>", "no keyword find"}, {"\t\t<source>s</source>", "no source find"},
   };
   for (const auto& c : cases) {
     fake.prompts.boxes.clear();

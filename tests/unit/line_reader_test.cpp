@@ -58,7 +58,8 @@ class LineReaderTest : public ::testing::Test {
       const bool fromFile = way >= 2, views = way % 2 == 1;
       const files::File file = fromFile ? files::OpenForRead("lines.txt") : files::File();
       if (fromFile && !file) ADD_FAILURE() << "cannot open the test file";
-      auto reader = fromFile ? std::make_unique<LineReader>(file.get()) : std::make_unique<LineReader>(memory);
+      auto reader =
+          fromFile ? std::make_unique<LineReader>(file.get()) : std::make_unique<LineReader>(memory);
       results[way] = views ? ReadAll<std::string_view>(*reader) : ReadAll<std::string>(*reader);
     }
     const char* names[] = {"memory, copies", "memory, views", "file, copies", "file, views"};
@@ -70,7 +71,10 @@ class LineReaderTest : public ::testing::Test {
 };
 
 TEST_F(LineReaderTest, TerminatorsAndTheBytesTheyEat) {
-  const struct { std::string in; std::vector<std::string> out; } cases[] = {
+  const struct {
+    std::string in;
+    std::vector<std::string> out;
+  } cases[] = {
       {"", {}},
       {"a", {"a|"}},
       {"a\n", {"a|\n"}},
@@ -96,7 +100,10 @@ TEST_F(LineReaderTest, LinesAndTerminatorsAcrossTheBufferEdge) {
   // line end.
   for (size_t k : {kBuffer - 2, kBuffer - 1, kBuffer, kBuffer + 1, kBuffer * 3 + 17}) {
     const std::string x(k, 'x');
-    const struct { std::string in; std::vector<std::string> out; } cases[] = {
+    const struct {
+      std::string in;
+      std::vector<std::string> out;
+    } cases[] = {
         {x + "\r\nz", {x + "|\r\n", "z|"}},
         {x + "\rZz", {x + "|\rZ", "z|"}},
         {x + "\r\r\n", {x + "|\r\r", "|\n"}},

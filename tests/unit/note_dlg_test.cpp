@@ -70,7 +70,8 @@ const std::string kDiaryLine = "    \t 5 月  4 日,2003\t星期 0\r\n  ";
 
 TEST(NoteDlg, InitialiseFillsTheTypeListWithoutStartingANote) {
   NoteFixture f(Counter("7"));
-  EXPECT_EQ(f.w[IDC_NOTE_TYPE].items, (std::vector<std::string>{"全部", "普通", "日记", "随感", "笔记", "其它"}));
+  EXPECT_EQ(f.w[IDC_NOTE_TYPE].items,
+            (std::vector<std::string>{"全部", "普通", "日记", "随感", "笔记", "其它"}));
   EXPECT_EQ(f.w[IDC_NOTE_TYPE].selection, 1);
   EXPECT_EQ(f.Text(), "");
   EXPECT_EQ(f.Label(), "id:");
@@ -79,7 +80,11 @@ TEST(NoteDlg, InitialiseFillsTheTypeListWithoutStartingANote) {
 }
 
 TEST(NoteDlg, NewNoteStartsWithTheDiaryLineOrABlankReadyToBeTypedOver) {
-  const struct { int type; bool fromList; std::string text; } cases[] = {
+  const struct {
+    int type;
+    bool fromList;
+    std::string text;
+  } cases[] = {
       {2, true, kDiaryLine}, {2, false, kDiaryLine}, {1, false, " "}, {0, true, " "}, {5, true, " "},
   };
   for (const auto& c : cases) {
@@ -152,7 +157,8 @@ TEST(NoteDlg, PreviousSkipsMissingIdsAndReloadsNoteZero) {
 }
 
 TEST(NoteDlg, DiaryFilterSkipsOtherTypesAndStopsAtBothEndsOnTheNoteShown) {
-  NoteFixture f(Counter("6"), {{0, 1, "零"}, {1, 2, "一"}, {2, 1, "二"}, {3, 2, "三"}, {4, 3, "四"}, {5, 1, "五"}});
+  NoteFixture f(Counter("6"),
+                {{0, 1, "零"}, {1, 2, "一"}, {2, 1, "二"}, {3, 2, "三"}, {4, 3, "四"}, {5, 1, "五"}});
   f.Choose(2);
   EXPECT_EQ(f.Text(), kDiaryLine);
   f.Click(IDC_NOTE_PREVIOUS);
@@ -237,7 +243,11 @@ TEST(NoteDlg, UnreadableNoteIsReportedAndPassedOverAndNeverOverwritten) {
 }
 
 TEST(NoteDlg, CloseStoresTheCounterOnlyWhenNewNotesTookIds) {
-  const struct { const char* what; std::vector<int> clicks; std::string maxid; } cases[] = {
+  const struct {
+    const char* what;
+    std::vector<int> clicks;
+    std::string maxid;
+  } cases[] = {
       {"nothing done", {}, "2"},
       {"an old note saved again", {IDC_NOTE_PREVIOUS, IDC_NOTE_SAVE}, "2"},
       {"a new note not saved", {IDC_NOTE_NEW}, "2"},
@@ -253,7 +263,10 @@ TEST(NoteDlg, CloseStoresTheCounterOnlyWhenNewNotesTookIds) {
 }
 
 TEST(NoteDlg, NewNotesNeverTakeTheFileOfANoteOnDisk) {
-  const struct { std::string sets; int nextId; } cases[] = {
+  const struct {
+    std::string sets;
+    int nextId;
+  } cases[] = {
       {Counter("2"), 6},  // behind: the program ended without its exit
       {Counter("abc"), 6},
       {Sets(""), 6},  // no key to keep the counter in
@@ -261,8 +274,8 @@ TEST(NoteDlg, NewNotesNeverTakeTheFileOfANoteOnDisk) {
   };
   // Names that no id gives, a folder, and a note file whose name differs only in case (one file
   // with "n.5.xml" on Windows).
-  const std::vector<std::string> others = {"note/n.07.xml", "note/n.9.xml.bak", "note/x.12.xml", "note/n..xml",
-                                           "note/n.20.xml/inside", "note/N.5.XML"};
+  const std::vector<std::string> others = {"note/n.07.xml", "note/n.9.xml.bak",     "note/x.12.xml",
+                                           "note/n..xml",   "note/n.20.xml/inside", "note/N.5.XML"};
   for (const auto& c : cases) {
     NoteFixture f(c.sets, {{0, 1, "零"}, {3, 1, "三"}}, true, others);
     f.Click(IDC_NOTE_NEW);
@@ -283,7 +296,11 @@ TEST(NoteDlg, NewNotesNeverTakeTheFileOfANoteOnDisk) {
 }
 
 TEST(NoteDlg, DeleteAsksAndReportsButKeepsTheNoteOnScreen) {
-  const struct { int answer; bool present; std::vector<std::string> reports; } cases[] = {
+  const struct {
+    int answer;
+    bool present;
+    std::vector<std::string> reports;
+  } cases[] = {
       {svc::kIdNo, true, {}},
       {svc::kIdYes, true, {"成功删除 note\\n.1.xml!"}},
       {svc::kIdYes, false, {"删除文件 note\\n.1.xml时出错,请手动删除."}},
@@ -420,7 +437,8 @@ TEST(NoteDlg, ExitWhileTheSavedBoxIsOpenWaitsForTheBoxBeforeTheNoteGoes) {
   EXPECT_EQ(bar.w.endResult, ui::kResultOk);
   EXPECT_NE(bar.dir.Read("set/sets.conf").find("[NOTE]\r\nmaxid=1\r\n"), std::string::npos);
   EXPECT_EQ(bar.dir.Read("set/run.ing.m"), "      ");
-  EXPECT_EQ(bar.modeless.destroyed, std::vector<int>{IDD_CONTACTS}) << "the notes not while their handler runs";
+  EXPECT_EQ(bar.modeless.destroyed, std::vector<int>{IDD_CONTACTS})
+      << "the notes not while their handler runs";
   bar.bar.reset();
   EXPECT_EQ(bar.modeless.destroyed, (std::vector<int>{IDD_CONTACTS, IDD_NOTES}));
 }

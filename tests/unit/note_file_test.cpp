@@ -28,7 +28,9 @@ TEST_F(NoteFile, WritesTheFixedLayout) {
 }
 
 TEST_F(NoteFile, ContentReadsBackAsWrittenUpToAClosingTag) {
-  const struct { std::string content, readBack; } cases[] = {
+  const struct {
+    std::string content, readBack;
+  } cases[] = {
       {"abc", "abc"},
       {"a\r\nb", "a\r\nb"},
       {"abc\r\n", "abc\r\n"},  // the closing tag then starts its own line
@@ -48,8 +50,9 @@ TEST_F(NoteFile, ContentReadsBackAsWrittenUpToAClosingTag) {
 }
 
 TEST_F(NoteFile, ReadNoteAloneFromTheStartAndLineBreaksRebuiltAsCrLf) {
-  BytesReader r("<note>\n\t<type>1</type>\n\t<buildtime>b</buildtime>\n\t<modifytime>m</modifytime>\n"
-                "\t<content>one\ntwo\rXthree</content>\n</note>");
+  BytesReader r(
+      "<note>\n\t<type>1</type>\n\t<buildtime>b</buildtime>\n\t<modifytime>m</modifytime>\n"
+      "\t<content>one\ntwo\rXthree</content>\n</note>");
   NoteRecord note;
   ASSERT_TRUE(xml.ReadNote(*r, note));
   EXPECT_EQ(note.buildtime, "b");
@@ -57,14 +60,17 @@ TEST_F(NoteFile, ReadNoteAloneFromTheStartAndLineBreaksRebuiltAsCrLf) {
 }
 
 TEST_F(NoteFile, TypeIsMinusOneUnlessALineHoldsANumberBetweenTheTags) {
-  const struct { std::string file; int type; } cases[] = {
+  const struct {
+    std::string file;
+    int type;
+  } cases[] = {
       {"<note>\r\n\t<type>4</type>\r\n", 4},
       {"\t<type> 5</type>", 5},
       {"\t<type>12x</type>", 12},
-      {"<note>\r\n</note>", -1},              // no type line
-      {"\t<type>4\r\n</type>", -1},           // closing tag not on the same line
-      {"\t</type>4<type>", -1},               // closing tag only before the opening one
-      {"\t<type>four</type>", -1},            // not a number
+      {"<note>\r\n</note>", -1},     // no type line
+      {"\t<type>4\r\n</type>", -1},  // closing tag not on the same line
+      {"\t</type>4<type>", -1},      // closing tag only before the opening one
+      {"\t<type>four</type>", -1},   // not a number
       {"\t<type></type>", -1},
   };
   for (const auto& c : cases) {
@@ -75,11 +81,14 @@ TEST_F(NoteFile, TypeIsMinusOneUnlessALineHoldsANumberBetweenTheTags) {
 
 TEST_F(NoteFile, MalformedFilesFailAndOnlyAMissingContentLineSaysSo) {
   const std::string head = "<?xml?>\r\n\r\n<note>\r\n\t<type>1</type>\r\n";
-  const struct { std::string file; bool box; } cases[] = {
-      {head, false},                                           // no build time line
-      {head + "\t<buildtime>b\r\n", false},                    // build time not closed
+  const struct {
+    std::string file;
+    bool box;
+  } cases[] = {
+      {head, false},                         // no build time line
+      {head + "\t<buildtime>b\r\n", false},  // build time not closed
       {head + "\t<buildtime>b</buildtime>\r\nm\r\n\tabc</content>\r\n", true},
-      {head + "\t<buildtime>b</buildtime>\r\n", true},         // the file ends before line 7
+      {head + "\t<buildtime>b</buildtime>\r\n", true},  // the file ends before line 7
   };
   for (const auto& c : cases) {
     fake.prompts.boxes.clear();

@@ -8,13 +8,21 @@
 namespace {
 
 TEST(RecordText, FindAgreesWithAPlainSearch) {
-  const struct { std::string_view line, tag; } cases[] = {
-      {"\t\t<name>n</name>", "<name>"}, {"\t\t<name>n</name>", "</name>"},
-      {"<<name>", "<name>"},            {"<nam<name>", "<name>"},   // a false start before the tag
-      {"x</name", "</name>"},           {"</name>", "</name>"},      // cut at the end; the whole line
-      {"", "<a>"},                      {"<a", "<a>"},               // shorter than the tag
-      {"abc", ""},                      {"", ""},
-      {"\xb0<a>\xa1</a>", "</a>"},       {"aaaa", "aa"},
+  const struct {
+    std::string_view line, tag;
+  } cases[] = {
+      {"\t\t<name>n</name>", "<name>"},
+      {"\t\t<name>n</name>", "</name>"},
+      {"<<name>", "<name>"},
+      {"<nam<name>", "<name>"},  // a false start before the tag
+      {"x</name", "</name>"},
+      {"</name>", "</name>"},  // cut at the end; the whole line
+      {"", "<a>"},
+      {"<a", "<a>"},  // shorter than the tag
+      {"abc", ""},
+      {"", ""},
+      {"\xb0<a>\xa1</a>", "</a>"},
+      {"aaaa", "aa"},
   };
   for (const auto& c : cases)
     for (size_t from = 0; from <= c.line.size() + 1; ++from)
@@ -23,13 +31,14 @@ TEST(RecordText, FindAgreesWithAPlainSearch) {
 }
 
 TEST(RecordText, BetweenTakesTheFirstOpeningTagAndTheFirstClosingTagAfterIt) {
-  const struct { std::string_view line; bool found; std::string value; } cases[] = {
-      {"\t<a>v</a>", true, "v"},
-      {"<a></a>", true, ""},
-      {"<a>x<a>y</a>z</a>", true, "x<a>y"},
+  const struct {
+    std::string_view line;
+    bool found;
+    std::string value;
+  } cases[] = {
+      {"\t<a>v</a>", true, "v"},   {"<a></a>", true, ""},    {"<a>x<a>y</a>z</a>", true, "x<a>y"},
       {"</a><a>v", false, "kept"},  // the closing tag only before the opening one
-      {"<a>v", false, "kept"},
-      {"v</a>", false, "kept"},
+      {"<a>v", false, "kept"},     {"v</a>", false, "kept"},
   };
   for (const auto& c : cases) {
     std::string value = "kept";

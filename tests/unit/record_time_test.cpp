@@ -15,7 +15,11 @@ svc::LocalTime Time(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
 }
 
 TEST(OleDate, KnownDates) {
-  const struct { svc::LocalTime time; double date; int dayOfWeek; } cases[] = {
+  const struct {
+    svc::LocalTime time;
+    double date;
+    int dayOfWeek;
+  } cases[] = {
       {Time(1899, 12, 30), 0.0, 6},
       {Time(1899, 12, 31), 1.0, 0},
       {Time(1900, 1, 1), 2.0, 1},
@@ -33,27 +37,25 @@ TEST(OleDate, KnownDates) {
     EXPECT_NEAR(date, c.date, 1e-9);
     svc::LocalTime back;
     ASSERT_TRUE(ole::FromDate(date, back)) << c.date;
-    EXPECT_EQ(std::make_tuple(back.year, back.month, back.day, back.hour, back.minute, back.second,
-                              back.dayOfWeek),
-              std::make_tuple(c.time.year, c.time.month, c.time.day, c.time.hour, c.time.minute,
-                              c.time.second, c.dayOfWeek))
+    EXPECT_EQ(
+        std::make_tuple(back.year, back.month, back.day, back.hour, back.minute, back.second, back.dayOfWeek),
+        std::make_tuple(c.time.year, c.time.month, c.time.day, c.time.hour, c.time.minute, c.time.second,
+                        c.dayOfWeek))
         << c.date;
   }
 }
 
 TEST(OleDate, InvalidValuesAreRefused) {
-  const svc::LocalTime bad[] = {Time(2003, 13, 1), Time(2003, 0, 1), Time(2003, 2, 29),
-                                Time(2003, 4, 31), Time(99, 12, 31), Time(10000, 1, 1),
-                                Time(2003, 1, 1, 24), Time(2003, 1, 1, 0, 60),
-                                Time(2003, 1, 1, 0, 0, -1)};
+  const svc::LocalTime bad[] = {Time(2003, 13, 1),    Time(2003, 0, 1),        Time(2003, 2, 29),
+                                Time(2003, 4, 31),    Time(99, 12, 31),        Time(10000, 1, 1),
+                                Time(2003, 1, 1, 24), Time(2003, 1, 1, 0, 60), Time(2003, 1, 1, 0, 0, -1)};
   for (const auto& t : bad) {
     double date = 7;
     EXPECT_FALSE(ole::ToDate(t, date));
     EXPECT_EQ(date, 7);
   }
   svc::LocalTime t;
-  for (double d : {-657435.0, 2958466.0, std::nan(""), 1e300})
-    EXPECT_FALSE(ole::FromDate(d, t)) << d;
+  for (double d : {-657435.0, 2958466.0, std::nan(""), 1e300}) EXPECT_FALSE(ole::FromDate(d, t)) << d;
 }
 
 TEST(OleDate, RoundsToTheNearestSecondAcrossMidnight) {
@@ -68,7 +70,10 @@ TEST(OleDate, RoundsToTheNearestSecondAcrossMidnight) {
 
 TEST(RecordTimestamp, FormatsWithoutLeadingZerosOrSeconds) {
   FakeClock clock;
-  const struct { svc::LocalTime now; std::string text; } cases[] = {
+  const struct {
+    svc::LocalTime now;
+    std::string text;
+  } cases[] = {
       {Time(2003, 5, 7, 9, 4, 59), "2003-5-7 9:4"},
       {Time(2024, 12, 31, 23, 59, 0), "2024-12-31 23:59"},
       {Time(2000, 1, 1, 0, 0), "2000-1-1 0:0"},

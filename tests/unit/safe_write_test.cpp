@@ -67,8 +67,10 @@ TEST_F(SafeWrite, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryFile) {
   for (const std::string& before : {std::string("old"), std::string("<missing>")}) {
     for (int n = 1; n <= steps; ++n) {
       SCOPED_TRACE("step " + std::to_string(n) + ", file before: " + before);
-      if (before == "<missing>") ::unlink("big.txt");
-      else dir.Write("big.txt", before);
+      if (before == "<missing>")
+        ::unlink("big.txt");
+      else
+        dir.Write("big.txt", before);
       files::faults::FailStep(n);
       EXPECT_FALSE(files::WriteWhole("big.txt", big));
       EXPECT_EQ(dir.Read("big.txt"), before);

@@ -26,7 +26,8 @@
 namespace {
 
 const char* const kOldNote =
-    "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>1</type>\r\n\t<buildtime>2003-4-1 8:0"
+    "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>1</type>\r\n\t<buildtime>2003-4-1 "
+    "8:0"
     "</buildtime>\r\n\t<modifytime>2003-4-1 8:0</modifytime>\r\n\t<content>旧的记事</content>\r\n</note>";
 // A program folder with the bar and one window of the programs on an in-memory window.
 struct Scene {
@@ -49,7 +50,7 @@ struct Scene {
 
 struct Writer {
   const char* name;
-  const char* file;  // host path of the file the save replaces
+  const char* file;                     // host path of the file the save replaces
   std::function<void(Scene&)> prepare;  // runs without faults
   std::function<void(Scene&)> save;     // the save under test
   const char* failure;                  // what the user is told when it fails
@@ -175,8 +176,7 @@ TEST_P(SaveFaults, AFailedStepKeepsTheOldFileWholeAndTellsTheUser) {
 INSTANTIATE_TEST_SUITE_P(EveryWriter, SaveFaults, ::testing::ValuesIn(kWriters),
                          [](const ::testing::TestParamInfo<Writer>& info) {
                            std::string name;
-                           for (const char* c = info.param.name; *c; ++c)
-                             name += (*c == ' ') ? '_' : *c;
+                           for (const char* c = info.param.name; *c; ++c) name += (*c == ' ') ? '_' : *c;
                            return name;
                          });
 

@@ -5,9 +5,18 @@
 namespace {
 
 TEST(Scan, NumbersFollowTheDecimalScanRules) {
-  const struct { std::string text; bool ok; long value; } cases[] = {
-      {"583", true, 583}, {"  -12x", true, -12}, {"+7", true, 7}, {"", false, 99},
-      {"abc", false, 99}, {"\x02", false, 99},   {"99999999999999999999", true, 0},
+  const struct {
+    std::string text;
+    bool ok;
+    long value;
+  } cases[] = {
+      {"583", true, 583},
+      {"  -12x", true, -12},
+      {"+7", true, 7},
+      {"", false, 99},
+      {"abc", false, 99},
+      {"\x02", false, 99},
+      {"99999999999999999999", true, 0},
   };
   for (const auto& c : cases) {
     long v = 99;

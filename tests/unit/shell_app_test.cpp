@@ -43,7 +43,12 @@ using Lock = svc::InstanceLocks::Result;
 // The lock of the program folder tells a program that really runs from a marker that a dead one
 // left; only where there are no locks does the marker alone decide.
 TEST(ShellApp, LockAndMarkerDecideWhetherTheBarRuns) {
-  const struct { const char* before; Lock lock; bool runs; const char* during; } cases[] = {
+  const struct {
+    const char* before;
+    Lock lock;
+    bool runs;
+    const char* during;
+  } cases[] = {
       {nullptr, Lock::kTaken, true, "runing"},
       {"      ", Lock::kTaken, true, "runing"},
       {"", Lock::kTaken, true, "runing"},
@@ -100,7 +105,9 @@ TEST(ShellApp, BarThatCannotBeMadeIsReportedAndBlanksTheMarker) {
 
 TEST(RunMarker, LockNameIsOneNamePerFolder) {
   const std::string longFolder = "C:\\" + std::string(250, 'x');
-  const struct { std::string folder, name; } cases[] = {
+  const struct {
+    std::string folder, name;
+  } cases[] = {
       {"C:\\Orvane", "Orvane.run:c:/orvane"},
       {"c:\\ORVANE\\", "Orvane.run:c:/orvane"},
       {"C:\\我的 资料\\Orvane", "Orvane.run:c:/我的 资料/orvane"},

@@ -167,8 +167,8 @@ TEST(ShellBar, MenuCommands) {
   EXPECT_TRUE(f.s.shell.calls[1].showNormal);
   EXPECT_FALSE(f.w.shown) << "the bar steps aside for Jotline";
 
-  for (int grayed : {ID_CMD_SEARCH_DATUM, ID_CMD_SEARCH_TEXT, ID_CMD_SEARCH_PEOPLE, ID_CMD_BACKUP, ID_CMD_RESTORE,
-                     ID_CMD_ABOUT, ID_CMD_SETTINGS, 1, 2})
+  for (int grayed : {ID_CMD_SEARCH_DATUM, ID_CMD_SEARCH_TEXT, ID_CMD_SEARCH_PEOPLE, ID_CMD_BACKUP,
+                     ID_CMD_RESTORE, ID_CMD_ABOUT, ID_CMD_SETTINGS, 1, 2})
     f.bar->OnCommand(grayed, 0);
   f.bar->OnClose();
   EXPECT_EQ(f.w.endResult, 0) << "only the exit command ends the bar";
@@ -183,9 +183,8 @@ TEST(ShellBar, ExitSequenceClosesInOrderAndMarksTheProgramStopped) {
   f.bar->OnCommand(ID_CMD_EXIT, 0);
   EXPECT_TRUE(f.s.hotKeys.registered.empty());
   EXPECT_EQ(f.factory.log, (std::vector<std::string>{"close quick launch", "close datum", "close contacts",
-                                                      "close tool box", "close notes"}));
-  EXPECT_EQ(f.modeless.destroyed,
-            (std::vector<int>{156, 182, 187, 189, 188}));
+                                                     "close tool box", "close notes"}));
+  EXPECT_EQ(f.modeless.destroyed, (std::vector<int>{156, 182, 187, 189, 188}));
   EXPECT_TRUE(f.s.tray.icons.empty());
   EXPECT_EQ(f.dir.Read("set/run.ing.m"), "       and a tail") << "six blanks over the start, tail kept";
   EXPECT_EQ(f.w.endResult, ui::kResultOk);

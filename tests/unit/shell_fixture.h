@@ -40,7 +40,8 @@ class RecordingFactory : public PanelFactory {
     static const char* const kNames[] = {"quick launch", "datum", "contacts", "notes", "tool box"};
     for (PanelKind k : kinds)
       if (k == kind)
-        return std::make_unique<RecordingPanel>(PanelRowOf(kind).templateId, bar, services_, log, kNames[kind]);
+        return std::make_unique<RecordingPanel>(PanelRowOf(kind).templateId, bar, services_, log,
+                                                kNames[kind]);
     return nullptr;
   }
 
@@ -58,7 +59,8 @@ struct BarFixture {
   std::unique_ptr<CShellBar> bar;
 
   // The bar with recording panels of the kinds listed, or with the program's own panels.
-  explicit BarFixture(std::vector<PanelKind> kinds = {kQuickLaunch, kDatumEditor, kContacts, kNotes, kToolBox},
+  explicit BarFixture(std::vector<PanelKind> kinds = {kQuickLaunch, kDatumEditor, kContacts, kNotes,
+                                                      kToolBox},
                       bool visible = true, const std::string& sets = kSetsConf, bool programPanels = false) {
     dir.Write("set/sets.conf", sets);
     dir.Write("set/run.ing.m", "runing");

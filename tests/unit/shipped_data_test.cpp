@@ -97,11 +97,10 @@ TEST(ShippedData, TemplateIndexAndBookmarkListsAreWhatTheWritersProduce) {
 }
 
 TEST(ShippedData, TemplateAndStylesArePresent) {
-  for (const char* f : {"set/null.daum/_ _VIEW_ _/ViewDatum.html",
-                        "set/null.daum/_ _VIEW_ _/html/04_2003_treeindex01.dtd",
-                        "xmlstyle/datumstyle/default.xsl",
-                        "xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd",
-                        "xmlstyle/vosk_xml_1.0/03_2003_lineindex01.dtd"})
+  for (const char* f :
+       {"set/null.daum/_ _VIEW_ _/ViewDatum.html", "set/null.daum/_ _VIEW_ _/html/04_2003_treeindex01.dtd",
+        "xmlstyle/datumstyle/default.xsl", "xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd",
+        "xmlstyle/vosk_xml_1.0/03_2003_lineindex01.dtd"})
     EXPECT_FALSE(Bytes(kData + f).empty()) << f;
 }
 

@@ -8,7 +8,10 @@ namespace {
 
 TEST(WorkArea, FitsAWindowWholeIntoTheArea) {
   const ui::Rect area{-1280, 40, 0, 1064};  // 1280 x 1024, left of the primary monitor
-  const struct { int x, y, width, height; ui::Rect fitted; } cases[] = {
+  const struct {
+    int x, y, width, height;
+    ui::Rect fitted;
+  } cases[] = {
       {-1000, 100, 300, 200, {-1000, 100, -700, 300}},  // inside: unchanged
       {-1280, 40, 1280, 1024, {-1280, 40, 0, 1064}},    // exactly the area
       {-100, 1000, 300, 200, {-300, 864, 0, 1064}},     // over the right and bottom edges

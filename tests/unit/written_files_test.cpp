@@ -29,8 +29,10 @@ int Shell(const std::string& command, std::string* output = nullptr) {
   std::ifstream in(out, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
-  if (output) *output = s.str();
-  else if (status != 0) ADD_FAILURE() << command << "\n" << s.str();
+  if (output)
+    *output = s.str();
+  else if (status != 0)
+    ADD_FAILURE() << command << "\n" << s.str();
   return status;
 }
 
@@ -49,7 +51,11 @@ struct WrittenFiles : RecordFixture, ::testing::Test {
   std::vector<std::string> WriteCards() {
     const std::string schema = kData + "xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd";
     const std::string href = kData + "xmlstyle/datumstyle/default.xsl";
-    struct Card { const char* name; std::string title, content; std::vector<DatumLink> links; };
+    struct Card {
+      const char* name;
+      std::string title, content;
+      std::vector<DatumLink> links;
+    };
     const Card cards[] = {
         {"plain.xml", "资料卡1", "第一行\r\n第二行", {}},
         {"escaped.xml", "T", "a<b&c>d\r\n\r\n", {}},
@@ -77,8 +83,8 @@ struct WrittenFiles : RecordFixture, ::testing::Test {
   void WriteList(const std::string& name) {
     Write(name, [&](std::string& f) {
       xml.WriteLineIndexHead(f, kEditorIndexTitle, kEditorIndexKeyword);
-      xml.WriteLineIndexEntry(f, {"资料卡1", "datumlib\\default\\未分类\\资料卡1.datum.1.xml",
-                                  "未分类", "", "", ""});
+      xml.WriteLineIndexEntry(
+          f, {"资料卡1", "datumlib\\default\\未分类\\资料卡1.datum.1.xml", "未分类", "", "", ""});
       xml.WriteLineIndexEntry(f, {"b", "u", "c", "2003-1-2 3:4", "k", "s"});
       xml.WriteLineIndexTail(f);
     });
@@ -106,7 +112,7 @@ TEST_F(WrittenFiles, ListsAndViewTreesAreWellFormedAndValid) {
   WriteList("lineindex.list");
   Shell("xmllint --noout lineindex.list");
   Shell("xmllint --noout --dtdvalid " + Quoted(kData + "xmlstyle/vosk_xml_1.0/03_2003_lineindex01.dtd") +
-      " lineindex.list");
+        " lineindex.list");
   Shell("xmllint --noout " + Quoted(kData + "set/null.daum/_ _SETS_ _/lineindex.list"));
   Shell("xmllint --noout " + Quoted(kData + "set/null.daum/_ _SETS_ _/bookmark.list"));
   // The tree names its schema relative to itself, in the template's view folder. (xmllint
@@ -129,10 +135,9 @@ TEST_F(WrittenFiles, EverythingWrittenDecodesAsGb2312) {
   written.insert(written.end(), {"n.1.xml", "com.1.xml"});
   for (const auto& f : written) Shell("iconv -f GB2312 -t UTF-8 " + Quoted(f));
   // And the shipped files that hold Chinese.
-  for (const char* f : {"set/datumlib.lst", "xmlstyle/datumstyle/default.xsl",
-                        "set/null.daum/_ _VIEW_ _/ViewDatum.html",
-                        "set/null.daum/_ _SETS_ _/lineindex.list",
-                        "set/null.daum/_ _SETS_ _/bookmark.list"})
+  for (const char* f :
+       {"set/datumlib.lst", "xmlstyle/datumstyle/default.xsl", "set/null.daum/_ _VIEW_ _/ViewDatum.html",
+        "set/null.daum/_ _SETS_ _/lineindex.list", "set/null.daum/_ _SETS_ _/bookmark.list"})
     Shell("iconv -f GB2312 -t UTF-8 " + Quoted(kData + f));
 }
 
@@ -140,13 +145,13 @@ TEST_F(WrittenFiles, DefaultStyleShowsEveryPartOfACard) {
   if (!Have("xsltproc")) GTEST_SKIP() << "xsltproc is not installed";
   WriteCards();
   std::string html;
-  ASSERT_EQ(Shell("xsltproc " + Quoted(kData + "xmlstyle/datumstyle/default.xsl") +
-                    " escaped.xml", &html), 0) << html;
-  for (const char* text : {"<title>T</title>", "<h1>T</h1>", "未分类", "来源", "关键字",
-                           "2003-5-7 9:4", "<p>a≮b￡c≯d</p>", "<p>&#160;</p>"})
+  ASSERT_EQ(Shell("xsltproc " + Quoted(kData + "xmlstyle/datumstyle/default.xsl") + " escaped.xml", &html), 0)
+      << html;
+  for (const char* text : {"<title>T</title>", "<h1>T</h1>", "未分类", "来源", "关键字", "2003-5-7 9:4",
+                           "<p>a≮b￡c≯d</p>", "<p>&#160;</p>"})
     EXPECT_NE(html.find(text), std::string::npos) << text << "\n" << html;
-  ASSERT_EQ(Shell("xsltproc " + Quoted(kData + "xmlstyle/datumstyle/default.xsl") +
-                    " links.xml", &html), 0) << html;
+  ASSERT_EQ(Shell("xsltproc " + Quoted(kData + "xmlstyle/datumstyle/default.xsl") + " links.xml", &html), 0)
+      << html;
   EXPECT_NE(html.find("<a href=\"http://a\">名</a> (alpha)"), std::string::npos) << html;
 }
 
@@ -154,16 +159,18 @@ TEST_F(WrittenFiles, ViewPageReadsAWrittenTree) {
   if (!Have("node")) GTEST_SKIP() << "node is not installed";
   const std::string tree = WriteLibraryTree();
   std::string shown;
-  ASSERT_EQ(Shell("node " + Quoted(std::string(ORVANE_SOURCE_DIR) + "/tests/unit/view_page_check.js") +
-                    " " + Quoted(kData + "set/null.daum/_ _VIEW_ _/ViewDatum.html") + " " +
-                    Quoted(tree) + " | iconv -f UTF-8 -t GBK", &shown), 0) << shown;
+  ASSERT_EQ(Shell("node " + Quoted(std::string(ORVANE_SOURCE_DIR) + "/tests/unit/view_page_check.js") + " " +
+                      Quoted(kData + "set/null.daum/_ _VIEW_ _/ViewDatum.html") + " " + Quoted(tree) +
+                      " | iconv -f UTF-8 -t GBK",
+                  &shown),
+            0)
+      << shown;
   // Folder listing order is the file system's; check each item and the nesting.
-  for (const char* line :
-       {"\n+读书\n+笔记\n书 -> ../../../lib/%E8%AF%BB%E4%B9%A6/%E7%AC%94%E8%AE%B0/"
-        "%E4%B9%A6.datum.2.xml\n-\n-\n",
-        "+未分类\n资料卡1 -> ../../../lib/%E6%9C%AA%E5%88%86%E7%B1%BB/"
-        "%E8%B5%84%E6%96%99%E5%8D%A11.datum.1.xml\n-\n",
-        "顶层 -> ../../../lib/%E9%A1%B6%E5%B1%82.datum.3.xml\n", "cards 3\n"})
+  for (const char* line : {"\n+读书\n+笔记\n书 -> ../../../lib/%E8%AF%BB%E4%B9%A6/%E7%AC%94%E8%AE%B0/"
+                           "%E4%B9%A6.datum.2.xml\n-\n-\n",
+                           "+未分类\n资料卡1 -> ../../../lib/%E6%9C%AA%E5%88%86%E7%B1%BB/"
+                           "%E8%B5%84%E6%96%99%E5%8D%A11.datum.1.xml\n-\n",
+                           "顶层 -> ../../../lib/%E9%A1%B6%E5%B1%82.datum.3.xml\n", "cards 3\n"})
     EXPECT_NE(("\n" + shown).find(line), std::string::npos) << line << "\n" << shown;
 }
 
