@@ -3,6 +3,8 @@
 // a key (Set changes only keys that exist), so the shipped file must hold every one of these,
 // or what is stored under it is lost without a word; a test checks the shipped file against this
 // list.
+inline constexpr char kSetsPath[] = "set\\sets.conf";
+
 struct SetsKey {
   const char* section;
   const char* key;

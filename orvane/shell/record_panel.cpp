@@ -1,18 +1,11 @@
 #include "orvane/shell/record_panel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "config/config_file.h"
 #include "files/files.h"
 #include "orvane/orvane_texts.h"
 #include "orvane/shell/record_ids.h"
-
-namespace {
-
-const char kConfigPath[] = "set\\sets.conf";
-
-}  // namespace
 
 CRecordPanel::CRecordPanel(int templateId, CShellBar& bar, const svc::Services& services,
                            const RecordFiles& files)
@@ -24,7 +17,7 @@ std::string CRecordPanel::PathOf(long long id) const {
 
 void CRecordPanel::LoadCounter() {
   CConfigFile config;
-  config.Open(kConfigPath);
+  config.Open(kSetsPath);
   const int stored = config.GetInt(files_.counter.section, files_.counter.key, 0);
   config.Close();
   storedNextId_ = stored;
@@ -37,13 +30,13 @@ void CRecordPanel::LoadCounter() {
 void CRecordPanel::OnClose() {
   if (storedNextId_ < nextId_) {
     CConfigFile config;
-    config.Open(kConfigPath);
+    config.Open(kSetsPath);
     // The key may be missing (Set adds none): the ids on disk then carry the count to the next start.
     if (config.Set(files_.counter.section, files_.counter.key, std::to_string(nextId_)) == 1) {
       if (config.Save() == 1)
         storedNextId_ = nextId_;
       else
-        Message(texts::CounterNotStored(kConfigPath), texts::kProgramCaption, svc::kMbIconWarning);
+        Message(texts::CounterNotStored(kSetsPath), texts::kProgramCaption, svc::kMbIconWarning);
     }
     config.Close();
   }

@@ -1,7 +1,6 @@
 #include "orvane/shell/shell_bar.h"
 
 #include "config/config_file.h"
-#include "files/files.h"
 #include "hotkey/hotkey.h"
 #include "orvane/orvane_texts.h"
 #include "orvane/sets_keys.h"
@@ -42,7 +41,7 @@ void CShellBar::OnInitDialog() {
   w.SetTopmost();
   tray_.Create(*this, WM_TRAY_NOTIFY, "Orvane个人电脑管家", IDR_ORVANE_ICON, IDR_TRAY_MENU);
   CConfigFile config;
-  config.Open("set\\sets.conf");
+  config.Open(kSetsPath);
   const long hotKey = config.GetLong(kBarHotKey.section, kBarHotKey.key, 0);
   config.Close();
   // A missing, unreadable or zero value means no hot key; the tray icon still reaches the bar.

@@ -68,22 +68,16 @@ struct Day {
   }
 };
 
-std::string NoteText(XML& xml, long long id) {
-  const files::File f = files::OpenForRead("note\\n." + std::to_string(id) + ".xml");
+// The text a record file holds, read as the panel reads it; "<missing>" without a file.
+template <class Record>
+std::string TextOnDisk(const std::string& path, bool (XML::*read)(LineReader&, Record&),
+                       std::string Record::*text, XML& xml) {
+  const files::File f = files::OpenForRead(path);
   if (!f) return "<missing>";
   LineReader reader(f.get());
-  NoteRecord note;
-  xml.ReadNote(reader, note);
-  return note.content;
-}
-
-std::string CardNote(XML& xml, long long id) {
-  const files::File f = files::OpenForRead("communication\\com." + std::to_string(id) + ".xml");
-  if (!f) return "<missing>";
-  LineReader reader(f.get());
-  ContactRecord card;
-  xml.ReadContact(reader, card);
-  return card.note;
+  Record record;
+  (xml.*read)(reader, record);
+  return record.*text;
 }
 
 int Counter(const char* section) {
@@ -121,8 +115,14 @@ TEST(Soak, ManySavesWithBrowsingAndRestartsLoseNothing) {
   day.Restart();
 
   XML xml(day.bar.s.services);
-  for (const auto& [id, text] : day.noteTexts) EXPECT_EQ(NoteText(xml, id), text) << "note " << id;
-  for (const auto& [id, text] : day.cardTexts) EXPECT_EQ(CardNote(xml, id), text) << "card " << id;
+  for (const auto& [id, text] : day.noteTexts) {
+    const std::string path = "note\\n." + std::to_string(id) + ".xml";
+    EXPECT_EQ(TextOnDisk(path, &XML::ReadNote, &NoteRecord::content, xml), text) << path;
+  }
+  for (const auto& [id, text] : day.cardTexts) {
+    const std::string path = "communication\\com." + std::to_string(id) + ".xml";
+    EXPECT_EQ(TextOnDisk(path, &XML::ReadContact, &ContactRecord::note, xml), text) << path;
+  }
   EXPECT_EQ(Counter("NOTE"), day.noteTexts.rbegin()->first + 1);
   EXPECT_EQ(Counter("COMU"), day.cardTexts.rbegin()->first + 1);
   // Nothing but the records saved: no stray file, no temporary file.
