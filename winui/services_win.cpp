@@ -14,7 +14,8 @@ namespace {
 template <class Function>
 Function* Lazy(const wchar_t* dll, const char* name) {
   HMODULE module = GetModuleHandleW(dll);
-  if (!module) module = LoadLibraryW(dll);
+  // From the system folder only: a DLL of that name in the program folder is never taken.
+  if (!module) module = LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   return module ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)))
                 : nullptr;
 }
