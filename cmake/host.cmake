@@ -13,6 +13,9 @@ target_link_libraries(jotline_core PUBLIC orvane_common)
 add_library(orvane_core STATIC ${ORVANE_CORE_SOURCES})
 target_link_libraries(orvane_core PUBLIC orvane_common)
 
+# The help file, which a test opens with chmls.
+include(cmake/help.cmake)
+
 enable_testing()
 find_package(GTest REQUIRED)
 add_subdirectory(tests/unit)

@@ -10,8 +10,9 @@ include(cmake/sources.cmake)
 add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_win.cpp common/text/wide_win.cpp)
 target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
 
-add_library(winui STATIC winui/dialog_host.cpp winui/services_win.cpp winui/win32_window.cpp)
-target_link_libraries(winui PUBLIC orvane_common comctl32 gdi32 user32)
+add_library(winui STATIC winui/dialog_host.cpp winui/property_sheet_host.cpp winui/services_win.cpp
+            winui/win32_window.cpp)
+target_link_libraries(winui PUBLIC orvane_common advapi32 comctl32 gdi32 user32)
 
 add_executable(jotline WIN32 ${JOTLINE_CORE_SOURCES} jotline/jot_views_win.cpp jotline/jot_main_win.cpp
                resources/jotline/jotline.rc)
@@ -31,10 +32,12 @@ add_executable(Orvane WIN32 ${ORVANE_CORE_SOURCES} ${ORVANE_WIN_SOURCES} resourc
 target_link_libraries(Orvane PRIVATE winui)
 # windres reports no dependencies: the program's templates, ids and artwork are named here.
 file(GLOB ORVANE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/orvane/*.rc resources/orvane/*.bmp
-     resources/orvane/*.ico resources/orvane/*.manifest orvane/*/*_ids.h)
+     resources/orvane/*.ico resources/orvane/*.cur resources/orvane/*.manifest orvane/*/*_ids.h)
 list(APPEND ORVANE_RESOURCE_INPUTS ${ORVANE_PANEL_TEMPLATES} ${CMAKE_BINARY_DIR}/panel_templates.rc)
 set_source_files_properties(resources/orvane/orvane.rc PROPERTIES OBJECT_DEPENDS "${ORVANE_RESOURCE_INPUTS}")
 target_include_directories(Orvane PRIVATE resources/orvane)
+
+include(cmake/help.cmake)
 
 # The program folder: everything a fresh install needs. dist/Orvane is the user's installation;
 # the end-to-end tests start from a fresh copy laid out in the build folder.
@@ -46,9 +49,9 @@ foreach(layout IN ITEMS "dist;${ORVANE_DIST};OFF" "fresh_dist;${ORVANE_FRESH_DIS
   list(GET layout 2 fresh)
   add_custom_target(${name} ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DDEST=${dest} -DFRESH=${fresh}
-            -DJOTLINE=$<TARGET_FILE:jotline> -DORVANE=$<TARGET_FILE:Orvane>
+            -DJOTLINE=$<TARGET_FILE:jotline> -DORVANE=$<TARGET_FILE:Orvane> -DHELP=${ORVANE_HELP}
             -P ${CMAKE_SOURCE_DIR}/cmake/layout_dist.cmake
-    DEPENDS jotline Orvane
+    DEPENDS jotline Orvane help_file
     COMMENT "Laying out ${dest}")
 endforeach()
 

@@ -44,4 +44,13 @@ inline const char* const kCardReadInPart =
     "这张名片没有完整读出,保存会用空白代替没有读出的内容。\n\n仍然保存吗?";
 inline const char* const kCardReadInPartCaption = "确认";
 
+// The settings sheet.
+inline const char* const kSettingsCaption = "Orvane 设置";
+inline const char* const kChooseFolder = "请选择一个选择文件夹";
+inline const char* const kRestartToApply = "你需要重新启动 Orvane 才能使你的更改生效.";
+inline const char* const kRestartCaption = "INFO";
+inline const char* const kRegistryKeyFailed = "建立注册表项失败！";
+inline const char* const kRegistryValueFailed = "写入注册表值失败！";
+inline const char* const kRegistryCaption = "failed";
+
 }  // namespace texts

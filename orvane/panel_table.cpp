@@ -5,6 +5,8 @@
 #include "orvane/notes/note_dlg.h"
 #include "orvane/notes/note_ids.h"
 #include "orvane/shell/orvane_ids.h"
+#include "orvane/toolbox/tool_box.h"
+#include "orvane/toolbox/toolbox_ids.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ const PanelRow kPanelRows[kPanelCount] = {
     {kContacts, IDD_CONTACTS, IDC_BAR_CONTACTS, ID_CMD_CONTACTS, IDB_BAR_CONTACTS, IDB_BAR_CONTACTS_DOWN, 2,
      Make<CComuDlg>},
     {kNotes, IDD_NOTES, IDC_BAR_NOTES, ID_CMD_NOTES, IDB_BAR_NOTES, IDB_BAR_NOTES_DOWN, 4, Make<CNoteDlg>},
-    {kToolBox, IDD_TOOL_BOX, IDC_BAR_TOOLS, ID_CMD_TOOLS, IDB_BAR_TOOLS, IDB_BAR_TOOLS_DOWN, 3, nullptr},
+    {kToolBox, IDD_TOOL_BOX, IDC_BAR_TOOLS, ID_CMD_TOOLS, IDB_BAR_TOOLS, IDB_BAR_TOOLS_DOWN, 3, Make<CToolBox>},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commdlg.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include "text/wide.h"
 
@@ -97,6 +98,25 @@ bool WinPrompts::ChooseColour(svc::NativeWindow owner, svc::Colour& colour) {
   return true;
 }
 
+bool WinPrompts::BrowseFolder(svc::NativeWindow owner, const std::string& title, std::string& path) {
+  static auto* const browse = Lazy<decltype(SHBrowseForFolderW)>(L"shell32.dll", "SHBrowseForFolderW");
+  static auto* const pathOf = Lazy<decltype(SHGetPathFromIDListW)>(L"shell32.dll", "SHGetPathFromIDListW");
+  static auto* const release = Lazy<decltype(CoTaskMemFree)>(L"ole32.dll", "CoTaskMemFree");
+  if (!browse || !pathOf || !release) return false;
+  const std::wstring t = gbk::ToWide(title);
+  BROWSEINFOW info{};
+  info.hwndOwner = static_cast<HWND>(owner);
+  info.lpszTitle = t.c_str();
+  info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX;
+  PIDLIST_ABSOLUTE chosen = browse(&info);
+  if (!chosen) return false;
+  wchar_t folder[MAX_PATH] = L"";
+  const bool ok = pathOf(chosen, folder) != FALSE;
+  release(chosen);
+  if (ok) path = gbk::FromWide(std::wstring(folder));
+  return ok;
+}
+
 namespace {
 
 bool NotifyIcon(DWORD message, NOTIFYICONDATAW* data) {
@@ -127,6 +147,21 @@ void WinTray::Remove(svc::NativeWindow owner, unsigned id) {
   nid.hWnd = static_cast<HWND>(owner);
   nid.uID = id;
   NotifyIcon(NIM_DELETE, &nid);
+}
+
+svc::Registry::Result WinRegistry::WriteString(svc::RegistryRoot root, const std::string& keyPath,
+                                               const std::string& name, const std::string& data) {
+  HKEY key;
+  if (RegCreateKeyExW(root == svc::RegistryRoot::kLocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
+                      gbk::ToWide(keyPath).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS)
+    return kKeyRefused;
+  const std::wstring d = gbk::ToWide(data);
+  const LONG set =
+      RegSetValueExW(key, gbk::ToWide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(d.c_str()),
+                     static_cast<DWORD>((d.size() + 1) * sizeof(wchar_t)));  // with its zero
+  RegCloseKey(key);
+  return set == ERROR_SUCCESS ? kWritten : kValueRefused;
 }
 
 svc::InstanceLocks::Result WinInstanceLocks::Take(const std::string& name) {

@@ -28,6 +28,7 @@ class WinPrompts : public svc::Prompts {
                   unsigned style) override;
   bool SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) override;
   bool ChooseColour(svc::NativeWindow owner, svc::Colour& colour) override;
+  bool BrowseFolder(svc::NativeWindow owner, const std::string& title, std::string& path) override;
 };
 
 class WinTray : public svc::Tray {
@@ -44,6 +45,12 @@ class WinInstanceLocks : public svc::InstanceLocks {
   Result Take(const std::string& name) override;
 };
 
+class WinRegistry : public svc::Registry {
+ public:
+  Result WriteString(svc::RegistryRoot root, const std::string& keyPath, const std::string& name,
+                     const std::string& data) override;
+};
+
 // One of each, for a program's whole life.
 struct WinServices {
   WinClock clock;
@@ -52,7 +59,8 @@ struct WinServices {
   WinPrompts prompts;
   WinTray tray;
   WinInstanceLocks instanceLocks;
-  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks};
+  WinRegistry registry;
+  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks, registry};
 };
 
 }  // namespace winui

@@ -72,6 +72,8 @@ class Prompts {
   virtual bool SaveAs(NativeWindow owner, const std::string& filter, std::string& path) = 0;
   // Colour chooser preset to `colour`; true and the chosen colour on OK.
   virtual bool ChooseColour(NativeWindow owner, Colour& colour) = 0;
+  // Folder browser with an edit box and `title`; true and the chosen folder's path on OK.
+  virtual bool BrowseFolder(NativeWindow owner, const std::string& title, std::string& path) = 0;
 };
 
 // The notification area of the shell: one icon per owner window and identifier.
@@ -96,6 +98,18 @@ class InstanceLocks {
   virtual Result Take(const std::string& name) = 0;
 };
 
+// String values in the registry, below the machine's or the current user's keys.
+enum class RegistryRoot { kLocalMachine, kCurrentUser };
+
+class Registry {
+ public:
+  enum Result { kWritten, kKeyRefused, kValueRefused };
+  virtual ~Registry() = default;
+  // Creates or opens `keyPath` below `root` and sets the string value `name` to `data`.
+  virtual Result WriteString(RegistryRoot root, const std::string& keyPath, const std::string& name,
+                             const std::string& data) = 0;
+};
+
 struct Services {
   Clock& clock;
   Shell& shell;
@@ -103,6 +117,7 @@ struct Services {
   Prompts& prompts;
   Tray& tray;
   InstanceLocks& instanceLocks;
+  Registry& registry;  // the autostart value of the settings
 };
 
 }  // namespace svc

@@ -22,7 +22,7 @@ bool CShellApp::InitInstance(const std::string& commandLine) {
                                   svc::kMbIconError);
     return false;
   }
-  CShellBar bar(visibleAtStart, services_, modeless_, panels_);
+  CShellBar bar(visibleAtStart, services_, modeless_, panels_, runner_);
   if (runner_.RunModal(bar, nullptr) == ui::kResultFailed) {
     run_marker::MarkStopped();
     services_.prompts.ShowMessage(nullptr, texts::kBarNotMade, texts::kProgramCaption, svc::kMbIconError);

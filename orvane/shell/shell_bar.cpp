@@ -2,8 +2,10 @@
 
 #include "config/config_file.h"
 #include "hotkey/hotkey.h"
+#include "orvane/about/about_dlg.h"
 #include "orvane/orvane_texts.h"
 #include "orvane/sets_keys.h"
+#include "orvane/settings/set_sheet.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/run_marker.h"
 
@@ -21,12 +23,13 @@ bool IsBarButton(int id) { return id >= IDC_BAR_MENU && id <= IDC_BAR_NOTICE; }
 }  // namespace
 
 CShellBar::CShellBar(bool visibleAtStart, const svc::Services& services, ui::ModelessMaker& modeless,
-                     PanelFactory& panels)
+                     PanelFactory& panels, ui::ModalRunner& modal)
     : ui::Dialog(IDD_SHELL_BAR),
       m_bVisible(visibleAtStart),
       services_(services),
       modeless_(modeless),
       factory_(panels),
+      modal_(modal),
       tray_(services.tray) {}
 
 CShellBar::~CShellBar() {
@@ -79,6 +82,24 @@ void CShellBar::Toggle() {
   if (m_pCurrentPanel) m_pCurrentPanel->Wnd().Show(m_bVisible);
 }
 
+void CShellBar::StartJotline() {
+  Toggle();
+  services_.shell.Open("", "tools\\jotline\\jotline.exe", "-C tools\\jotline\\orvane.jotline.conf", true);
+}
+
+void CShellBar::ShowSettings() {
+  CSet sheet(services_, Wnd().Native());
+  modal_.RunModal(sheet, Wnd().Native());
+}
+
+// The bar steps out of the way while the box is open and comes back afterwards.
+void CShellBar::ShowAbout() {
+  Toggle();
+  CAbout about(services_.clock);
+  modal_.RunModal(about, nullptr);
+  Toggle();
+}
+
 void CShellBar::PressPanelButton(const PanelRow& row) {
   Wnd().SetItemBitmap(row.barButton, row.pressedBitmap);
   services_.clock.Sleep(kPressMilliseconds);
@@ -122,8 +143,13 @@ void CShellBar::OnCommand(int id, int code) {
       services_.shell.Open("", "orvane.chm", "", true);
       break;
     case ID_CMD_JOTLINE:
-      Toggle();
-      services_.shell.Open("", "tools\\jotline\\jotline.exe", "-C tools\\jotline\\orvane.jotline.conf", true);
+      StartJotline();
+      break;
+    case ID_CMD_SETTINGS:
+      ShowSettings();
+      break;
+    case ID_CMD_ABOUT:
+      ShowAbout();
       break;
     case ID_CMD_EXIT:
       ExitSequence();

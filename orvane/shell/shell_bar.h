@@ -9,12 +9,14 @@
 #include "orvane/shell/tray_icon.h"
 #include "services/services.h"
 #include "ui/dialog.h"
+#include "ui/modal.h"
 #include "ui/modeless.h"
 
 class CShellBar : public ui::Dialog {
  public:
+  // `modal` runs the settings sheet and the About box.
   CShellBar(bool visibleAtStart, const svc::Services& services, ui::ModelessMaker& modeless,
-            PanelFactory& panels);
+            PanelFactory& panels, ui::ModalRunner& modal);
   ~CShellBar() override;
 
   void OnInitDialog() override;
@@ -32,6 +34,8 @@ class CShellBar : public ui::Dialog {
   bool OnQueryEndSession(bool mayEnd);
 
   void Toggle();
+  // Steps out of the way and starts Jotline with the configuration it keeps for the program.
+  void StartJotline();
   CPanel* Panel(PanelKind kind) const { return panels_[kind].get(); }
 
   bool m_bVisible;
@@ -41,11 +45,14 @@ class CShellBar : public ui::Dialog {
   void CreatePanels();
   void PressPanelButton(const PanelRow& row);
   void ShowMenu();
+  void ShowSettings();
+  void ShowAbout();
   void ExitSequence();
 
   const svc::Services& services_;
   ui::ModelessMaker& modeless_;
   PanelFactory& factory_;
+  ui::ModalRunner& modal_;
   CTrayIcon tray_;
   std::unique_ptr<CPanel> panels_[kPanelCount];
   bool exited_ = false;

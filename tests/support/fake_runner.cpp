@@ -1,8 +1,9 @@
 #include "fake_services.h"
 #include "fake_window.h"
 
-int FakeRunner::RunModal(ui::Dialog& dialog, svc::NativeWindow) {
+int FakeRunner::RunModal(ui::Dialog& dialog, svc::NativeWindow owner) {
   ran.push_back(dialog.TemplateId());
+  owners.push_back(owner);
   FakeWindow window;
   dialog.Attach(&window);
   dialog.OnInitDialog();

@@ -27,9 +27,11 @@ class FakeShell : public svc::Shell {
   };
   std::vector<Call> calls;
   bool result = true;
+  std::function<void(const Call&)> whileOpening;  // sees the world as the call finds it
   bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
             bool showNormal) override {
     calls.push_back({verb, file, parameters, showNormal});
+    if (whileOpening) whileOpening(calls.back());
     return result;
   }
 };
@@ -77,6 +79,8 @@ class FakePrompts : public svc::Prompts {
   std::deque<std::pair<bool, std::string>> saveAs;   // (OK?, path)
   std::deque<std::pair<bool, svc::Colour>> colours;  // (OK?, colour)
   std::vector<svc::Colour> colourPresets;
+  std::deque<std::pair<bool, std::string>> folders;  // (OK?, folder) of the folder browser
+  std::vector<std::string> folderTitles;
 
   int ShowMessage(svc::NativeWindow owner, const std::string& text, const std::string& caption,
                   unsigned style) override {
@@ -100,6 +104,14 @@ class FakePrompts : public svc::Prompts {
     auto a = colours.front();
     colours.pop_front();
     if (a.first) colour = a.second;
+    return a.first;
+  }
+  bool BrowseFolder(svc::NativeWindow, const std::string& title, std::string& path) override {
+    folderTitles.push_back(title);
+    if (folders.empty()) return false;
+    auto a = folders.front();
+    folders.pop_front();
+    if (a.first) path = a.second;
     return a.first;
   }
 };
@@ -145,6 +157,36 @@ class FakeInstanceLocks : public svc::InstanceLocks {
   }
 };
 
+// String values kept by root and key path; roots listed in `refused` refuse their keys (as the
+// machine's keys refuse a user without administrator rights), those in `readOnly` their values.
+class FakeRegistry : public svc::Registry {
+ public:
+  struct Value {
+    svc::RegistryRoot root;
+    std::string keyPath, name, data;
+  };
+  std::vector<Value> values;
+  std::set<svc::RegistryRoot> refused, readOnly;
+  Result WriteString(svc::RegistryRoot root, const std::string& keyPath, const std::string& name,
+                     const std::string& data) override {
+    if (refused.count(root)) return kKeyRefused;
+    if (readOnly.count(root)) return kValueRefused;
+    for (auto& v : values)
+      if (v.root == root && v.keyPath == keyPath && v.name == name) {
+        v.data = data;
+        return kWritten;
+      }
+    values.push_back({root, keyPath, name, data});
+    return kWritten;
+  }
+  // The value's data, or null when it was never written.
+  const std::string* Find(svc::RegistryRoot root, const std::string& keyPath, const std::string& name) const {
+    for (auto& v : values)
+      if (v.root == root && v.keyPath == keyPath && v.name == name) return &v.data;
+    return nullptr;
+  }
+};
+
 struct FakeServices {
   FakeClock clock;
   FakeShell shell;
@@ -152,7 +194,8 @@ struct FakeServices {
   FakePrompts prompts;
   FakeTray tray;
   FakeInstanceLocks instanceLocks;
-  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks};
+  FakeRegistry registry;
+  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks, registry};
 };
 
 // Runs each modal dialog on a fresh fake window: initialises it, then lets the test's script
@@ -162,6 +205,7 @@ class FakeRunner : public ui::ModalRunner {
   using Script = std::function<int(ui::Dialog&, class FakeWindow&)>;
   std::deque<Script> scripts;
   std::vector<int> ran;  // template ids, in order
+  std::vector<svc::NativeWindow> owners;
 
   int RunModal(ui::Dialog& dialog, svc::NativeWindow owner) override;
 };

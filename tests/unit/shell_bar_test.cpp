@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "orvane/settings/set_sheet.h"
+#include "orvane/settings/settings_ids.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -167,12 +169,56 @@ TEST(ShellBar, MenuCommands) {
   EXPECT_TRUE(f.s.shell.calls[1].showNormal);
   EXPECT_FALSE(f.w.shown) << "the bar steps aside for Jotline";
 
-  for (int grayed : {ID_CMD_SEARCH_DATUM, ID_CMD_SEARCH_TEXT, ID_CMD_SEARCH_PEOPLE, ID_CMD_BACKUP,
-                     ID_CMD_RESTORE, ID_CMD_ABOUT, ID_CMD_SETTINGS, 1, 2})
+  for (int grayed :
+       {ID_CMD_SEARCH_DATUM, ID_CMD_SEARCH_TEXT, ID_CMD_SEARCH_PEOPLE, ID_CMD_BACKUP, ID_CMD_RESTORE, 1, 2})
     f.bar->OnCommand(grayed, 0);
   f.bar->OnClose();
   EXPECT_EQ(f.w.endResult, 0) << "only the exit command ends the bar";
   EXPECT_EQ(f.s.prompts.boxes.size(), 1u);
+}
+
+// The sheet's page registers a new hot key for the bar that ran it.
+TEST(ShellBar, SettingsRunTheSheetModallyWithTheBarAsParent) {
+  BarFixture f(std::vector<PanelKind>{});
+  f.dir.Write("set/datumlib.lst", "count=1\r\nuse=0\r\nname0=A\r\npath0=a\r\n");
+  std::string caption;
+  f.modal.scripts.push_back([&](ui::Dialog& d, FakeWindow&) {
+    auto& sheet = static_cast<CSet&>(d);
+    caption = sheet.Caption();
+    FakeWindow page;
+    sheet.SystemPage().Attach(&page);
+    sheet.SystemPage().OnInitDialog();
+    page[IDC_SET_HOTKEY].hotKey = 0x0447;  // Alt+G
+    return sheet.SystemPage().OnApply() ? ui::kResultOk : ui::kResultCancel;
+  });
+  f.bar->OnCommand(ID_CMD_SETTINGS, 0);
+  ASSERT_EQ(f.modal.owners.size(), 1u);
+  EXPECT_EQ(f.modal.owners[0], f.w.Native());
+  EXPECT_EQ(caption, "Orvane 设置");
+  ASSERT_EQ(f.s.hotKeys.registered.size(), 1u);
+  EXPECT_EQ(f.s.hotKeys.registered[0].window, f.w.Native());
+  EXPECT_EQ(f.s.hotKeys.registered[0].modifiers, svc::kModAlt);
+  f.bar->OnHotKey(HOTKEY_ID_BAR);
+  EXPECT_FALSE(f.w.shown) << "the new key toggles the bar at once";
+}
+
+TEST(ShellBar, AboutBoxRunsWhileTheBarIsOutOfTheWay) {
+  BarFixture f({kNotes});
+  f.FirstTimer();
+  f.bar->OnCommand(IDC_BAR_NOTES, 0);
+  bool barShown = true, panelShown = true;
+  f.modal.scripts.push_back([&](ui::Dialog&, FakeWindow&) {
+    barShown = f.w.shown;
+    panelShown = f.PanelWindow(kNotes).shown;
+    return ui::kResultOk;
+  });
+  f.bar->OnCommand(ID_CMD_ABOUT, 0);
+  EXPECT_EQ(f.modal.ran, std::vector<int>{199});
+  EXPECT_EQ(f.modal.owners[0], nullptr);
+  EXPECT_FALSE(barShown);
+  EXPECT_FALSE(panelShown);
+  EXPECT_TRUE(f.w.shown) << "the bar comes back";
+  EXPECT_TRUE(f.PanelWindow(kNotes).shown) << "with its panel";
 }
 
 TEST(ShellBar, ExitSequenceClosesInOrderAndMarksTheProgramStopped) {

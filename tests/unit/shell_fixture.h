@@ -53,6 +53,7 @@ struct BarFixture {
   TempDir dir;
   FakeServices s;
   FakeModeless modeless;
+  FakeRunner modal;
   RecordingFactory factory{s.services};
   PanelTableFactory realPanels{s.services};
   FakeWindow w;
@@ -66,7 +67,7 @@ struct BarFixture {
     dir.Write("set/run.ing.m", "runing");
     factory.kinds = kinds;
     bar = std::make_unique<CShellBar>(visible, s.services, modeless,
-                                      programPanels ? static_cast<PanelFactory&>(realPanels) : factory);
+                                      programPanels ? static_cast<PanelFactory&>(realPanels) : factory, modal);
     w.rect = {0, 0, 330, 26};
     bar->Attach(&w);
     bar->OnInitDialog();

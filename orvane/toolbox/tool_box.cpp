@@ -1,0 +1,25 @@
+#include "orvane/toolbox/tool_box.h"
+
+#include "orvane/shell/shell_bar.h"
+#include "orvane/toolbox/toolbox_ids.h"
+
+namespace {
+
+constexpr int kClicked = 0;  // a double click's second notification does not start Jotline again
+constexpr int kCursorWidth = 80, kCursorHeight = 60;
+
+}  // namespace
+
+CToolBox::CToolBox(const svc::Services& services, CShellBar& bar) : CPanel(IDD_TOOL_BOX, bar, services) {}
+
+void CToolBox::OnCommand(int id, int code) {
+  if (id == IDC_TOOL_JOTLINE) {
+    if (code == kClicked) bar_.StartJotline();
+    return;
+  }
+  CPanel::OnCommand(id, code);
+}
+
+bool CToolBox::ShowsToolCursor(int x, int y) {
+  return x >= 0 && x <= kCursorWidth && y >= 0 && y <= kCursorHeight;
+}

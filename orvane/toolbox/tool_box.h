@@ -1,0 +1,13 @@
+#pragma once
+// CToolBox: the bar's fifth panel, holding one tool button that starts Jotline; the tool cursor
+// shows over the button's corner of the panel.
+#include "orvane/shell/panel.h"
+
+class CToolBox : public CPanel {
+ public:
+  CToolBox(const svc::Services& services, CShellBar& bar);
+
+  void OnCommand(int id, int code) override;
+  // Whether the tool cursor shows at `x`, `y` pixels right of and below the panel's top-left corner.
+  static bool ShowsToolCursor(int x, int y);
+};

@@ -1,0 +1,44 @@
+#include "orvane/about/about_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_services.h"
+#include "fake_window.h"
+
+namespace {
+
+struct RecordedRegion : WindowRegion {
+  std::vector<ui::Rect> regions;
+  std::vector<int> endedAt;  // the window's end result when each region was set
+  FakeWindow* window = nullptr;
+  void Set(const ui::Rect& r) override {
+    regions.push_back(r);
+    endedAt.push_back(window->endResult);
+  }
+};
+
+TEST(AboutBox, AClickNarrowsThePictureFromBothSidesInOneHundredThirtyStepsThenCloses) {
+  FakeClock clock;
+  FakeWindow w;
+  CAbout about(clock);
+  about.Attach(&w);
+  about.OnInitDialog();
+  RecordedRegion region;
+  region.window = &w;
+  about.OnLButtonDown(region);
+
+  ASSERT_EQ(region.regions.size(), 130u);
+  for (int k = 0; k < 130; ++k) {
+    const ui::Rect& r = region.regions[static_cast<size_t>(k)];
+    EXPECT_EQ(r.left, 1 + k) << k;
+    EXPECT_EQ(r.right, 259 - k) << k;
+    EXPECT_EQ(r.top, 0) << k;
+    EXPECT_EQ(r.bottom, 184) << k;
+    EXPECT_EQ(region.endedAt[static_cast<size_t>(k)], 0) << "still open at step " << k;
+  }
+  EXPECT_EQ(region.regions.back().Width(), 0) << "narrowed to nothing";
+  EXPECT_EQ(clock.slept, 650u) << "5 ms a step";
+  EXPECT_EQ(w.endResult, ui::kResultOk);
+}
+
+}  // namespace
