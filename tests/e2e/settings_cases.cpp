@@ -106,6 +106,11 @@ E2E_CASE(settings_sheet_applies_a_new_hot_key_at_once_and_writes_files_and_autos
   const std::string sets = f.Read("set\\sets.conf");
   Program p(f, kExe, "");
   HWND bar = WaitBar(p);
+  // The keys pressed below reach the bar as hot keys: the shipped one does, before the change.
+  PressKeys({VK_CONTROL, 'G'});
+  Check(WaitUntil([&] { return !IsWindowVisible(bar); }), "Ctrl+G hides the bar");
+  PressKeys({VK_CONTROL, 'G'});
+  Check(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }), "Ctrl+G shows the bar");
   PostMessageW(bar, WM_COMMAND, ID_CMD_SETTINGS, 0);
   HWND sheet = WaitSheet(p);
   HWND page = PageOf(sheet);
