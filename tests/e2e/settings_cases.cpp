@@ -123,8 +123,12 @@ E2E_CASE(settings_sheet_applies_a_new_hot_key_at_once_and_writes_files_and_autos
 
   SendMessageW(GetDlgItem(page, IDC_SET_HOTKEY), HKM_SETHOTKEY, MAKEWORD('K', HOTKEYF_CONTROL | HOTKEYF_ALT),
                0);
+  constexpr int kApply = 0x3021;  // the sheet's Apply button
+  Check(!IsWindowEnabled(GetDlgItem(sheet, kApply)), "Apply is off while nothing changed");
   ClickButton(page, IDC_SET_AUTORUN);
   Settle(page);
+  Check(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(sheet, kApply)) != FALSE; }),
+        "a change turns Apply on");
   ClickButton(sheet, IDOK);
   p.AnswerMessage("你需要重新启动 Orvane 才能使你的更改生效.");
   Check(WaitUntil([&] { return !IsWindow(sheet); }), "OK closes the sheet");
@@ -150,6 +154,36 @@ E2E_CASE(settings_sheet_applies_a_new_hot_key_at_once_and_writes_files_and_autos
   Check(!IsWindowVisible(bar), "the old hot key does nothing any more");
   PressKeys({VK_CONTROL, VK_MENU, 'K'});
   Check(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }), "the new hot key shows the bar again");
+  ExitBar(p, bar);
+}
+
+// The folder browser, answered with the folder it offers: the page gets it with one backslash.
+E2E_CASE(settings_browse_puts_the_chosen_folder_into_the_page) {
+  Folder f(programFolder);
+  Program p(f, kExe, "");
+  HWND bar = WaitBar(p);
+  PostMessageW(bar, WM_COMMAND, ID_CMD_SETTINGS, 0);
+  HWND sheet = WaitSheet(p);
+  HWND page = PageOf(sheet);
+  ClickButton(page, IDC_SET_BROWSE);
+  HWND browser = p.WaitWindow(
+      [&](HWND h) {
+        for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+          if (Text(c) == "请选择一个选择文件夹") return true;
+        return false;
+      },
+      "the folder browser");
+  ClickButton(browser, IDOK);
+  Check(WaitUntil([&] { return !IsWindow(browser); }), "OK closes the folder browser");
+  std::string folder;
+  WaitUntil([&] { return !(folder = ItemText(page, IDC_SET_TEMP_FOLDER)).empty(); });
+  Check(folder.size() > 3 && folder.back() == '\\' && folder[folder.size() - 2] != '\\',
+        "the chosen folder ends with one backslash: " + folder);
+  const DWORD attributes = GetFileAttributesW(gbk::ToWide(folder).c_str());
+  Check(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY),
+        folder + " is a folder");
+  ClickButton(sheet, IDCANCEL);
+  Check(WaitUntil([&] { return !IsWindow(sheet); }), "Cancel closes the sheet");
   ExitBar(p, bar);
 }
 
