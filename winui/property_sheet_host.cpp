@@ -23,7 +23,7 @@ class PageHost : public Win32Window, public ui::SheetSite {
     PostMessageW(GetParent(hwnd_), PSM_PRESSBUTTON, result == ui::kResultOk ? PSBTN_OK : PSBTN_CANCEL, 0);
   }
   void PageChanged(ui::PropertyPage&) override {
-    SendMessageW(GetParent(hwnd_), PSM_CHANGED, WPARAM(hwnd_), 0);
+    SendMessageW(GetParent(hwnd_), PSM_CHANGED, reinterpret_cast<WPARAM>(hwnd_), 0);
   }
 
  private:
