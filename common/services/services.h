@@ -27,6 +27,8 @@ class Shell {
   // Opens a document or starts a program with a verb ("" = the default verb); true on success.
   virtual bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
                     bool showNormal) = 0;
+  // Opens a document with the default verb in a maximised window; true on success.
+  virtual bool OpenMaximised(const std::string& file) = 0;
 };
 
 // Modifier bits of a system-wide hot key registration.
@@ -72,6 +74,12 @@ class Prompts {
   virtual bool SaveAs(NativeWindow owner, const std::string& filter, std::string& path) = 0;
   // Colour chooser preset to `colour`; true and the chosen colour on OK.
   virtual bool ChooseColour(NativeWindow owner, Colour& colour) = 0;
+  // Open dialog for an existing file, without the read-only box; `filter` as for SaveAs, the
+  // extension (".xml") added to a name typed without one. True and the full path on OK.
+  virtual bool OpenFile(NativeWindow owner, const std::string& filter, const std::string& defaultExtension,
+                        std::string& path) = 0;
+  // The folder picker with an edit box for typing a folder name. True and the folder's path on OK.
+  virtual bool ChooseFolder(NativeWindow owner, const std::string& title, std::string& path) = 0;
 };
 
 // The notification area of the shell: one icon per owner window and identifier.

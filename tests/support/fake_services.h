@@ -32,6 +32,11 @@ class FakeShell : public svc::Shell {
     calls.push_back({verb, file, parameters, showNormal});
     return result;
   }
+  std::vector<std::string> maximised;  // files opened maximised
+  bool OpenMaximised(const std::string& file) override {
+    maximised.push_back(file);
+    return result;
+  }
 };
 
 class FakeHotKeys : public svc::HotKeys {
@@ -77,6 +82,12 @@ class FakePrompts : public svc::Prompts {
   std::deque<std::pair<bool, std::string>> saveAs;   // (OK?, path)
   std::deque<std::pair<bool, svc::Colour>> colours;  // (OK?, colour)
   std::vector<svc::Colour> colourPresets;
+  std::deque<std::pair<bool, std::string>> openFiles;  // (OK?, path)
+  std::deque<std::pair<bool, std::string>> folders;    // (OK?, path)
+  struct Chooser {
+    std::string filterOrTitle, defaultExtension;
+  };
+  std::vector<Chooser> choosers;  // the open dialogs and folder pickers shown, in order
 
   int ShowMessage(svc::NativeWindow owner, const std::string& text, const std::string& caption,
                   unsigned style) override {
@@ -100,6 +111,24 @@ class FakePrompts : public svc::Prompts {
     auto a = colours.front();
     colours.pop_front();
     if (a.first) colour = a.second;
+    return a.first;
+  }
+  bool OpenFile(svc::NativeWindow, const std::string& filter, const std::string& defaultExtension,
+                std::string& path) override {
+    choosers.push_back({filter, defaultExtension});
+    return Answer(openFiles, path);
+  }
+  bool ChooseFolder(svc::NativeWindow, const std::string& title, std::string& path) override {
+    choosers.push_back({title, ""});
+    return Answer(folders, path);
+  }
+
+ private:
+  static bool Answer(std::deque<std::pair<bool, std::string>>& script, std::string& path) {
+    if (script.empty()) return false;
+    auto a = script.front();
+    script.pop_front();
+    if (a.first) path = a.second;
     return a.first;
   }
 };

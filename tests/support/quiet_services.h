@@ -12,6 +12,10 @@ class QuietPrompts : public svc::Prompts {
   }
   bool SaveAs(svc::NativeWindow, const std::string&, std::string&) override { return false; }
   bool ChooseColour(svc::NativeWindow, svc::Colour&) override { return false; }
+  bool OpenFile(svc::NativeWindow, const std::string&, const std::string&, std::string&) override {
+    return false;
+  }
+  bool ChooseFolder(svc::NativeWindow, const std::string&, std::string&) override { return false; }
 };
 
 class FixedClock : public svc::Clock {
