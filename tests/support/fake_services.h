@@ -88,6 +88,7 @@ class FakePrompts : public svc::Prompts {
     std::string filterOrTitle, defaultExtension;
   };
   std::vector<Chooser> choosers;  // the open dialogs and folder pickers shown, in order
+  std::function<void()> whileChoosing;  // runs while an open dialog or folder picker is shown
 
   int ShowMessage(svc::NativeWindow owner, const std::string& text, const std::string& caption,
                   unsigned style) override {
@@ -116,10 +117,12 @@ class FakePrompts : public svc::Prompts {
   bool OpenFile(svc::NativeWindow, const std::string& filter, const std::string& defaultExtension,
                 std::string& path) override {
     choosers.push_back({filter, defaultExtension});
+    if (whileChoosing) whileChoosing();
     return Answer(openFiles, path);
   }
   bool ChooseFolder(svc::NativeWindow, const std::string& title, std::string& path) override {
     choosers.push_back({title, ""});
+    if (whileChoosing) whileChoosing();
     return Answer(folders, path);
   }
 
