@@ -134,7 +134,6 @@ TEST_F(IndexMang, RowsMoveAndGoWithoutAQuestion) {
   Click(dlg, IDC_MANG_DOWN);
   Click(dlg, IDC_MANG_DELETE);
   EXPECT_TRUE(s.prompts.boxes.empty());
-  Write(kIndexFile, List({Entry("a", "1.xml"), Entry("b", "2.xml"), Entry("c", "3.xml")}));
   dlg.OnOK();
   EXPECT_EQ(Read(kIndexFile), List({Entry("b", "2.xml"), Entry("a", "1.xml")}));
 }
