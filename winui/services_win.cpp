@@ -53,7 +53,8 @@ bool WinShell::Open(const std::string& verb, const std::string& file, const std:
 bool WinShell::OpenMaximised(const std::string& file) {
   static auto* const shellExecute = Lazy<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
   if (!shellExecute) return false;
-  const HINSTANCE r = shellExecute(nullptr, nullptr, gbk::ToWide(file).c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+  const HINSTANCE r =
+      shellExecute(nullptr, nullptr, gbk::ToWide(file).c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
   return reinterpret_cast<INT_PTR>(r) > 32;
 }
 
@@ -114,8 +115,8 @@ bool WinPrompts::ChooseColour(svc::NativeWindow owner, svc::Colour& colour) {
   return true;
 }
 
-bool WinPrompts::OpenFile(svc::NativeWindow owner, const std::string& filter, const std::string& defaultExtension,
-                          std::string& path) {
+bool WinPrompts::OpenFile(svc::NativeWindow owner, const std::string& filter,
+                          const std::string& defaultExtension, std::string& path) {
   const std::wstring f = FilterList(filter);
   // The dialog wants the extension without its dot.
   const std::wstring ext = gbk::ToWide(defaultExtension.substr(defaultExtension.rfind('.') + 1));

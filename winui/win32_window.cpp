@@ -94,7 +94,8 @@ void Win32Window::SetListSelection(int id, int index) {
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     SendMessageW(h, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
     item.state = item.stateMask;
-    if (index >= 0) SendMessageW(h, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    if (index >= 0)
+      SendMessageW(h, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
     SendMessageW(h, LVM_SETSELECTIONMARK, 0, index);
     if (index >= 0) SendMessageW(h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
     return;

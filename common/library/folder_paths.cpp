@@ -52,13 +52,14 @@ std::string WithTrailingBackslash(const std::string& path) {
   size_t last = std::string::npos;
   for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i)) last = i;
   return last != std::string::npos && path[last] == '\\' && gbk::CharLength(path, last) == 1 ? path
-                                                                                               : path + "\\";
+                                                                                             : path + "\\";
 }
 
 std::string LowerCase(const std::string& text) {
   std::string out = text;
   for (size_t i = 0; i < out.size(); i += gbk::CharLength(out, i))
-    if (gbk::CharLength(out, i) == 1 && out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
+    if (gbk::CharLength(out, i) == 1 && out[i] >= 'A' && out[i] <= 'Z')
+      out[i] = static_cast<char>(out[i] - 'A' + 'a');
   return out;
 }
 

@@ -8,8 +8,8 @@
 
 namespace managers {
 
-bool ReadCardList(XML& xml, const std::string& path, LineIndexHead& head, std::vector<LineIndexEntry>& entries,
-                  std::string& error) {
+bool ReadCardList(XML& xml, const std::string& path, LineIndexHead& head,
+                  std::vector<LineIndexEntry>& entries, std::string& error) {
   entries.clear();
   const files::File file = files::OpenForRead(path);
   if (!file) {
@@ -32,7 +32,8 @@ bool WriteCardList(XML& xml, const std::string& path, const std::vector<LineInde
   std::string unread;
   // A list that cannot be read now has nothing to merge: taking it for empty would drop every entry.
   if (ReadCardList(xml, path, head, onDisk, unread))
-    entries = MergeChanges(read, entries, onDisk, [](const LineIndexEntry& e) { return library::LowerCase(e.url); });
+    entries = MergeChanges(read, entries, onDisk,
+                           [](const LineIndexEntry& e) { return library::LowerCase(e.url); });
   std::string out;
   if (!xml.WriteLineIndexHead(out, kManagerListTitle, kManagerListKeyword)) {
     error = texts::kHeadNotWritten;

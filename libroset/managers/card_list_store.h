@@ -13,8 +13,8 @@ namespace managers {
 
 // Head and entries, the entries up to the first that does not read (normally the list's end).
 // False, with `error` saying why, when the file cannot be opened or its head does not read.
-bool ReadCardList(XML& xml, const std::string& path, LineIndexHead& head, std::vector<LineIndexEntry>& entries,
-                  std::string& error);
+bool ReadCardList(XML& xml, const std::string& path, LineIndexHead& head,
+                  std::vector<LineIndexEntry>& entries, std::string& error);
 
 // Writes `entries` with Libroset's head ("索引;书签", "资料卡"). `read` is the list as it was read:
 // entries that another program added since then are appended, those it removed are left out, and

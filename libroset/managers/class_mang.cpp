@@ -40,7 +40,8 @@ void CClassMang::Delete() {
   // The folder comes from the list file, which anyone may have written: only a folder inside
   // the library is removed.
   if (!library::LiesBelow(entry.folder, libraryFolder_, files::CurrentDirectory()))
-    Show(texts::kFolder + entry.folder + texts::kClassOutside, texts::kError, svc::kMbOk | svc::kMbIconInformation);
+    Show(texts::kFolder + entry.folder + texts::kClassOutside, texts::kError,
+         svc::kMbOk | svc::kMbIconInformation);
   else if (!files::RemoveFolder(entry.folder))
     Show(texts::kCannotRemove + entry.folder + texts::kRemoveClassByHand, texts::kError,
          svc::kMbOk | svc::kMbIconInformation);

@@ -68,26 +68,38 @@ void CIndexBookmarkMang::OnInitDialog() {
 void CIndexBookmarkMang::Fill() {
   std::vector<std::vector<std::string>> rows;
   for (const LineIndexEntry& e : entries_)
-    rows.push_back({e.name + "  (" + e.className + "," + e.keyword + "," + e.source + "," + e.url + "," + e.date +
-                    ")"});
+    rows.push_back(
+        {e.name + "  (" + e.className + "," + e.keyword + "," + e.source + "," + e.url + "," + e.date + ")"});
   Wnd().SetListRows(IDC_MANG_LIST, rows);
 }
 
 void CIndexBookmarkMang::OnCommand(int id, int code) {
   switch (id) {
-    case IDC_MANG_ADD: AddChosenFile(); break;
-    case IDC_MANG_DELETE: Delete(); break;
-    case IDC_CARDS_OPEN: OpenSelected(); break;
-    case IDC_MANG_UP: MoveSelected(entries_, -1); break;
-    case IDC_MANG_DOWN: MoveSelected(entries_, +1); break;
-    default: CMangDialog::OnCommand(id, code);
+    case IDC_MANG_ADD:
+      AddChosenFile();
+      break;
+    case IDC_MANG_DELETE:
+      Delete();
+      break;
+    case IDC_CARDS_OPEN:
+      OpenSelected();
+      break;
+    case IDC_MANG_UP:
+      MoveSelected(entries_, -1);
+      break;
+    case IDC_MANG_DOWN:
+      MoveSelected(entries_, +1);
+      break;
+    default:
+      CMangDialog::OnCommand(id, code);
   }
 }
 
 void CIndexBookmarkMang::AddChosenFile() {
   const std::string programFolder = files::CurrentDirectory();
   std::string chosen;
-  const bool picked = services_.prompts.OpenFile(Wnd().Native(), texts::kCardFilter, texts::kCardExtension, chosen);
+  const bool picked =
+      services_.prompts.OpenFile(Wnd().Native(), texts::kCardFilter, texts::kCardExtension, chosen);
   files::ChangeDirectory(programFolder);  // the file dialog may have moved it
   if (!picked) return;
   if (!AddCardFile(chosen)) {

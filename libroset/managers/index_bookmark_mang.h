@@ -38,7 +38,7 @@ class CIndexBookmarkMang : public managers::CMangDialog {
   std::string root_;
   std::string listFile_;
   std::string error_;
-  LineIndexHead head_;                 // as read; Libroset writes its own
-  std::vector<LineIndexEntry> read_;   // the list as read
+  LineIndexHead head_;                // as read; Libroset writes its own
+  std::vector<LineIndexEntry> read_;  // the list as read
   std::vector<LineIndexEntry> entries_;
 };

@@ -46,16 +46,23 @@ void CDatumLibMang::Fill() {
 
 void CDatumLibMang::OnCommand(int id, int code) {
   switch (id) {
-    case IDC_MANG_ADD: New(); break;
-    case IDC_LIBS_EDIT: Edit(); break;
-    case IDC_MANG_DELETE: Delete(); break;
+    case IDC_MANG_ADD:
+      New();
+      break;
+    case IDC_LIBS_EDIT:
+      Edit();
+      break;
+    case IDC_MANG_DELETE:
+      Delete();
+      break;
     case IDC_LIBS_DEFAULT:
       if (SelectedRow() >= 0) {
         defaultIndex_ = SelectedRow();
         Fill();
       }
       break;
-    default: CMangDialog::OnCommand(id, code);
+    default:
+      CMangDialog::OnCommand(id, code);
   }
 }
 
@@ -116,12 +123,14 @@ void CDatumLibMang::Delete() {
   if (row == defaultIndex_) defaultIndex_ = 0;
   const std::string path = entries_[static_cast<size_t>(row)].path;
   entries_.erase(entries_.begin() + row);
-  if (Show(texts::kRemoveLibraryFolder, texts::kQuestion, svc::kMbYesNo | svc::kMbIconQuestion) == svc::kIdYes) {
+  if (Show(texts::kRemoveLibraryFolder, texts::kQuestion, svc::kMbYesNo | svc::kMbIconQuestion) ==
+      svc::kIdYes) {
     // Only a folder of the program folder is removed: a stored path that leads out of it (an
     // absolute one, or through "..") may name any folder of the disk.
     const std::string programFolder = files::CurrentDirectory();
     if (!library::LiesBelow(path, programFolder, programFolder))
-      Show(texts::kFolder + path + texts::kLibraryOutside, texts::kInformation, svc::kMbOk | svc::kMbIconInformation);
+      Show(texts::kFolder + path + texts::kLibraryOutside, texts::kInformation,
+           svc::kMbOk | svc::kMbIconInformation);
     else if (!files::RemoveFolder(path + "\\"))
       Show(texts::kCannotRemove + path + texts::kRemoveByHand, texts::kInformation,
            svc::kMbOk | svc::kMbIconInformation);

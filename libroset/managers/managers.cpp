@@ -63,7 +63,8 @@ bool AddToBookmarks(svc::NativeWindow owner, const svc::Services& services, cons
   list.SetListFile(library::SettingsFolder(libraryFolder) + library::kBookmarkList);
   const bool added = list.Load() && list.AddCardFile(programFolder + "\\" + cardPath) && list.Write();
   if (added)
-    services.prompts.ShowMessage(owner, texts::kBookmarked, texts::kInformation, svc::kMbOk | svc::kMbIconInformation);
+    services.prompts.ShowMessage(owner, texts::kBookmarked, texts::kInformation,
+                                 svc::kMbOk | svc::kMbIconInformation);
   else
     services.prompts.ShowMessage(owner, list.ErrorText(), texts::kError, svc::kMbOk | svc::kMbIconError);
   return added;

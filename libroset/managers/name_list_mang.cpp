@@ -60,11 +60,20 @@ bool CNameListMang::IsFull() const {
 
 void CNameListMang::OnCommand(int id, int code) {
   switch (id) {
-    case IDC_MANG_ADD: Add(); break;
-    case IDC_MANG_DELETE: Delete(); break;
-    case IDC_MANG_UP: MoveSelected(entries_, -1); break;
-    case IDC_MANG_DOWN: MoveSelected(entries_, +1); break;
-    default: CMangDialog::OnCommand(id, code);
+    case IDC_MANG_ADD:
+      Add();
+      break;
+    case IDC_MANG_DELETE:
+      Delete();
+      break;
+    case IDC_MANG_UP:
+      MoveSelected(entries_, -1);
+      break;
+    case IDC_MANG_DOWN:
+      MoveSelected(entries_, +1);
+      break;
+    default:
+      CMangDialog::OnCommand(id, code);
   }
 }
 
@@ -74,8 +83,8 @@ void CNameListMang::OnOK() {
     ShowError(texts::kNoFile + listPath_);
     return;
   }
-  std::vector<ClassEntry> merged = managers::MergeChanges(read_, entries_, ReadEntries(list),
-                                                          [](const ClassEntry& e) { return e.name; });
+  std::vector<ClassEntry> merged =
+      managers::MergeChanges(read_, entries_, ReadEntries(list), [](const ClassEntry& e) { return e.name; });
   if (static_cast<int>(merged.size()) > kMaxNames) {
     std::string left;
     for (size_t i = kMaxNames; i < merged.size(); ++i) left += (left.empty() ? "" : ", ") + merged[i].name;

@@ -66,11 +66,13 @@ void CStyleMang::Add() {
     return;
   }
   std::string chosen;
-  const bool picked = services_.prompts.OpenFile(Wnd().Native(), texts::kStyleFilter, texts::kStyleExtension, chosen);
+  const bool picked =
+      services_.prompts.OpenFile(Wnd().Native(), texts::kStyleFilter, texts::kStyleExtension, chosen);
   files::ChangeDirectory(programFolder_);  // the file dialog may have moved it
   if (!picked) return;
   const std::string fileName = FileName(chosen);
-  const StyleEntry style{fileName.substr(0, fileName.rfind('.')), library::StyleHref(programFolder_, fileName)};
+  const StyleEntry style{fileName.substr(0, fileName.rfind('.')),
+                         library::StyleHref(programFolder_, fileName)};
   // A style sheet of the same name is never replaced: cards shown with it would change.
   if (files::Exists(style.path) || !files::CopyFileTo(chosen, style.path)) {
     ShowError(texts::kCopyFile + chosen + texts::kCopyFileTo + style.path + texts::kCopyFileFailed);

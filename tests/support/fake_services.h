@@ -87,7 +87,7 @@ class FakePrompts : public svc::Prompts {
   struct Chooser {
     std::string filterOrTitle, defaultExtension;
   };
-  std::vector<Chooser> choosers;  // the open dialogs and folder pickers shown, in order
+  std::vector<Chooser> choosers;        // the open dialogs and folder pickers shown, in order
   std::function<void()> whileChoosing;  // runs while an open dialog or folder picker is shown
 
   int ShowMessage(svc::NativeWindow owner, const std::string& text, const std::string& caption,

@@ -21,8 +21,9 @@ struct FakeControl {
   int redraws = 0;
   std::vector<std::string> items;
   int selection = -1;  // list selection
-  std::vector<ui::ListColumn> columns;           // list view
-  std::vector<std::vector<std::string>> rows;  // list view
+  // A list view's columns and rows.
+  std::vector<ui::ListColumn> columns;
+  std::vector<std::vector<std::string>> rows;
 };
 
 class FakeWindow : public ui::Window {

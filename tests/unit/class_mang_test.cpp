@@ -129,7 +129,8 @@ TEST_F(ClassMang, AFolderOutsideTheLibraryIsNeverRemoved) {
   EXPECT_TRUE(Exists("set\\empty"));
   EXPECT_TRUE(Exists("..\\outside"));
   EXPECT_TRUE(Exists("datumlib\\mine"));
-  EXPECT_EQ(BoxTexts()[1], "目录 datumlib\\mine\\..\\..\\set\\empty\\ 不在资料库目录之内,不会被删除;该类别已从列表中移去。");
+  EXPECT_EQ(BoxTexts()[1],
+            "目录 datumlib\\mine\\..\\..\\set\\empty\\ 不在资料库目录之内,不会被删除;该类别已从列表中移去。");
   EXPECT_EQ(BoxTexts()[5], "目录 datumlib\\mine\\ 不在资料库目录之内,不会被删除;该类别已从列表中移去。");
   EXPECT_TRUE(Rows().empty());
 }

@@ -53,9 +53,9 @@ TEST(FolderPaths, LiesBelowResolvesDotsAndCase) {
 TEST(CardOpening, OnlyDocumentsGoToTheShell) {
   for (const char* shown : {"lib\\a\\x.datum.1.xml", "lib\\X.DATUM.1.XML", "lib\\x.datum.txt"})
     EXPECT_TRUE(library::OpensAsDocument(shown)) << shown;
-  for (const char* run : {"lib\\x.datum.1.exe", "x.datum.1.bat", "x.datum.1.cmd", "x.datum.1.com",
-                          "x.datum.1.scr", "x.datum.1.lnk", "x.datum.1.xml.exe", "x.datum.1.EXE", "x.datum.1",
-                          "x.datum.1.xml\\evil.exe", ""})
+  for (const char* run :
+       {"lib\\x.datum.1.exe", "x.datum.1.bat", "x.datum.1.cmd", "x.datum.1.com", "x.datum.1.scr",
+        "x.datum.1.lnk", "x.datum.1.xml.exe", "x.datum.1.EXE", "x.datum.1", "x.datum.1.xml\\evil.exe", ""})
     EXPECT_FALSE(library::OpensAsDocument(run)) << run;
 }
 

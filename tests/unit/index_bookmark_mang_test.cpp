@@ -106,8 +106,9 @@ TEST_F(IndexMang, AddTakesACardOfTheLibraryOnce) {
   AddFile(program + "\\datumlib\\mine\\notes.xml");
   AddFile(program + "\\datumlib\\mine\\gone.datum.3.xml");
   EXPECT_EQ(BoxTexts(),
-            (std::vector<std::string>{"该文件已经在列表中了！", "不是当前资料库中的文件!", "该文件不是资料卡格式的文件!",
-                                      "不能打开文件 " + library::LowerCase(program) + "\\datumlib\\mine\\gone.datum.3.xml"}));
+            (std::vector<std::string>{
+                "该文件已经在列表中了！", "不是当前资料库中的文件!", "该文件不是资料卡格式的文件!",
+                "不能打开文件 " + library::LowerCase(program) + "\\datumlib\\mine\\gone.datum.3.xml"}));
   EXPECT_EQ(Rows().size(), 2u);
   dlg.OnOK();
   EXPECT_EQ(Read(kIndexFile),
@@ -147,8 +148,8 @@ TEST_F(IndexMang, OpenShowsCardsMaximisedAndNeverRunsAProgram) {
   Click(dlg, IDC_CARDS_OPEN);
   EXPECT_EQ(s.shell.maximised, std::vector<std::string>{"datumlib\\mine\\a.datum.1.xml"});
   EXPECT_TRUE(s.shell.calls.empty());
-  EXPECT_EQ(BoxTexts(),
-            std::vector<std::string>{"该文件不是资料卡文档,为安全起见不会打开它: datumlib\\mine\\a.datum.1.exe"});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "该文件不是资料卡文档,为安全起见不会打开它: datumlib\\mine\\a.datum.1.exe"});
 }
 
 TEST_F(IndexMang, ChangesOnDiskSinceLoadingAreMerged) {
@@ -156,7 +157,8 @@ TEST_F(IndexMang, ChangesOnDiskSinceLoadingAreMerged) {
   Select(0);
   Click(dlg, IDC_MANG_DELETE);  // a
   // Meanwhile the main program's editor rewrote the index: c went, d came, b got a new title.
-  Write(kIndexFile, List({Entry("a", "a.xml"), Entry("b2", "B.XML"), Entry("d", "d.xml")}, "资料卡索引", "资料"));
+  Write(kIndexFile,
+        List({Entry("a", "a.xml"), Entry("b2", "B.XML"), Entry("d", "d.xml")}, "资料卡索引", "资料"));
   dlg.OnOK();
   EXPECT_EQ(Read(kIndexFile), List({Entry("b", "b.xml"), Entry("d", "d.xml")}));
 }

@@ -38,7 +38,8 @@ TEST_F(LibMang, OpensWithTheRegistryAndTheDefaultMarked) {
   EXPECT_EQ(w[IDC_MANG_LIST].columns[0].width, 80);
   EXPECT_EQ(w[IDC_MANG_LIST].columns[1].title, "保存路径");
   EXPECT_EQ(w[IDC_MANG_LIST].columns[1].width, 167);
-  EXPECT_EQ(Table(), (std::vector<std::vector<std::string>>{{"a", "lib\\a"}, {"b", "lib\\b"}, {"c **", "lib\\c"}}))
+  EXPECT_EQ(Table(),
+            (std::vector<std::vector<std::string>>{{"a", "lib\\a"}, {"b", "lib\\b"}, {"c **", "lib\\c"}}))
       << "a default beyond the table is the last library";
   EXPECT_TRUE(s.prompts.boxes.empty());
 }
@@ -138,8 +139,8 @@ TEST_F(LibMang, NewWithoutTheTemplateTellsBothFailures) {
   Answer("a", "datumlib\\a\\");
   s.prompts.answers = {svc::kIdYes};
   Click(dlg, IDC_MANG_ADD);
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"目录 datumlib\\a\\ 不存在,现在创建它吗?", "目录 set\\null.daum\\ 不存在",
-                                                  "拷贝系统文件时出错!!"}));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"目录 datumlib\\a\\ 不存在,现在创建它吗?",
+                                                  "目录 set\\null.daum\\ 不存在", "拷贝系统文件时出错!!"}));
   EXPECT_EQ(s.prompts.boxes[1].owner, nullptr) << "the copy's own message has no owner";
   EXPECT_TRUE(Table().empty());
   EXPECT_TRUE(Exists("datumlib\\a")) << "what was made stays";
@@ -187,13 +188,15 @@ TEST_F(LibMang, DeleteMovesTheDefaultAsTheRegistryNumbersIt) {
   EXPECT_EQ(Table()[1][0], "c **");
   Select(1);
   Click(dlg, IDC_MANG_DELETE);
-  EXPECT_EQ(Table(), (std::vector<std::vector<std::string>>{{"b **", "lib\\b"}})) << "the deleted default: the first";
+  EXPECT_EQ(Table(), (std::vector<std::vector<std::string>>{{"b **", "lib\\b"}}))
+      << "the deleted default: the first";
   EXPECT_EQ(s.prompts.boxes[0].text, "资料库已经从列表中删除，你要把该目录彻底删除吗？删除后不可恢复哦。");
   Select(0);
   s.prompts.answers = {svc::kIdNo};
   Click(dlg, IDC_MANG_DELETE);
   dlg.OnOK();
-  EXPECT_NE(Read(kRegistry).find("count=0\r\nuse=0\r\nname0=a\r\npath0=lib\\a\r\nname1=b\r\n"), std::string::npos)
+  EXPECT_NE(Read(kRegistry).find("count=0\r\nuse=0\r\nname0=a\r\npath0=lib\\a\r\nname1=b\r\n"),
+            std::string::npos)
       << "keys from count upward stay as they were";
 }
 

@@ -25,7 +25,8 @@ inline std::string KeyFile(const std::vector<Named>& entries, int capacity, bool
   for (int i = 0; i < capacity; ++i) {
     const bool filled = i < static_cast<int>(entries.size());
     s += "name" + std::to_string(i) + "=" + (filled ? entries[static_cast<size_t>(i)].name : "") + "\r\n";
-    if (withPaths) s += "path" + std::to_string(i) + "=" + (filled ? entries[static_cast<size_t>(i)].path : "") + "\r\n";
+    if (withPaths)
+      s += "path" + std::to_string(i) + "=" + (filled ? entries[static_cast<size_t>(i)].path : "") + "\r\n";
   }
   return s;
 }

@@ -51,8 +51,8 @@ TEST_F(StyleMang, AddCopiesTheChosenSheetButNeverOverOne) {
   EXPECT_EQ(Rows().back(), "blue");
   EXPECT_EQ(Read("xmlstyle/datumstyle/blue.xsl"), "new blue");
   AddFile("incoming\\default.xsl");
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"拷贝文件 incoming\\default.xsl到 " + StylePath("default.xsl") +
-                                                 " 时出错了"});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"拷贝文件 incoming\\default.xsl到 " +
+                                                 StylePath("default.xsl") + " 时出错了"});
   EXPECT_EQ(Read("xmlstyle/datumstyle/default.xsl"), "default");
   EXPECT_EQ(Rows().size(), 2u);
   s.prompts.openFiles = {{false, ""}};
