@@ -1,5 +1,6 @@
 #include "library/folder_paths.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "text/gbk.h"
@@ -27,6 +28,14 @@ std::vector<std::string> Resolve(const std::string& path, const std::string& cur
   std::vector<std::string> names;
   std::string name;
   auto take = [&] {
+    // Windows drops the blanks and dots that end a name ("mine." is "mine"); a name of dots
+    // alone is "." for one dot and a step up for more, so no spelling of ".." reads as deeper.
+    const size_t kept = name.find_last_not_of(". ");
+    const bool dotsOnly = kept == std::string::npos && name.find('.') != std::string::npos;
+    if (dotsOnly)
+      name = std::count(name.begin(), name.end(), '.') == 1 ? "." : "..";
+    else
+      name.erase(kept + 1);
     if (name == "..") {
       if (names.size() > 1 || (names.size() == 1 && !HasDrive(names[0]))) names.pop_back();
     } else if (!name.empty() && name != ".") {

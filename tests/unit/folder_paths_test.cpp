@@ -43,6 +43,10 @@ TEST(FolderPaths, LiesBelowResolvesDotsAndCase) {
       {"datumlib\\minex\\a", "datumlib\\mine\\", false},
       {"datumlib\\乗\\a", "datumlib\\乗", true},
       {"datumlib/mine/a", "datumlib\\mine", true},
+      {"datumlib\\mine.\\a", "datumlib\\mine", true},
+      {"datumlib\\mine\\.. \\x", "datumlib\\mine", false},
+      {"datumlib\\mine\\...\\x", "datumlib\\mine", false},
+      {"datumlib\\mine\\. \\x", "datumlib\\mine", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(library::LiesBelow(c.path, c.folder, cwd), c.below) << c.path << " in " << c.folder;
