@@ -10,6 +10,8 @@ set(ORVANE_COMMON_SOURCES
   common/library/list_keys.cpp
   common/library/recognition.cpp
   common/library/view_tree.cpp
+  common/library/folder_paths.cpp
+  common/library/card_opening.cpp
   common/records/contact_file.cpp
   common/records/datum_file.cpp
   common/records/line_index_file.cpp

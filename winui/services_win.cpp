@@ -50,6 +50,14 @@ bool WinShell::Open(const std::string& verb, const std::string& file, const std:
   return reinterpret_cast<INT_PTR>(r) > 32;
 }
 
+bool WinShell::OpenMaximised(const std::string& file) {
+  static auto* const shellExecute = Lazy<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+  if (!shellExecute) return false;
+  const HINSTANCE r =
+      shellExecute(nullptr, nullptr, gbk::ToWide(file).c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+  return reinterpret_cast<INT_PTR>(r) > 32;
+}
+
 bool WinHotKeys::Register(svc::NativeWindow window, int id, unsigned modifiers, unsigned virtualKey) {
   return RegisterHotKey(static_cast<HWND>(window), id, modifiers, virtualKey) != FALSE;
 }
@@ -64,12 +72,21 @@ int WinPrompts::ShowMessage(svc::NativeWindow owner, const std::string& text, co
                        style | (owner ? 0 : MB_TOPMOST));
 }
 
-bool WinPrompts::SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) {
-  // "Name|pattern||" becomes the double-zero-ended list the dialog wants.
+namespace {
+
+// "Name|pattern||" becomes the double-zero-ended list the file dialogs want.
+std::wstring FilterList(const std::string& filter) {
   std::wstring f = gbk::ToWide(filter);
   for (wchar_t& c : f)
     if (c == L'|') c = L'\0';
   f.push_back(L'\0');
+  return f;
+}
+
+}  // namespace
+
+bool WinPrompts::SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) {
+  const std::wstring f = FilterList(filter);
   wchar_t file[32768] = L"";
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
@@ -95,6 +112,26 @@ bool WinPrompts::ChooseColour(svc::NativeWindow owner, svc::Colour& colour) {
   static auto* const chooseColor = Lazy<decltype(ChooseColorW)>(L"comdlg32.dll", "ChooseColorW");
   if (!chooseColor || !chooseColor(&cc)) return false;
   colour = cc.rgbResult;
+  return true;
+}
+
+bool WinPrompts::OpenFile(svc::NativeWindow owner, const std::string& filter,
+                          const std::string& defaultExtension, std::string& path) {
+  const std::wstring f = FilterList(filter);
+  // The dialog wants the extension without its dot.
+  const std::wstring ext = gbk::ToWide(defaultExtension.substr(defaultExtension.rfind('.') + 1));
+  wchar_t file[32768] = L"";
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = static_cast<HWND>(owner);
+  ofn.lpstrFilter = f.c_str();
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = sizeof file / sizeof file[0];
+  ofn.lpstrDefExt = ext.c_str();
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+  static auto* const getOpenFileName = Lazy<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+  if (!getOpenFileName || !getOpenFileName(&ofn)) return false;
+  path = gbk::FromWide(std::wstring(file));
   return true;
 }
 

@@ -14,6 +14,7 @@ class WinShell : public svc::Shell {
  public:
   bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
             bool showNormal) override;
+  bool OpenMaximised(const std::string& file) override;
 };
 
 class WinHotKeys : public svc::HotKeys {
@@ -29,6 +30,8 @@ class WinPrompts : public svc::Prompts {
   bool SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) override;
   bool ChooseColour(svc::NativeWindow owner, svc::Colour& colour) override;
   bool BrowseFolder(svc::NativeWindow owner, const std::string& title, std::string& path) override;
+  bool OpenFile(svc::NativeWindow owner, const std::string& filter, const std::string& defaultExtension,
+                std::string& path) override;
 };
 
 class WinTray : public svc::Tray {

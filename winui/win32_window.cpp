@@ -26,6 +26,12 @@ bool IsComboBox(HWND h) {
   return lstrcmpiW(cls, L"ComboBox") == 0;
 }
 
+bool IsListView(HWND h) {
+  wchar_t cls[32];
+  GetClassNameW(h, cls, 32);
+  return lstrcmpiW(cls, WC_LISTVIEWW) == 0;
+}
+
 }  // namespace
 
 std::string Win32Window::ItemText(int id) const { return gbk::FromWide(WindowTextW(Item(id))); }
@@ -77,11 +83,23 @@ void Win32Window::SetListItems(int id, const std::vector<std::string>& items) {
 
 int Win32Window::ListSelection(int id) const {
   HWND h = Item(id);
+  if (IsListView(h)) return static_cast<int>(SendMessageW(h, LVM_GETSELECTIONMARK, 0, 0));
   return static_cast<int>(SendMessageW(h, IsComboBox(h) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
 }
 
 void Win32Window::SetListSelection(int id, int index) {
   HWND h = Item(id);
+  if (IsListView(h)) {
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(h, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+    item.state = item.stateMask;
+    if (index >= 0)
+      SendMessageW(h, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    SendMessageW(h, LVM_SETSELECTIONMARK, 0, index);
+    if (index >= 0) SendMessageW(h, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+    return;
+  }
   SendMessageW(h, IsComboBox(h) ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
@@ -199,6 +217,37 @@ int Win32Window::FirstMenuCommand(int menuId) const {
   const UINT id = GetMenuItemID(GetSubMenu(menu, 0), 0);
   DestroyMenu(menu);
   return id == static_cast<UINT>(-1) ? 0 : static_cast<int>(id);
+}
+
+void Win32Window::SetListColumns(int id, const std::vector<ui::ListColumn>& columns) {
+  HWND h = Item(id);
+  while (SendMessageW(h, LVM_DELETECOLUMN, 0, 0)) {
+  }
+  for (size_t i = 0; i < columns.size(); ++i) {
+    std::wstring title = gbk::ToWide(columns[i].title);
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.pszText = &title[0];
+    column.cx = columns[i].width;
+    SendMessageW(h, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+  }
+}
+
+void Win32Window::SetListRows(int id, const std::vector<std::vector<std::string>>& rows) {
+  HWND h = Item(id);
+  SendMessageW(h, LVM_DELETEALLITEMS, 0, 0);
+  SendMessageW(h, LVM_SETSELECTIONMARK, 0, -1);
+  for (size_t row = 0; row < rows.size(); ++row)
+    for (size_t column = 0; column < rows[row].size(); ++column) {
+      std::wstring text = gbk::ToWide(rows[row][column]);
+      LVITEMW item{};
+      item.mask = LVIF_TEXT;
+      item.iItem = static_cast<int>(row);
+      item.iSubItem = static_cast<int>(column);
+      item.pszText = &text[0];
+      SendMessageW(h, column == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, column == 0 ? 0 : row,
+                   reinterpret_cast<LPARAM>(&item));
+    }
 }
 
 }  // namespace winui

@@ -51,6 +51,8 @@ class Win32Window : public ui::Window {
   void BringToForeground() override;
   void ShowPopupMenu(int menuId, int x, int y, const ui::PopupMenu& how) override;
   int FirstMenuCommand(int menuId) const override;
+  void SetListColumns(int id, const std::vector<ui::ListColumn>& columns) override;
+  void SetListRows(int id, const std::vector<std::vector<std::string>>& rows) override;
 
  protected:
   HWND hwnd_ = nullptr;

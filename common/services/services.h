@@ -27,6 +27,8 @@ class Shell {
   // Opens a document or starts a program with a verb ("" = the default verb); true on success.
   virtual bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
                     bool showNormal) = 0;
+  // Opens a document with the default verb in a maximised window; true on success.
+  virtual bool OpenMaximised(const std::string& file) = 0;
 };
 
 // Modifier bits of a system-wide hot key registration.
@@ -74,6 +76,10 @@ class Prompts {
   virtual bool ChooseColour(NativeWindow owner, Colour& colour) = 0;
   // Folder browser with an edit box and `title`; true and the chosen folder's path on OK.
   virtual bool BrowseFolder(NativeWindow owner, const std::string& title, std::string& path) = 0;
+  // Open dialog for an existing file, without the read-only box; `filter` as for SaveAs, the
+  // extension (".xml") added to a name typed without one. True and the full path on OK.
+  virtual bool OpenFile(NativeWindow owner, const std::string& filter, const std::string& defaultExtension,
+                        std::string& path) = 0;
 };
 
 // The notification area of the shell: one icon per owner window and identifier.

@@ -22,6 +22,12 @@ struct PopupMenu {
   bool boldFirstItem = false;  // the first item is the default item, drawn in bold
 };
 
+// A column of a report-style list view.
+struct ListColumn {
+  std::string title;
+  int width = 0;  // pixels
+};
+
 class Window {
  public:
   virtual ~Window() = default;
@@ -66,6 +72,11 @@ class Window {
   // The command of the first item of the menu's first popup; 0 when there is none.
   virtual int FirstMenuCommand(int menuId) const = 0;
   virtual svc::NativeWindow Native() const = 0;
+
+  // Report-style list views: the columns, then the rows, one text per column. ListSelection and
+  // SetListSelection give and set a list view's selection mark; new rows leave it at -1.
+  virtual void SetListColumns(int id, const std::vector<ListColumn>& columns) = 0;
+  virtual void SetListRows(int id, const std::vector<std::vector<std::string>>& rows) = 0;
 };
 
 }  // namespace ui

@@ -34,6 +34,11 @@ class FakeShell : public svc::Shell {
     if (whileOpening) whileOpening(calls.back());
     return result;
   }
+  std::vector<std::string> maximised;  // files opened maximised
+  bool OpenMaximised(const std::string& file) override {
+    maximised.push_back(file);
+    return result;
+  }
 };
 
 class FakeHotKeys : public svc::HotKeys {
@@ -79,8 +84,14 @@ class FakePrompts : public svc::Prompts {
   std::deque<std::pair<bool, std::string>> saveAs;   // (OK?, path)
   std::deque<std::pair<bool, svc::Colour>> colours;  // (OK?, colour)
   std::vector<svc::Colour> colourPresets;
-  std::deque<std::pair<bool, std::string>> folders;  // (OK?, folder) of the folder browser
+  std::deque<std::pair<bool, std::string>> openFiles;  // (OK?, path) of the open dialog
+  std::deque<std::pair<bool, std::string>> folders;    // (OK?, folder) of the folder browser
   std::vector<std::string> folderTitles;
+  struct Chooser {
+    std::string filterOrTitle, defaultExtension;
+  };
+  std::vector<Chooser> choosers;        // the open dialogs and folder browsers shown, in order
+  std::function<void()> whileChoosing;  // runs while an open dialog or folder browser is shown
 
   int ShowMessage(svc::NativeWindow owner, const std::string& text, const std::string& caption,
                   unsigned style) override {
@@ -106,11 +117,24 @@ class FakePrompts : public svc::Prompts {
     if (a.first) colour = a.second;
     return a.first;
   }
+  bool OpenFile(svc::NativeWindow, const std::string& filter, const std::string& defaultExtension,
+                std::string& path) override {
+    choosers.push_back({filter, defaultExtension});
+    if (whileChoosing) whileChoosing();
+    return Answer(openFiles, path);
+  }
   bool BrowseFolder(svc::NativeWindow, const std::string& title, std::string& path) override {
     folderTitles.push_back(title);
-    if (folders.empty()) return false;
-    auto a = folders.front();
-    folders.pop_front();
+    choosers.push_back({title, ""});
+    if (whileChoosing) whileChoosing();
+    return Answer(folders, path);
+  }
+
+ private:
+  static bool Answer(std::deque<std::pair<bool, std::string>>& script, std::string& path) {
+    if (script.empty()) return false;
+    auto a = script.front();
+    script.pop_front();
     if (a.first) path = a.second;
     return a.first;
   }

@@ -21,6 +21,9 @@ struct FakeControl {
   int redraws = 0;
   std::vector<std::string> items;
   int selection = -1;  // list selection
+  // A list view's columns and rows.
+  std::vector<ui::ListColumn> columns;
+  std::vector<std::vector<std::string>> rows;
 };
 
 class FakeWindow : public ui::Window {
@@ -73,6 +76,10 @@ class FakeWindow : public ui::Window {
   // As a drop-down list does: choosing an item shows its text, no choice leaves the text empty.
   void SetListSelection(int id, int index) override {
     FakeControl& c = controls[id];
+    if (!c.columns.empty()) {  // a list view: only its selection mark
+      c.selection = index >= 0 && index < static_cast<int>(c.rows.size()) ? index : -1;
+      return;
+    }
     c.selection = index >= 0 && index < static_cast<int>(c.items.size()) ? index : -1;
     c.text = c.selection >= 0 ? c.items[static_cast<size_t>(c.selection)] : std::string();
   }
@@ -109,6 +116,13 @@ class FakeWindow : public ui::Window {
   int FirstMenuCommand(int menuId) const override {
     auto it = firstMenuCommands.find(menuId);
     return it == firstMenuCommands.end() ? 0 : it->second;
+  }
+  void SetListColumns(int id, const std::vector<ui::ListColumn>& columns) override {
+    controls[id].columns = columns;
+  }
+  void SetListRows(int id, const std::vector<std::vector<std::string>>& rows) override {
+    controls[id].rows = rows;
+    controls[id].selection = -1;
   }
 
  private:

@@ -1,0 +1,15 @@
+#include "libroset/managers/mang_dialog.h"
+
+#include "libroset/managers/manager_texts.h"
+
+namespace managers {
+
+void CMangDialog::ShowError(const std::string& text) const {
+  Show(text, texts::kError, svc::kMbOk | svc::kMbIconError);
+}
+
+void CMangDialog::SetOneColumn(const std::string& title, int width) const {
+  Wnd().SetListColumns(IDC_MANG_LIST, {{title, width}});
+}
+
+}  // namespace managers
