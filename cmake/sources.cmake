@@ -5,13 +5,18 @@ set(ORVANE_COMMON_SOURCES
   common/config/line_reader.cpp
   common/files/files_common.cpp
   common/hotkey/hotkey.cpp
+  common/library/card_page.cpp
+  common/library/card_pages.cpp
   common/library/library_layout.cpp
   common/library/library_scan.cpp
+  common/library/library_view.cpp
   common/library/list_keys.cpp
   common/library/recognition.cpp
+  common/library/view_script.cpp
   common/library/view_tree.cpp
   common/library/folder_paths.cpp
   common/library/card_opening.cpp
+  common/library/view_walk.cpp
   common/records/contact_file.cpp
   common/records/datum_file.cpp
   common/records/line_index_file.cpp

@@ -4,12 +4,7 @@
 //   a line index of 100,000 entries  vs a raw buffered read of the same file
 //   the library scan (10,000 cards in 100 class folders, recognition rules)
 //                                    vs a bare directory walk of the same tree
-// Each benchmark runs nine times, the runs of all benchmarks shuffled together so that a pair
-// meets the same load on a shared machine. The ratio of each pair is printed at the end by CPU
-// time (user and system time of the thread: what the work costs, whatever else the machine runs),
-// of the fastest runs (what is left when nothing else disturbs) and of the medians, and by the
-// medians of wall time. The output starts with the command that produced it. Files live in a
-// temporary folder.
+// Runs and ratios as bench/support/ratio_bench.h says. Files live in a temporary folder.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -29,6 +24,7 @@
 #include "library/library_scan.h"
 #include "records/xml.h"
 #include "quiet_services.h"
+#include "ratio_bench.h"
 
 namespace {
 
@@ -212,14 +208,6 @@ void BM_ScanLibrary10k(benchmark::State& state) {
   }
 }
 
-double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
-
-#define ORVANE_BENCHMARK(f)           \
-  BENCHMARK(f)                        \
-      ->Unit(benchmark::kMillisecond) \
-      ->Repetitions(9)                \
-      ->DisplayAggregatesOnly(true)   \
-      ->ComputeStatistics("min", Fastest)
 ORVANE_BENCHMARK(BM_RawRead50MB);
 ORVANE_BENCHMARK(BM_LineReader50MB);
 ORVANE_BENCHMARK(BM_LineReaderCopies50MB);
@@ -228,65 +216,17 @@ ORVANE_BENCHMARK(BM_ReadLineIndex100k);
 ORVANE_BENCHMARK(BM_BareWalk);
 ORVANE_BENCHMARK(BM_ScanLibrary10k);
 
-// Collects each benchmark's fastest and median times per iteration to print the ratios after the
-// table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  struct Times {
-    double fastestCpu = 0, medianCpu = 0, medianWall = 0;
-  };
-  std::map<std::string, Times> times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Aggregate) continue;
-      Times& t = times[r.run_name.function_name];
-      if (r.aggregate_name == "min") t.fastestCpu = r.GetAdjustedCPUTime();
-      if (r.aggregate_name == "median") {
-        t.medianCpu = r.GetAdjustedCPUTime();
-        t.medianWall = r.GetAdjustedRealTime();
-      }
-    }
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The wrapper script names itself; a direct run shows the program and its arguments.
-  const char* wrapper = std::getenv("ORVANE_BENCH_COMMAND");
-  std::printf("command:");
-  if (wrapper) std::printf(" %s", wrapper);
-  for (int i = wrapper ? 1 : 0; i < argc; ++i) std::printf(" %s", argv[i]);
-  std::printf("\n");
-  std::fflush(stdout);
-  // Shuffled runs unless the command line says otherwise (its flags come later and win).
-  std::vector<char*> args(argv, argv + argc);
-  char shuffle[] = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, shuffle);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const struct {
-    const char* what;
-    const char* measured;
-    const char* limit;
-  } pairs[] = {
-      {"LineReader over 50 MB / raw buffered read", "BM_LineReader50MB", "BM_RawRead50MB"},
-      {"LineReader over 50 MB, lines copied / raw buffered read", "BM_LineReaderCopies50MB",
-       "BM_RawRead50MB"},
-      {"line index of 100,000 entries / raw buffered read", "BM_ReadLineIndex100k", "BM_RawReadLineIndex"},
-      {"library scan of 10,000 cards / bare directory walk", "BM_ScanLibrary10k", "BM_BareWalk"},
-  };
-  std::printf("\nratio to the physical limit, of 9 runs:%26s cpu fastest  cpu median  wall median\n", "");
-  for (const auto& p : pairs) {
-    const auto measured = reporter.times.find(p.measured), limit = reporter.times.find(p.limit);
-    if (measured == reporter.times.end() || limit == reporter.times.end()) continue;
-    const RatioReporter::Times &m = measured->second, &l = limit->second;
-    std::printf("  %-58s %10.2fx %10.2fx %11.2fx\n", p.what, m.fastestCpu / l.fastestCpu,
-                m.medianCpu / l.medianCpu, m.medianWall / l.medianWall);
-  }
+  ratio_bench::RunAndCompare(
+      argc, argv, "ratio to the physical limit, of 9 runs:",
+      {
+          {"LineReader over 50 MB / raw buffered read", "BM_LineReader50MB", "BM_RawRead50MB"},
+          {"LineReader over 50 MB, lines copied / raw buffered read", "BM_LineReaderCopies50MB", "BM_RawRead50MB"},
+          {"line index of 100,000 entries / raw buffered read", "BM_ReadLineIndex100k", "BM_RawReadLineIndex"},
+          {"library scan of 10,000 cards / bare directory walk", "BM_ScanLibrary10k", "BM_BareWalk"},
+      });
   std::error_code ec;
   fs::remove_all(Folder(), ec);
   return 0;

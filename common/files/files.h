@@ -1,6 +1,7 @@
 #pragma once
 // Files and folders, named by GBK paths with '\\' as separator, relative to the current directory.
 // The Windows build uses the wide API; the host build (tests) maps '\\' to '/' on real files.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ bool ReadWhole(const std::string& path, std::string& data);
 // that is read-only is not replaced. False when any step fails: the old file is untouched and
 // the temporary file removed. A temporary file left by a crash is replaced by the next save.
 bool WriteWhole(const std::string& path, const std::string& data);
+// The files that are built again from others whenever they are out of date (the library's
+// browser view): written straight over the old file, without waiting for the disk, since a file
+// of thousands that is lost or cut short is only built again. The steps pass the fault injection
+// like those of WriteWhole. False when a step fails; the file may then be cut short.
+bool WriteRebuildable(const std::string& path, const std::string& data);
 // The temporary file of a save of `path`: in the same folder, its name starting with a dot, which
 // the library scans and the record counters pass over.
 std::string SavingPath(const std::string& path);
@@ -43,12 +49,20 @@ inline constexpr unsigned long kAttributeArchive = 0x20;
 struct FolderEntry {
   std::string name;
   unsigned long attributes;
+  // When the entry was last written, in the platform's units: only compared for equality. Zero
+  // unless the listing was asked for times.
+  std::uint64_t lastWrite = 0;
 };
+
+// Whether a listing reports each entry's last write time. The Windows listing carries the times
+// at no cost and always reports them; the host asks the file system for each entry.
+enum class ListTimes { kNo, kYes };
 
 // Lists `folder` (ending with a backslash) as a search for folder + "*.*" does: every entry,
 // "." and ".." included, in the order the file system gives them. False, with `entries` empty,
 // when the search finds nothing (the folder does not exist).
-bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                ListTimes times = ListTimes::kNo);
 // Creates one folder level; false when it exists already or cannot be created.
 bool CreateFolder(const std::string& path);
 // Removes a folder only when it is empty.

@@ -68,6 +68,18 @@ bool WriteWhole(const std::string& path, const std::string& data) {
   return ok;
 }
 
+bool WriteRebuildable(const std::string& path, const std::string& data) {
+  steps::Output* out = faults::Pass() ? steps::Create(path) : nullptr;
+  if (!out) return false;
+  bool ok = true;
+  for (size_t at = 0; ok && at < data.size(); at += kWriteChunk) {
+    const size_t size = std::min(kWriteChunk, data.size() - at);
+    ok = faults::Pass() && steps::Write(out, data.data() + at, size);
+  }
+  const bool closePassed = !ok || faults::Pass();
+  return steps::Close(out) && ok && closePassed;
+}
+
 bool WriteInPlace(const std::string& path, const std::string& data) {
   File f = steps::OpenForUpdate(path);
   if (!f) f = steps::OpenForWrite(path);

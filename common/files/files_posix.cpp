@@ -50,18 +50,23 @@ std::string CurrentDirectory() {
 
 bool ChangeDirectory(const std::string& path) { return ::chdir(HostPath(path).c_str()) == 0; }
 
-bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries, ListTimes times) {
   entries.clear();
   DIR* dir = ::opendir(HostPath(folder).c_str());
   if (!dir) return false;
   while (const dirent* e = ::readdir(dir)) {
     bool isFolder = e->d_type == DT_DIR;
-    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {  // the listing does not say: ask
+    std::uint64_t lastWrite = 0;
+    // The listing says neither the time nor, sometimes, the kind: ask.
+    if (times == ListTimes::kYes || e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
       struct stat st;
       if (::fstatat(::dirfd(dir), e->d_name, &st, 0) != 0) continue;  // vanished, or dangling
       isFolder = S_ISDIR(st.st_mode);
+      if (times == ListTimes::kYes)
+        lastWrite = static_cast<std::uint64_t>(st.st_mtim.tv_sec) * 1000000000u +
+                    static_cast<std::uint64_t>(st.st_mtim.tv_nsec);
     }
-    entries.push_back({e->d_name, isFolder ? kAttributeDirectory : kAttributeArchive});
+    entries.push_back({e->d_name, isFolder ? kAttributeDirectory : kAttributeArchive, lastWrite});
   }
   ::closedir(dir);
   return !entries.empty();

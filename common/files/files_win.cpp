@@ -23,14 +23,16 @@ std::string CurrentDirectory() {
 
 bool ChangeDirectory(const std::string& path) { return SetCurrentDirectoryW(gbk::ToWide(path).c_str()) != 0; }
 
-bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries, ListTimes) {
   entries.clear();
   WIN32_FIND_DATAW found;
   const HANDLE search = FindFirstFileExW(gbk::ToWide(folder + "*.*").c_str(), FindExInfoBasic, &found,
                                          FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
   if (search == INVALID_HANDLE_VALUE) return false;
   do {
-    entries.push_back({gbk::FromWide(found.cFileName), found.dwFileAttributes});
+    const std::uint64_t lastWrite = (static_cast<std::uint64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) |
+                                    found.ftLastWriteTime.dwLowDateTime;
+    entries.push_back({gbk::FromWide(found.cFileName), found.dwFileAttributes, lastWrite});
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return true;

@@ -13,9 +13,9 @@ namespace {
 using Listings = std::vector<std::vector<files::FolderEntry>>;
 
 bool ScanFolder(const std::string& folder, size_t depth, Listings& listings, LibraryVisitor& visitor,
-                std::string& failedFolder) {
+                std::string& failedFolder, files::ListTimes times) {
   if (listings.size() <= depth) listings.resize(depth + 1);
-  if (!files::ListFolder(folder, listings[depth])) {
+  if (!files::ListFolder(folder, listings[depth], times)) {
     failedFolder = folder;
     return false;
   }
@@ -23,13 +23,14 @@ bool ScanFolder(const std::string& folder, size_t depth, Listings& listings, Lib
     switch (ClassifyLibraryEntry(e.name, e.attributes)) {
       case EntryKind::kClassFolder: {
         visitor.EnterClass(folder, e.name);
-        const bool scanned = ScanFolder(folder + e.name + "\\", depth + 1, listings, visitor, failedFolder);
+        const bool scanned =
+            ScanFolder(folder + e.name + "\\", depth + 1, listings, visitor, failedFolder, times);
         visitor.LeaveClass();  // even after a failure, so that every class is closed
         if (!scanned) return false;
         break;
       }
       case EntryKind::kCard:
-        visitor.Card(folder, e.name);
+        visitor.CardEntry(folder, e);
         break;
       default:
         break;
@@ -40,9 +41,10 @@ bool ScanFolder(const std::string& folder, size_t depth, Listings& listings, Lib
 
 }  // namespace
 
-bool ScanLibrary(const std::string& folder, LibraryVisitor& visitor, std::string& failedFolder) {
+bool ScanLibrary(const std::string& folder, LibraryVisitor& visitor, std::string& failedFolder,
+                 files::ListTimes times) {
   Listings listings;
-  return ScanFolder(folder, 0, listings, visitor, failedFolder);
+  return ScanFolder(folder, 0, listings, visitor, failedFolder, times);
 }
 
 }  // namespace library

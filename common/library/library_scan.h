@@ -4,6 +4,8 @@
 // system folders skipped, other folders are classes, files with ".datum." are cards).
 #include <string>
 
+#include "files/files.h"
+
 namespace library {
 
 class LibraryVisitor {
@@ -14,10 +16,16 @@ class LibraryVisitor {
   virtual void LeaveClass() = 0;
   // A card file `name` inside `folder`.
   virtual void Card(const std::string& folder, const std::string& name) = 0;
+  // The same card with its listing entry, which holds its last write time when the walk lists
+  // times. A visitor that needs no more than the name leaves it to Card.
+  virtual void CardEntry(const std::string& folder, const files::FolderEntry& entry) {
+    Card(folder, entry.name);
+  }
 };
 
 // Walks `folder` (ending with a backslash). False when a folder of the walk cannot be listed;
 // `failedFolder` then names it, and the walk stops there.
-bool ScanLibrary(const std::string& folder, LibraryVisitor& visitor, std::string& failedFolder);
+bool ScanLibrary(const std::string& folder, LibraryVisitor& visitor, std::string& failedFolder,
+                 files::ListTimes times = files::ListTimes::kNo);
 
 }  // namespace library

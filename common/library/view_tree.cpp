@@ -1,34 +1,33 @@
 #include "library/view_tree.h"
 
 #include "library/library_layout.h"
-#include "library/library_scan.h"
 #include "library/recognition.h"
 
 namespace library {
-namespace {
 
-class TreeWriter : public LibraryVisitor {
- public:
-  TreeWriter(XML& xml, std::string& out) : xml_(xml), out_(out) {}
-  void EnterClass(const std::string&, const std::string& name) override { xml_.WriteBranchOpen(out_, name); }
-  void LeaveClass() override { xml_.WriteBranchClose(out_); }
-  void Card(const std::string& folder, const std::string& name) override {
-    xml_.WriteLeaf(out_, CardLabel(name), "..\\..\\..\\" + folder + name, "");
+void WriteViewTree(XML& xml, std::string& out, const LibraryWalk& walk) {
+  xml.WriteTreeHead(out, kTreeDoctype);
+  for (const ViewItem& item : walk.items) {
+    switch (item.kind) {
+      case ViewItem::Kind::kClassOpen:
+        xml.WriteBranchOpen(out, item.name);
+        break;
+      case ViewItem::Kind::kClassClose:
+        xml.WriteBranchClose(out);
+        break;
+      case ViewItem::Kind::kCard:
+        xml.WriteLeaf(out, CardLabel(item.name), "..\\..\\..\\" + walk.CardPath(item), "");
+        break;
+    }
   }
-
- private:
-  XML& xml_;
-  std::string& out_;
-};
-
-}  // namespace
+  xml.WriteTreeTail(out);
+}
 
 bool WriteViewTree(XML& xml, std::string& out, const std::string& folderInUse) {
-  xml.WriteTreeHead(out, kTreeDoctype);
-  TreeWriter writer(xml, out);
+  LibraryWalk walk;
   std::string failed;
-  const bool scanned = ScanLibrary(folderInUse, writer, failed);
-  xml.WriteTreeTail(out);
+  const bool scanned = WalkLibrary(folderInUse, files::ListTimes::kNo, walk, failed);
+  WriteViewTree(xml, out, walk);
   return scanned;
 }
 

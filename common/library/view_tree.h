@@ -3,6 +3,7 @@
 // cards as leaves, as the folders are listed, for the view page beside it.
 #include <string>
 
+#include "library/view_walk.h"
 #include "records/xml.h"
 
 namespace library {
@@ -12,5 +13,7 @@ namespace library {
 // for a library two levels below the program folder. False when a folder cannot be listed (the
 // tree is then closed after what was written).
 bool WriteViewTree(XML& xml, std::string& out, const std::string& folderInUse);
+// The same from a walk already made.
+void WriteViewTree(XML& xml, std::string& out, const LibraryWalk& walk);
 
 }  // namespace library

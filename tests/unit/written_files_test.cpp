@@ -1,42 +1,22 @@
 // Files as the writers leave them, checked by outside tools: cards validate against the shipped
 // card schema, lists and view trees are well-formed, everything decodes as GB2312, the default
-// style shows a card, and the view page reads a written tree.
+// style shows a card, and the view's card pages are what it makes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <cctype>
 #include <functional>
-#include <sstream>
 
 #include "files/files.h"
+#include "library/card_page.h"
 #include "library/library_layout.h"
 #include "library/view_tree.h"
+#include "outside_tools.h"
 #include "record_fixture.h"
 #include "temp_dir.h"
 
 namespace {
 
 const std::string kData = std::string(ORVANE_SOURCE_DIR) + "/data/";
-
-bool Have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// Runs a shell command; its exit status and what it printed.
-int Shell(const std::string& command, std::string* output = nullptr) {
-  const std::string out = "tool-output.txt";
-  const int status = std::system((command + " >" + out + " 2>&1").c_str());
-  std::ifstream in(out, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  if (output)
-    *output = s.str();
-  else if (status != 0)
-    ADD_FAILURE() << command << "\n" << s.str();
-  return status;
-}
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 struct WrittenFiles : RecordFixture, ::testing::Test {
   TempDir dir;
@@ -155,23 +135,33 @@ TEST_F(WrittenFiles, DefaultStyleShowsEveryPartOfACard) {
   EXPECT_NE(html.find("<a href=\"http://a\">名</a> (alpha)"), std::string::npos) << html;
 }
 
-TEST_F(WrittenFiles, ViewPageReadsAWrittenTree) {
-  if (!Have("node")) GTEST_SKIP() << "node is not installed";
-  const std::string tree = WriteLibraryTree();
-  std::string shown;
-  ASSERT_EQ(Shell("node " + Quoted(std::string(ORVANE_SOURCE_DIR) + "/tests/unit/view_page_check.js") + " " +
-                      Quoted(kData + "set/null.daum/_ _VIEW_ _/ViewDatum.html") + " " + Quoted(tree) +
-                      " | iconv -f UTF-8 -t GBK",
-                  &shown),
-            0)
-      << shown;
-  // Folder listing order is the file system's; check each item and the nesting.
-  for (const char* line : {"\n+读书\n+笔记\n书 -> ../../../lib/%E8%AF%BB%E4%B9%A6/%E7%AC%94%E8%AE%B0/"
-                           "%E4%B9%A6.datum.2.xml\n-\n-\n",
-                           "+未分类\n资料卡1 -> ../../../lib/%E6%9C%AA%E5%88%86%E7%B1%BB/"
-                           "%E8%B5%84%E6%96%99%E5%8D%A11.datum.1.xml\n-\n",
-                           "顶层 -> ../../../lib/%E9%A1%B6%E5%B1%82.datum.3.xml\n", "cards 3\n"})
-    EXPECT_NE(("\n" + shown).find(line), std::string::npos) << line << "\n" << shown;
+// The page the view writes for a card is the page the default style sheet makes of it, but for
+// the spaces between tags.
+TEST_F(WrittenFiles, CardPagesAreWhatTheDefaultStyleMakes) {
+  if (!Have("xsltproc")) GTEST_SKIP() << "xsltproc is not installed";
+  const auto normalized = [](const std::string& html) {
+    std::string out;
+    bool space = false;
+    for (char c : html) {
+      if (std::isspace(static_cast<unsigned char>(c))) {
+        space = true;
+        continue;
+      }
+      if (space && !out.empty() && out.back() != '>' && c != '<') out += ' ';
+      space = false;
+      out += c;
+    }
+    return out;
+  };
+  for (const auto& card : WriteCards()) {
+    SCOPED_TRACE(card);
+    std::string styled;
+    ASSERT_EQ(Shell("xsltproc " + Quoted(kData + "xmlstyle/datumstyle/default.xsl") + " " + card, &styled), 0)
+        << styled;
+    library::CardView view;
+    ASSERT_TRUE(library::ReadCardView(xml, card, view));
+    EXPECT_EQ(normalized(library::CardPageHtml(view, "")), normalized(styled));
+  }
 }
 
 }  // namespace
