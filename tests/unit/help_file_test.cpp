@@ -48,10 +48,13 @@ std::set<std::string> All(const std::string& text, const std::string& pattern) {
 
 struct HelpFile {
   TempDir dir;
-  std::string chm = ORVANE_HELP_FILE;
+  // chmls locks the file it opens and fails at once when another process holds it, so each test
+  // reads its own copy (ctest runs the tests side by side).
+  std::string chm = dir.Path() + "/orvane.chm";
   std::set<std::string> listed;  // the names in the file, as "pages/bar.html"
 
   HelpFile() {
+    fs::copy_file(ORVANE_HELP_FILE, chm);
     std::istringstream lines(Run("chmls -n list '" + chm + "'"));
     for (std::string line; std::getline(lines, line);)
       if (line.size() > 1 && line[0] == '/' && line.back() != '/' && line[1] != '#' && line[1] != '$')
