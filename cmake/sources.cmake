@@ -7,6 +7,7 @@ set(ORVANE_COMMON_SOURCES
   common/hotkey/hotkey.cpp
   common/library/library_layout.cpp
   common/library/library_scan.cpp
+  common/library/line_index_store.cpp
   common/library/list_keys.cpp
   common/library/recognition.cpp
   common/library/view_tree.cpp

@@ -51,6 +51,12 @@ class Win32Window : public ui::Window {
   void BringToForeground() override;
   void ShowPopupMenu(int menuId, int x, int y, const ui::PopupMenu& how) override;
   int FirstMenuCommand(int menuId) const override;
+  void MoveItem(int id, int x, int y, int width, int height) override;
+  void PasteIntoItem(int id) override;
+  void CopyItemSelection(int id) override;
+  ui::TreeItem InsertTreeItem(int id, ui::TreeItem parent, const std::string& text) override;
+  ui::TreeItem SelectedTreeItem(int id) const override;
+  void SelectTreeItem(int id, ui::TreeItem item) override;
 
  protected:
   HWND hwnd_ = nullptr;

@@ -56,5 +56,4 @@
 
 // Templates of the panels not built yet; a panel's folder holds its own.
 #define IDD_QUICK_LAUNCH 156
-#define IDD_DATUM_EDITOR 182
 #define IDD_TOOL_BOX 189

@@ -33,6 +33,8 @@ class CShellBar : public ui::Dialog {
 
   void Toggle();
   CPanel* Panel(PanelKind kind) const { return panels_[kind].get(); }
+  // Makes the windows that a panel opens in its own place (the datum editor's tree browser).
+  ui::ModelessMaker& Modeless() const { return modeless_; }
 
   bool m_bVisible;
   CPanel* m_pCurrentPanel = nullptr;
