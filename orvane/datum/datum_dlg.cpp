@@ -187,8 +187,9 @@ void CDatumDlg::ShowCard(const LineIndexEntry& entry) {
 }
 
 void CDatumDlg::Step(int step) {
-  if (step < 0 ? position_ == 0 : position_ >= cards_.size()) return;
-  if (!SaveCard()) return;
+  const auto canStep = [&] { return step < 0 ? position_ > 0 : position_ < cards_.size(); };
+  if (!canStep() || !SaveCard()) return;
+  if (!canStep()) return;  // the save took in another program's changes, which moved the card
   ui::Window& w = Wnd();
   if (step < 0) {
     --position_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -75,6 +77,27 @@ TEST(DatumEditor, ANewCardTakesItsNumberAndTitleFromTheCounter) {
   // Revisited, the content shows the one-way escape.
   f.Click(IDC_DATUM_PREVIOUS);
   EXPECT_EQ(f.w[IDC_DATUM_CONTENT].text, "a≮b");
+}
+
+// The card names the schema in the program folder by its Windows path; on the host the copy that
+// xmllint reads has that path's separators turned into slashes, as the host's file layer turns
+// every path, and the shipped schema lies there.
+TEST(DatumEditor, ASavedCardValidatesAgainstTheShippedSchema) {
+  if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
+  DatumFixture f;
+  f.bar.dir.Write("xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd", Shipped("xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd"));
+  f.Start();
+  f.dlg->ShowNewCard();
+  f.w[IDC_DATUM_TITLE].text = "标题";
+  f.Type("第一行 a<b&c>d\r\n\r\n第三行");
+  f.dlg->ShowNewCard();
+  std::string card = f.Read("未分类/标题.datum.1.xml");
+  const std::string schema = files::CurrentDirectory() + "\\xmlstyle\\vosk_xml_1.0\\02_2003_datum01.dtd";
+  const size_t at = card.find("<!DOCTYPE datum SYSTEM \"" + schema + "\">");
+  ASSERT_NE(at, std::string::npos) << card;
+  card.replace(card.find(schema), schema.size(), files::CurrentDirectory() + "/xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd");
+  f.bar.dir.Write("card.xml", card);
+  EXPECT_EQ(std::system("xmllint --valid --noout card.xml"), 0);
 }
 
 TEST(DatumEditor, ANewClassIsListedAndMadeAsAFolder) {
