@@ -169,7 +169,8 @@ void BM_EditorStart100k(benchmark::State& state) {
   TheWorld();
   for (auto _ : state) {
     Editor editor;
-    if (editor.w[IDC_DATUM_TITLE].text != "资料卡100000") state.SkipWithError("wrong start");
+    if (!editor.w[IDC_DATUM_PREVIOUS].enabled || !editor.w[IDC_DATUM_CONTENT].text.empty())
+      state.SkipWithError("wrong start");
   }
 }
 
@@ -198,7 +199,9 @@ void BM_SaveCard100k(benchmark::State& state) {
     editor.dlg.OnCommand(IDC_DATUM_CONTENT, 0x0300);
     editor.dlg.ShowNewCard();
   }
-  World::Write(World::IndexPath(), TheWorld().indexBytes);  // the next runs start from 100,000 again
+  // The next runs start from 100,000 cards again.
+  World::Write(World::IndexPath(), TheWorld().indexBytes);
+  World::Write(kLib + "_ _SETS_ _\\datum.conf", "id=0\r\nlast=0\r\n");
 }
 
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
@@ -283,8 +286,9 @@ int main(int argc, char** argv) {
 
   const double onDisk = static_cast<double>(TheWorld().indexBytes.size());
   std::unique_ptr<Editor> editor;
+  const size_t before = gHeap;
   const size_t startPeak = PeakOf([&] { editor = std::make_unique<Editor>(); });
-  const size_t kept = gHeap;
+  const size_t kept = gHeap - before;
   const size_t savePeak = PeakOf([&] {
     editor->w[IDC_DATUM_CLASS].text = "类别0";
     editor->w[IDC_DATUM_CONTENT].text = "text";

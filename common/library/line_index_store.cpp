@@ -1,5 +1,6 @@
 #include "library/line_index_store.h"
 
+#include <cstdio>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -18,16 +19,37 @@ constexpr Field kFields[6] = {&LineIndexEntry::name,    &LineIndexEntry::url,   
 constexpr int kUrlField = 1;
 constexpr int kLinesPerEntry = 8;
 
-// FNV-1a over the bytes of a file, fed piece by piece.
-class ByteHash {
+// A hash of a file's bytes, fed line by line as a LineReader splits them (the line, then the bytes
+// that ended it), so that the same bytes give the same value however they are read.
+class LinesHash {
  public:
-  void Add(std::string_view bytes) {
-    for (unsigned char c : bytes) value_ = (value_ ^ c) * 1099511628211ULL;
+  void Add(std::string_view line, std::string_view terminator) {
+    value_ = (value_ ^ std::hash<std::string_view>()(line)) * 1099511628211ULL;
+    value_ = (value_ ^ (line.size() << 2 | terminator.size())) * 1099511628211ULL;
   }
   std::uint64_t Value() const { return value_; }
 
  private:
   std::uint64_t value_ = 14695981039346656037ULL;
+};
+
+// The shortest entry of a list, its markup alone: no list holds more entries than its size
+// divided by this.
+constexpr size_t kShortestEntry = 131;
+
+// What a list is read again with before a save: no boxes, and no clock (reading needs none).
+class SilentPrompts : public svc::Prompts {
+ public:
+  int ShowMessage(svc::NativeWindow, const std::string&, const std::string&, unsigned) override {
+    return svc::kIdOk;
+  }
+  bool SaveAs(svc::NativeWindow, const std::string&, std::string&) override { return false; }
+  bool ChooseColour(svc::NativeWindow, svc::Colour&) override { return false; }
+};
+class NoClock : public svc::Clock {
+ public:
+  svc::LocalTime Now() const override { return {}; }
+  void Sleep(unsigned) override {}
 };
 
 std::uint64_t HashOf(const std::string& text) { return std::hash<std::string_view>()(text); }
@@ -49,13 +71,18 @@ ListOnDisk ReadList(XML& xml, const std::string& path) {
   const files::File file = files::OpenForRead(path);
   if (!file) return list;
   list.exists = true;
+  // Room for every entry the file can hold, so that the list never moves while it grows.
+  if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+    const long size = std::ftell(file.get());
+    if (size > 0) list.entries.reserve(static_cast<size_t>(size) / kShortestEntry);
+  }
+  std::rewind(file.get());
   LineReader reader(file.get());
-  ByteHash hash;
+  LinesHash hash;
   std::string_view line;
   auto next = [&]() {
     if (!reader.ReadLine(line)) return false;
-    hash.Add(line);
-    hash.Add(reader.Terminator());
+    hash.Add(line, reader.Terminator());
     return true;
   };
   bool headRead = false, stopped = false, ended = false;
@@ -100,11 +127,19 @@ ListOnDisk ReadList(XML& xml, const std::string& path) {
 std::uint64_t HashOfFile(const std::string& path, bool& exists) {
   const files::File file = files::OpenForRead(path);
   exists = static_cast<bool>(file);
-  ByteHash hash;
+  LinesHash hash;
   if (!file) return hash.Value();
-  char buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) hash.Add(std::string_view(buffer, got));
+  LineReader reader(file.get());
+  std::string_view line;
+  while (reader.ReadLine(line)) hash.Add(line, reader.Terminator());
+  return hash.Value();
+}
+
+std::uint64_t HashOfBytes(const std::string& bytes) {
+  LinesHash hash;
+  LineReader reader{std::string_view(bytes)};
+  std::string_view line;
+  while (reader.ReadLine(line)) hash.Add(line, reader.Terminator());
   return hash.Value();
 }
 
@@ -226,19 +261,8 @@ bool LineIndexStore::Save(std::vector<LineIndexEntry>& entries) {
   const bool changedOnDisk = exists && (!existed_ || hashNow != fileHash_);
   if (changedOnDisk) {
     // Read again without a word: the user was told of a malformed entry when the list was loaded.
-    class SilentPrompts : public svc::Prompts {
-     public:
-      int ShowMessage(svc::NativeWindow, const std::string&, const std::string&, unsigned) override {
-        return svc::kIdOk;
-      }
-      bool SaveAs(svc::NativeWindow, const std::string&, std::string&) override { return false; }
-      bool ChooseColour(svc::NativeWindow, svc::Colour&) override { return false; }
-    } silent;
-    class NoClock : public svc::Clock {
-     public:
-      svc::LocalTime Now() const override { return {}; }
-      void Sleep(unsigned) override {}
-    } noClock;
+    SilentPrompts silent;
+    NoClock noClock;
     XML quiet(noClock, silent);
     ListOnDisk theirs = ReadList(quiet, path_);
     unread = std::move(theirs.unread);
@@ -247,7 +271,14 @@ bool LineIndexStore::Save(std::vector<LineIndexEntry>& entries) {
   }
   const std::vector<LineIndexEntry>& written = changedOnDisk ? merged : entries;
 
+  // Room for the whole list at once: a string that doubles as it grows would hold twice the list.
+  size_t size = 512 + head_.title.size() + head_.keyword.size() + unread.size();
+  for (const LineIndexEntry& e : written) {
+    size += kShortestEntry;
+    for (Field f : kFields) size += (e.*f).size();
+  }
   std::string bytes;
+  bytes.reserve(size);
   xml_.WriteLineIndexHead(bytes, head_.title, head_.keyword);
   for (const LineIndexEntry& e : written) xml_.WriteLineIndexEntry(bytes, e);
   bytes += unread;
@@ -256,9 +287,7 @@ bool LineIndexStore::Save(std::vector<LineIndexEntry>& entries) {
 
   if (changedOnDisk) entries = std::move(merged);
   existed_ = true;
-  ByteHash hash;
-  hash.Add(bytes);
-  fileHash_ = hash.Value();
+  fileHash_ = HashOfBytes(bytes);
   unread_ = std::move(unread);
   base_.clear();
   base_.reserve(entries.size());
