@@ -198,6 +198,7 @@ TEST(DatumEditor, TheViewScanClosesEveryFolderItLists) {
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
   for (int i = 0; i < 100; ++i) {
     f.dlg->ShowNewCard();  // the view is out of date after every save step
+    files::RemoveFile(kLibrary + "_ _VIEW_ _\\tree.xml");
     f.Click(IDC_DATUM_VIEW);
   }
   setrlimit(RLIMIT_NOFILE, &old);
