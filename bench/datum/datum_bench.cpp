@@ -99,7 +99,8 @@ struct World {
     std::string classes = "count=100\r\n";
     for (int c = 0; c < 100; ++c) {
       const std::string name = "类别" + std::to_string(c);
-      classes += "name" + std::to_string(c) + "=" + name + "\r\npath" + std::to_string(c) + "=" + kLib + name + "\\\r\n";
+      classes += "name" + std::to_string(c) + "=" + name + "\r\npath" + std::to_string(c) + "=" + kLib +
+                 name + "\\\r\n";
       fs::create_directories("datumlib/default/" + name);
     }
     Write(kLib + "_ _SETS_ _\\class.list", classes);
@@ -181,7 +182,8 @@ void BM_BareWalk10k(benchmark::State& state) {
 
 void BM_ViewTree10k(benchmark::State& state) {
   World& world = TheWorld();
-  for (auto _ : state) benchmark::DoNotOptimize(datum::RefreshLibraryView(world.xml, world.fake.shell, kLib, false));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(datum::RefreshLibraryView(world.xml, world.fake.shell, kLib, false));
   world.fake.shell.calls.clear();
 }
 
@@ -270,9 +272,11 @@ int main(int argc, char** argv) {
     const char* limit;
     double goal;
   } pairs[] = {
-      {"editor start, 100,000 cards / raw read of the index", "BM_EditorStart100k", "BM_RawReadLineIndex100k", 2},
+      {"editor start, 100,000 cards / raw read of the index", "BM_EditorStart100k", "BM_RawReadLineIndex100k",
+       2},
       {"tree.xml of 10,000 cards / bare directory walk", "BM_ViewTree10k", "BM_BareWalk10k", 1.5},
-      {"save of a card, index of 100,000 / one write of the index", "BM_SaveCard100k", "BM_WriteIndexBytes100k", 0},
+      {"save of a card, index of 100,000 / one write of the index", "BM_SaveCard100k",
+       "BM_WriteIndexBytes100k", 0},
   };
   std::printf("\nratio to the limit, of 9 runs:%28s cpu fastest  cpu median  wall median  goal\n", "");
   for (const auto& p : pairs) {

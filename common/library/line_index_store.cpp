@@ -14,8 +14,8 @@ namespace library {
 namespace {
 
 using Field = std::string LineIndexEntry::*;
-constexpr Field kFields[6] = {&LineIndexEntry::name,    &LineIndexEntry::url,     &LineIndexEntry::className,
-                              &LineIndexEntry::date,    &LineIndexEntry::keyword, &LineIndexEntry::source};
+constexpr Field kFields[6] = {&LineIndexEntry::name, &LineIndexEntry::url,     &LineIndexEntry::className,
+                              &LineIndexEntry::date, &LineIndexEntry::keyword, &LineIndexEntry::source};
 constexpr int kUrlField = 1;
 constexpr int kLinesPerEntry = 8;
 

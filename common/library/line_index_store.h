@@ -41,7 +41,8 @@ class LineIndexStore {
   };
   static Print PrintOf(const LineIndexEntry& entry);
   static bool Unchanged(const LineIndexEntry& entry, const Print& base);
-  static std::vector<LineIndexEntry> Merge(const std::vector<Print>& base, const std::vector<LineIndexEntry>& mine,
+  static std::vector<LineIndexEntry> Merge(const std::vector<Print>& base,
+                                           const std::vector<LineIndexEntry>& mine,
                                            std::vector<LineIndexEntry>& theirs);
 
   XML& xml_;

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kEditChanged = 0x0300;    // an edit box's text was changed by the user
-constexpr int kEditFocused = 0x0100;    // an edit box got the focus
+constexpr int kEditChanged = 0x0300;  // an edit box's text was changed by the user
+constexpr int kEditFocused = 0x0100;  // an edit box got the focus
 constexpr char kUnclassified[] = "未分类";
 constexpr char kDefaultTitle[] = "资料卡";
 
@@ -49,7 +49,8 @@ bool CDatumDlg::LoadLibrary() {
     notReadyText_ = texts::kNoLibraryRegistry;
     return false;
   }
-  const std::string stored = registry.GetText(library::PathKey(library::ReadNumber(registry, library::kUseKey)), "");
+  const std::string stored =
+      registry.GetText(library::PathKey(library::ReadNumber(registry, library::kUseKey)), "");
   registry.Close();
   if (stored.empty()) {
     notReadyText_ = texts::kNoDefaultLibrary;
@@ -69,7 +70,8 @@ bool CDatumDlg::LoadLibrary() {
   const int count = library::ReadCount(classList, library::kMaxClasses);
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) {
-    classes_.push_back({classList.GetText(library::NameKey(i), ""), classList.GetText(library::PathKey(i), "")});
+    classes_.push_back(
+        {classList.GetText(library::NameKey(i), ""), classList.GetText(library::PathKey(i), "")});
     names.push_back(classes_.back().name);
   }
   classList.Close();
@@ -253,7 +255,8 @@ bool CDatumDlg::SaveCard() {
   if (isNew) {
     position_ = cards_.size();
   } else {
-    const auto at = std::find_if(cards_.begin(), cards_.end(), [&](const LineIndexEntry& e) { return e.url == path; });
+    const auto at =
+        std::find_if(cards_.begin(), cards_.end(), [&](const LineIndexEntry& e) { return e.url == path; });
     position_ = std::min(static_cast<size_t>(at - cards_.begin()), cards_.size());
   }
   return true;
@@ -319,7 +322,8 @@ void CDatumDlg::StoreCounter() {
   conf.Open(path);
   conf.Set(library::kIdKey, std::to_string(nextId_));
   conf.Set(library::kLastKey, viewCurrent_ ? "1" : "0");
-  if (conf.Save() != 1) Message(texts::CardCounterNotStored(path), texts::kProgramCaption, svc::kMbIconWarning);
+  if (conf.Save() != 1)
+    Message(texts::CardCounterNotStored(path), texts::kProgramCaption, svc::kMbIconWarning);
   conf.Close();
 }
 

@@ -72,13 +72,13 @@ class CDatumDlg : public CPanel {
 
   const svc::Services& services_;
   XML xml_;
-  bool ready_ = false;      // a library was found in the registry
+  bool ready_ = false;        // a library was found in the registry
   std::string notReadyText_;  // why not
-  std::string libPath_;     // the library folder in use, ending with a backslash
-  long nextId_ = 0;         // the number the next new card takes
+  std::string libPath_;       // the library folder in use, ending with a backslash
+  long nextId_ = 0;           // the number the next new card takes
   bool viewCurrent_ = false;  // tree.xml matches the library
-  bool modified_ = false;   // the content was edited since the last new card was prepared
-  bool filling_ = false;    // the program itself is setting the content box
+  bool modified_ = false;     // the content was edited since the last new card was prepared
+  bool filling_ = false;      // the program itself is setting the content box
   std::vector<ClassEntry> classes_;
   std::string programDir_, schemaPath_, styleHref_;
   std::unique_ptr<library::LineIndexStore> index_;

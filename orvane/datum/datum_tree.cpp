@@ -57,7 +57,8 @@ void CDatumTree::LoadTree() {
     const size_t cut = LastBackslash(full);
     const std::string leaf = cut == std::string::npos ? full : full.substr(cut + 1);
     // A parent listed after its child leaves the child at the root.
-    const ui::TreeItem parent = cut == std::string::npos ? ui::kTreeRoot : ClassItem(full.substr(0, cut), classes_.size());
+    const ui::TreeItem parent =
+        cut == std::string::npos ? ui::kTreeRoot : ClassItem(full.substr(0, cut), classes_.size());
     classes_.push_back({full, w.InsertTreeItem(IDC_TREE_CLASSES, parent, leaf)});
   }
   classList.Close();
@@ -66,7 +67,8 @@ void CDatumTree::LoadTree() {
   std::vector<LineIndexEntry> entries;
   list.Load(entries);
   for (LineIndexEntry& e : entries) {
-    const ui::TreeItem item = w.InsertTreeItem(IDC_TREE_CLASSES, ClassItem(e.className, classes_.size()), e.name);
+    const ui::TreeItem item =
+        w.InsertTreeItem(IDC_TREE_CLASSES, ClassItem(e.className, classes_.size()), e.name);
     bookmarks_.push_back({std::move(e.name), std::move(e.url), std::move(e.className), item});
   }
 }

@@ -91,7 +91,8 @@ E2E_CASE(datum_editor_saves_a_card_steps_back_and_opens_the_tree_browser) {
   Screenshot("orvane-datum-tree-wide", tree);
   ClickButton(tree, IDC_TREE_NARROW);
   WaitUntil([&] { return IsWindowVisible(GetDlgItem(tree, IDC_TREE_WIDEN)) != FALSE; });
-  Check(IsWindowVisible(GetDlgItem(tree, IDC_TREE_WIDEN)) && !IsWindowVisible(GetDlgItem(tree, IDC_TREE_NARROW)),
+  Check(IsWindowVisible(GetDlgItem(tree, IDC_TREE_WIDEN)) &&
+            !IsWindowVisible(GetDlgItem(tree, IDC_TREE_NARROW)),
         "＞ replaces ＜");
   ClickButton(tree, IDC_TREE_INFO_TOGGLE);
   WaitUntil([&] { return !IsWindowVisible(GetDlgItem(tree, IDC_TREE_INFO)); });

@@ -85,7 +85,8 @@ TEST(DatumEditor, ANewCardTakesItsNumberAndTitleFromTheCounter) {
 TEST(DatumEditor, ASavedCardValidatesAgainstTheShippedSchema) {
   if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
   DatumFixture f;
-  f.bar.dir.Write("xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd", Shipped("xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd"));
+  f.bar.dir.Write("xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd",
+                  Shipped("xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd"));
   f.Start();
   f.dlg->ShowNewCard();
   f.w[IDC_DATUM_TITLE].text = "标题";
@@ -95,7 +96,8 @@ TEST(DatumEditor, ASavedCardValidatesAgainstTheShippedSchema) {
   const std::string schema = files::CurrentDirectory() + "\\xmlstyle\\vosk_xml_1.0\\02_2003_datum01.dtd";
   const size_t at = card.find("<!DOCTYPE datum SYSTEM \"" + schema + "\">");
   ASSERT_NE(at, std::string::npos) << card;
-  card.replace(card.find(schema), schema.size(), files::CurrentDirectory() + "/xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd");
+  card.replace(card.find(schema), schema.size(),
+               files::CurrentDirectory() + "/xmlstyle/vosk_xml_1.0/02_2003_datum01.dtd");
   f.bar.dir.Write("card.xml", card);
   EXPECT_EQ(std::system("xmllint --valid --noout card.xml"), 0);
 }
@@ -120,8 +122,8 @@ TEST(DatumEditor, ANewClassIsListedAndMadeAsAFolder) {
 TEST(DatumEditor, ResavingACardKeepsItsFileAndWhatOthersStoredInIt) {
   DatumFixture f;
   std::string bytes;
-  f.xml.WriteDatum(bytes, "old", "A", "text", "C:\\o\\xmlstyle\\datumstyle\\blue.xsl", "schema.dtd", "2001-2-3 4:5",
-                   "src", "kw", {{"n1", "alpha", "u1"}, {"n2", "beta", "u2"}});
+  f.xml.WriteDatum(bytes, "old", "A", "text", "C:\\o\\xmlstyle\\datumstyle\\blue.xsl", "schema.dtd",
+                   "2001-2-3 4:5", "src", "kw", {{"n1", "alpha", "u1"}, {"n2", "beta", "u2"}});
   f.bar.dir.Write(kOnDisk + "A/old.datum.3.xml", bytes);
   f.SetList("lineindex.list", {{"old", kLibrary + "A\\old.datum.3.xml", "A", "", "", ""}});
   f.Start();
@@ -139,9 +141,10 @@ TEST(DatumEditor, ResavingACardKeepsItsFileAndWhatOthersStoredInIt) {
   EXPECT_EQ(Field(card, "<source>", "</source>"), "src");
   EXPECT_EQ(Field(card, "<keyword>", "</keyword>"), "kw");
   EXPECT_EQ(Field(card, "href=\"", "\"?>"), "C:\\o\\xmlstyle\\datumstyle\\blue.xsl");
-  EXPECT_NE(card.find("\t\t<link type=\"alpha\">\r\n\t\t\t<name>n1</name>\r\n\t\t\t<url>u1</url>\r\n\t\t</link>\r\n"
-                      "\t\t<link type=\"beta\">"),
-            std::string::npos);
+  EXPECT_NE(
+      card.find("\t\t<link type=\"alpha\">\r\n\t\t\t<name>n1</name>\r\n\t\t\t<url>u1</url>\r\n\t\t</link>\r\n"
+                "\t\t<link type=\"beta\">"),
+      std::string::npos);
   const std::vector<LineIndexEntry> index = f.IndexOnDisk();
   ASSERT_EQ(index.size(), 1u);
   EXPECT_EQ(index[0].name, "renamed");
@@ -213,8 +216,9 @@ TEST(DatumEditor, OkHandlingWritesTheCounterAndTheIndexAndTheButtonsStartTheRest
   f.dlg->ShowNewCard();
   f.Click(IDC_DATUM_BOOKMARKS);
   f.Click(IDC_DATUM_MINI_VIEW);
-  EXPECT_EQ(f.BoxTexts(), (std::vector<std::string>{"Sorry,The bookmark manger function not support in this version!",
-                                                    "Sorry,The mini view function not support in this version!"}));
+  EXPECT_EQ(f.BoxTexts(),
+            (std::vector<std::string>{"Sorry,The bookmark manger function not support in this version!",
+                                      "Sorry,The mini view function not support in this version!"}));
   f.Click(IDC_DATUM_LIBROSET);
   ASSERT_EQ(f.bar.s.shell.calls.size(), 1u);
   EXPECT_EQ(f.bar.s.shell.calls[0].verb, "open");
@@ -248,7 +252,8 @@ TEST(DatumEditor, ARefusedTitleAsksForAFileAndCancellingKeepsTheCard) {
     f.Type("keep me");
     f.dlg->ShowNewCard();
     const std::string path = kLibrary + "未分类\\" + title + ".datum.1.xml";
-    EXPECT_EQ(f.BoxTexts(), (std::vector<std::string>{"存储文件 " + path + " 时出错,请选择文件的存储位置和名称!"}));
+    EXPECT_EQ(f.BoxTexts(),
+              (std::vector<std::string>{"存储文件 " + path + " 时出错,请选择文件的存储位置和名称!"}));
     EXPECT_EQ(f.w[IDC_DATUM_CONTENT].text, "keep me");
     EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, title);
     EXPECT_FALSE(f.Enabled(IDC_DATUM_PREVIOUS));
@@ -363,7 +368,8 @@ TEST(DatumEditor, WithoutALibraryTheButtonSaysWhatIsMissing) {
     const char* registry;  // null: no registry file
     const char* named;
   };
-  for (const Case& c : {Case{nullptr, "set\\datumlib.lst"}, Case{"count=1\r\nuse=3\r\npath0=x\r\n", "set\\datumlib.lst"}}) {
+  for (const Case& c :
+       {Case{nullptr, "set\\datumlib.lst"}, Case{"count=1\r\nuse=3\r\npath0=x\r\n", "set\\datumlib.lst"}}) {
     DatumFixture f;
     if (c.registry)
       f.bar.dir.Write("set/datumlib.lst", c.registry);

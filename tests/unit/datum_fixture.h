@@ -48,7 +48,9 @@ struct DatumFixture {
     w[IDC_DATUM_CONTENT].text = text;
     dlg->OnCommand(IDC_DATUM_CONTENT, kEditChanged);
   }
-  void SetConf(const std::string& id) { bar.dir.Write(kSettings + "datum.conf", "id=" + id + "\r\nlast=0\r\n"); }
+  void SetConf(const std::string& id) {
+    bar.dir.Write(kSettings + "datum.conf", "id=" + id + "\r\nlast=0\r\n");
+  }
   void SetClasses(const std::vector<std::string>& names) {
     std::string list = "count=" + std::to_string(names.size()) + "\r\n";
     for (size_t i = 0; i < 100; ++i) {
@@ -66,7 +68,8 @@ struct DatumFixture {
     bar.dir.Write(kSettings + file, bytes);
   }
   // A card file written as Libroset writes it, and its line index entry.
-  LineIndexEntry Card(const std::string& cls, const std::string& title, int number, const std::string& content) {
+  LineIndexEntry Card(const std::string& cls, const std::string& title, int number,
+                      const std::string& content) {
     const std::string name = title + ".datum." + std::to_string(number) + ".xml";
     std::string bytes;
     xml.WriteDatum(bytes, title, cls, content, "style.xsl", "schema.dtd", "2001-1-1 1:1", "", "", {});

@@ -23,7 +23,9 @@ struct TreeFixture : DatumFixture {
     ASSERT_NE(tree, nullptr);
     tw = &bar.modeless.Of(tree);
   }
-  std::vector<std::string> Children(ui::TreeItem parent) const { return tw->TreeChildren(IDC_TREE_CLASSES, parent); }
+  std::vector<std::string> Children(ui::TreeItem parent) const {
+    return tw->TreeChildren(IDC_TREE_CLASSES, parent);
+  }
   ui::TreeItem Child(ui::TreeItem parent, const std::string& text) const {
     return tw->TreeChild(IDC_TREE_CLASSES, parent, text);
   }
@@ -43,7 +45,8 @@ struct TreeFixture : DatumFixture {
 TEST(DatumTree, FilesBookmarksUnderNestedClasses) {
   TreeFixture f;
   f.SetClasses({"A", "A\\B", "C"});
-  f.SetList("bookmark.list", {{"x", "u", "A\\B", "", "", ""}, {"y", "u", "C", "", "", ""}, {"z", "u", "Q", "", "", ""}});
+  f.SetList("bookmark.list",
+            {{"x", "u", "A\\B", "", "", ""}, {"y", "u", "C", "", "", ""}, {"z", "u", "Q", "", "", ""}});
   f.Open();
   EXPECT_EQ(f.bar.bar->m_pCurrentPanel, f.tree);
   EXPECT_FALSE(f.w.shown) << "the browser takes the editor's place";
@@ -80,8 +83,8 @@ TEST(DatumTree, ShowsCardsAndStepsInFileOrder) {
   EXPECT_EQ(tw[IDC_TREE_INFO].text, "before") << "a class shows nothing";
 
   f.DoubleClick(f.Child(a, "b-second"));
-  EXPECT_EQ(tw[IDC_TREE_INFO].text,
-            "标题:b-second\r\n类别:A\t来源:\r\n建立日期:2001-1-1 1:1\t修改日期:" + kSaveStamp + "\r\n关键字:");
+  EXPECT_EQ(tw[IDC_TREE_INFO].text, "标题:b-second\r\n类别:A\t来源:\r\n建立日期:2001-1-1 1:1\t修改日期:" +
+                                        kSaveStamp + "\r\n关键字:");
   EXPECT_EQ(tw[IDC_TREE_CONTENT].text, "two");
   f.tree->OnCommand(IDC_TREE_PREVIOUS, 0);
   EXPECT_EQ(tw[IDC_TREE_CONTENT].text, "two") << "the first bookmark of the file has none before it";

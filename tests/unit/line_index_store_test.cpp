@@ -33,7 +33,8 @@ struct StoreFixture : RecordFixture {
     std::vector<LineIndexEntry> entries;
     reader.Load(entries);
     std::vector<std::string> names;
-    for (const LineIndexEntry& e : entries) names.push_back(e.name + (e.keyword.empty() ? "" : "/" + e.keyword));
+    for (const LineIndexEntry& e : entries)
+      names.push_back(e.name + (e.keyword.empty() ? "" : "/" + e.keyword));
     return names;
   }
 };
@@ -59,19 +60,27 @@ TEST(LineIndexStore, SaveKeepsWhatAnotherProgramChangedOnDisk) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"both added", {Entry("a"), Entry("b"), Entry("c"), Entry("d")},
-       {Entry("a"), Entry("b"), Entry("c"), Entry("e")}, {"a", "b", "c", "d", "e"}},
+      {"both added",
+       {Entry("a"), Entry("b"), Entry("c"), Entry("d")},
+       {Entry("a"), Entry("b"), Entry("c"), Entry("e")},
+       {"a", "b", "c", "d", "e"}},
       {"they edited a field, we another",
        {Entry("a"), Entry("b", "K"), Entry("c")},
        {Entry("a"), {"b2", Entry("b").url, "c", "", "", ""}, Entry("c")},
        {"a", "b2/K", "c"}},
       {"they removed c", {Entry("a"), Entry("b")}, {Entry("a"), Entry("b"), Entry("c")}, {"a", "b"}},
-      {"they removed c, we edited it", {Entry("a"), Entry("b")}, {Entry("a"), Entry("b"), Entry("c", "mine")},
+      {"they removed c, we edited it",
+       {Entry("a"), Entry("b")},
+       {Entry("a"), Entry("b"), Entry("c", "mine")},
        {"a", "b", "c/mine"}},
       {"we removed a", {Entry("a"), Entry("b"), Entry("c")}, {Entry("b"), Entry("c")}, {"b", "c"}},
-      {"we removed a, they edited it", {Entry("a", "K"), Entry("b"), Entry("c")}, {Entry("b"), Entry("c")},
+      {"we removed a, they edited it",
+       {Entry("a", "K"), Entry("b"), Entry("c")},
+       {Entry("b"), Entry("c")},
        {"a/K", "b", "c"}},
-      {"they reordered", {Entry("c"), Entry("a"), Entry("b")}, {Entry("a"), Entry("b"), Entry("c"), Entry("e")},
+      {"they reordered",
+       {Entry("c"), Entry("a"), Entry("b")},
+       {Entry("a"), Entry("b"), Entry("c"), Entry("e")},
        {"c", "a", "b", "e"}},
   };
   for (const Case& c : cases) {
@@ -95,7 +104,8 @@ TEST(LineIndexStore, SaveKeepsWhatAnotherProgramChangedOnDisk) {
 TEST(LineIndexStore, AListReadInPartIsNeverWrittenShorter) {
   StoreFixture f;
   const std::string malformed =
-      "\t<link>\r\n\t\t<name>bad</name>\r\n\t\t<url>u</url>\r\n\t\t<class>c</class>\r\n\t\t<keyword></keyword>\r\n"
+      "\t<link>\r\n\t\t<name>bad</name>\r\n\t\t<url>u</url>\r\n\t\t<class>c</class>\r\n\t\t<keyword></"
+      "keyword>\r\n"
       "\t\t<source></source>\r\n\t</link>\r\n";
   std::string later;
   f.xml.WriteLineIndexEntry(later, Entry("later"));
