@@ -10,6 +10,7 @@ set(ORVANE_COMMON_SOURCES
   common/library/library_layout.cpp
   common/library/library_scan.cpp
   common/library/library_view.cpp
+  common/library/line_index_store.cpp
   common/library/list_keys.cpp
   common/library/recognition.cpp
   common/library/view_script.cpp

@@ -52,5 +52,24 @@ inline const char* const kRestartCaption = "INFO";
 inline const char* const kRegistryKeyFailed = "建立注册表项失败！";
 inline const char* const kRegistryValueFailed = "写入注册表值失败！";
 inline const char* const kRegistryCaption = "failed";
+// The datum card editor and the tree browser.
+inline const char* const kNoBookmarkManager = "Sorry,The bookmark manger function not support in this version!";
+inline const char* const kNoMiniView = "Sorry,The mini view function not support in this version!";
+inline std::string CardNotStored(const std::string& path) {
+  return "存储文件 " + path + " 时出错,请选择文件的存储位置和名称!";
+}
+inline const char* const kCardSaveFilter = "XML 文件|*.xml|";
+inline std::string IndexNotWritten(const std::string& path) { return "不能打开文件 " + path; }
+inline const char* const kErrorCaption = "ERROR";
+inline const char* const kNoLibraryRegistry = "找不到资料库的登记文件 set\\datumlib.lst,不能编辑资料卡。";
+inline const char* const kNoDefaultLibrary =
+    "资料库的登记文件 set\\datumlib.lst 中没有默认资料库的路径,不能编辑资料卡。";
+inline std::string ClassTableFull(const std::string& name) {
+  return "类别已满(最多 100 个),不能添加新类别 " + name + "。\n\n这张资料卡还没有保存,请选择已有的类别。";
+}
+inline std::string CardCounterNotStored(const std::string& path) {
+  return "不能写入 " + path + ",资料卡编号没有保存。";
+}
+inline std::string CardUnreadable(const std::string& url) { return "不能打开资料卡文件 " + url; }
 
 }  // namespace texts

@@ -169,6 +169,11 @@ INT_PTR DialogHost::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       behaviour_.OnCommand(LOWORD(wParam), HIWORD(wParam));
       return TRUE;
+    case WM_NOTIFY: {
+      const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+      behaviour_.OnNotify(static_cast<int>(header->idFrom), static_cast<int>(header->code));
+      return FALSE;
+    }
     case WM_TIMER:
       behaviour_.OnTimer(static_cast<int>(wParam));
       return TRUE;

@@ -248,6 +248,33 @@ void Win32Window::SetListRows(int id, const std::vector<std::vector<std::string>
       SendMessageW(h, column == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, column == 0 ? 0 : row,
                    reinterpret_cast<LPARAM>(&item));
     }
+void Win32Window::MoveItem(int id, int x, int y, int width, int height) {
+  const UINT keepSize = width < 0 || height < 0 ? SWP_NOSIZE : 0;
+  SetWindowPos(Item(id), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
+}
+
+void Win32Window::PasteIntoItem(int id) { SendMessageW(Item(id), WM_PASTE, 0, 0); }
+
+void Win32Window::CopyItemSelection(int id) { SendMessageW(Item(id), WM_COPY, 0, 0); }
+
+ui::TreeItem Win32Window::InsertTreeItem(int id, ui::TreeItem parent, const std::string& text) {
+  std::wstring wide = gbk::ToWide(text);
+  TVINSERTSTRUCTW insert{};
+  insert.hParent = parent == ui::kTreeRoot ? TVI_ROOT : reinterpret_cast<HTREEITEM>(parent);
+  insert.hInsertAfter = TVI_SORT;
+  insert.item.mask = TVIF_TEXT;
+  insert.item.pszText = &wide[0];
+  const LRESULT item = SendMessageW(Item(id), TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
+  return item ? static_cast<ui::TreeItem>(item) : ui::kNoTreeItem;
+}
+
+ui::TreeItem Win32Window::SelectedTreeItem(int id) const {
+  const LRESULT item = SendMessageW(Item(id), TVM_GETNEXTITEM, TVGN_CARET, 0);
+  return item ? static_cast<ui::TreeItem>(item) : ui::kNoTreeItem;
+}
+
+void Win32Window::SelectTreeItem(int id, ui::TreeItem item) {
+  SendMessageW(Item(id), TVM_SELECTITEM, TVGN_CARET, static_cast<LPARAM>(item));
 }
 
 }  // namespace winui

@@ -53,6 +53,12 @@ class Win32Window : public ui::Window {
   int FirstMenuCommand(int menuId) const override;
   void SetListColumns(int id, const std::vector<ui::ListColumn>& columns) override;
   void SetListRows(int id, const std::vector<std::vector<std::string>>& rows) override;
+  void MoveItem(int id, int x, int y, int width, int height) override;
+  void PasteIntoItem(int id) override;
+  void CopyItemSelection(int id) override;
+  ui::TreeItem InsertTreeItem(int id, ui::TreeItem parent, const std::string& text) override;
+  ui::TreeItem SelectedTreeItem(int id) const override;
+  void SelectTreeItem(int id, ui::TreeItem item) override;
 
  protected:
   HWND hwnd_ = nullptr;

@@ -39,6 +39,8 @@ class Dialog {
   virtual bool OnKeyBeforeDispatch(int /*key*/, bool /*isCharacter*/) { return false; }
   // A registered hot key arrived (seen before dispatch; not consumed).
   virtual void OnHotKey(int /*id*/) {}
+  // A notification from a common control (a tree view's double click: code -3).
+  virtual void OnNotify(int /*id*/, int /*code*/) {}
 
  private:
   int templateId_;

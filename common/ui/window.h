@@ -2,12 +2,18 @@
 // The window a behaviour class works on, by control id. The Windows implementation wraps a dialog
 // made from the template of the same number; tests use an in-memory one. Text is GBK; text
 // positions (selections) are byte offsets into that text.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "services/services.h"
 
 namespace ui {
+
+// An item of a tree view; kTreeRoot stands for the root, kNoTreeItem for no item.
+using TreeItem = std::intptr_t;
+inline constexpr TreeItem kTreeRoot = 0;
+inline constexpr TreeItem kNoTreeItem = -1;
 
 struct Rect {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -77,6 +83,18 @@ class Window {
   // SetListSelection give and set a list view's selection mark; new rows leave it at -1.
   virtual void SetListColumns(int id, const std::vector<ListColumn>& columns) = 0;
   virtual void SetListRows(int id, const std::vector<std::vector<std::string>>& rows) = 0;
+  // Moves and sizes a control, in client pixels of the window; a negative width or height keeps
+  // the control's size.
+  virtual void MoveItem(int id, int x, int y, int width, int height) = 0;
+  // Edit boxes and the clipboard: pastes at the caret (replacing the selection), copies the
+  // selection.
+  virtual void PasteIntoItem(int id) = 0;
+  virtual void CopyItemSelection(int id) = 0;
+  // Tree views: a text-only item added under `parent`, sorted among its siblings; the selected
+  // item (kNoTreeItem when none) and selecting one.
+  virtual TreeItem InsertTreeItem(int id, TreeItem parent, const std::string& text) = 0;
+  virtual TreeItem SelectedTreeItem(int id) const = 0;
+  virtual void SelectTreeItem(int id, TreeItem item) = 0;
 };
 
 }  // namespace ui

@@ -56,4 +56,3 @@
 
 // Templates of the panels not built yet; a panel's folder holds its own.
 #define IDD_QUICK_LAUNCH 156
-#define IDD_DATUM_EDITOR 182

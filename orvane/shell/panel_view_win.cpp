@@ -1,5 +1,15 @@
 #include "orvane/shell/panel_view_win.h"
 
+#include <commctrl.h>
+
+void CPanelView::OnCreated() {
+  for (HWND c = GetWindow(Handle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    wchar_t cls[32];
+    if (GetClassNameW(c, cls, 32) && lstrcmpiW(cls, WC_TREEVIEWW) == 0)
+      SendMessageW(c, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(RGB(180, 230, 50)));
+  }
+}
+
 bool CPanelView::HandleMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& result) {
   switch (message) {
     case WM_CTLCOLORDLG:

@@ -9,6 +9,8 @@ class CPanelView : public winui::DialogHost {
   explicit CPanelView(ui::Dialog& panel) : winui::DialogHost(panel) {}
 
  protected:
+  // A panel's tree views are painted like the text background.
+  void OnCreated() override;
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 
  private:

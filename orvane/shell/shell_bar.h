@@ -37,6 +37,8 @@ class CShellBar : public ui::Dialog {
   // Steps out of the way and starts Jotline with the configuration it keeps for the program.
   void StartJotline();
   CPanel* Panel(PanelKind kind) const { return panels_[kind].get(); }
+  // Makes the windows that a panel opens in its own place (the datum editor's tree browser).
+  ui::ModelessMaker& Modeless() const { return modeless_; }
 
   bool m_bVisible;
   CPanel* m_pCurrentPanel = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // An in-memory window for behaviour tests: every control's state kept by id, the window's own
 // rectangle, visibility and timers, and how the dialog ended.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,14 @@ struct FakeControl {
   // A list view's columns and rows.
   std::vector<ui::ListColumn> columns;
   std::vector<std::vector<std::string>> rows;
+  int x = 0, y = 0;    // where MoveItem put it
+  // Tree view: the items in insertion order (handle = index + 1), and the selected one.
+  struct TreeNode {
+    ui::TreeItem parent;
+    std::string text;
+  };
+  std::vector<TreeNode> tree;
+  ui::TreeItem treeSelection = ui::kNoTreeItem;
 };
 
 class FakeWindow : public ui::Window {
@@ -46,6 +55,7 @@ class FakeWindow : public ui::Window {
   };
   std::vector<ShownMenu> menus;
   std::map<int, int> firstMenuCommands;  // menu id -> command of its first item
+  std::string clipboard;
 
   FakeControl& operator[](int id) { return controls[id]; }
 
@@ -123,6 +133,45 @@ class FakeWindow : public ui::Window {
   void SetListRows(int id, const std::vector<std::vector<std::string>>& rows) override {
     controls[id].rows = rows;
     controls[id].selection = -1;
+  void MoveItem(int id, int x, int y, int width, int height) override {
+    FakeControl& c = controls[id];
+    c.x = x;
+    c.y = y;
+    if (width >= 0 && height >= 0) {
+      c.width = width;
+      c.height = height;
+    }
+  }
+  void PasteIntoItem(int id) override {
+    FakeControl& c = controls[id];
+    c.text.replace(static_cast<size_t>(c.selStart), static_cast<size_t>(c.selEnd - c.selStart), clipboard);
+    c.selStart = c.selEnd = c.selStart + static_cast<int>(clipboard.size());
+  }
+  void CopyItemSelection(int id) override {
+    const FakeControl& c = Get(id);
+    clipboard = c.text.substr(static_cast<size_t>(c.selStart), static_cast<size_t>(c.selEnd - c.selStart));
+  }
+  ui::TreeItem InsertTreeItem(int id, ui::TreeItem parent, const std::string& text) override {
+    controls[id].tree.push_back({parent, text});
+    return static_cast<ui::TreeItem>(controls[id].tree.size());
+  }
+  ui::TreeItem SelectedTreeItem(int id) const override { return Get(id).treeSelection; }
+  void SelectTreeItem(int id, ui::TreeItem item) override { controls[id].treeSelection = item; }
+
+  // The texts of a tree item's children, sorted as the tree view shows them.
+  std::vector<std::string> TreeChildren(int id, ui::TreeItem parent) const {
+    std::vector<std::string> texts;
+    for (const FakeControl::TreeNode& n : Get(id).tree)
+      if (n.parent == parent) texts.push_back(n.text);
+    std::sort(texts.begin(), texts.end());
+    return texts;
+  }
+  // The first child of `parent` with `text`; kNoTreeItem when there is none.
+  ui::TreeItem TreeChild(int id, ui::TreeItem parent, const std::string& text) const {
+    const auto& tree = Get(id).tree;
+    for (size_t i = 0; i < tree.size(); ++i)
+      if (tree[i].parent == parent && tree[i].text == text) return static_cast<ui::TreeItem>(i + 1);
+    return ui::kNoTreeItem;
   }
 
  private:

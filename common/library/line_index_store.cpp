@@ -1,0 +1,298 @@
+#include "library/line_index_store.h"
+
+#include <cstdio>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "config/line_reader.h"
+#include "files/files.h"
+#include "records/record_text.h"
+
+namespace library {
+namespace {
+
+using Field = std::string LineIndexEntry::*;
+constexpr Field kFields[6] = {&LineIndexEntry::name, &LineIndexEntry::url,     &LineIndexEntry::className,
+                              &LineIndexEntry::date, &LineIndexEntry::keyword, &LineIndexEntry::source};
+constexpr int kUrlField = 1;
+constexpr int kLinesPerEntry = 8;
+
+// A hash of a file's bytes, fed line by line as a LineReader splits them (the line, then the bytes
+// that ended it), so that the same bytes give the same value however they are read.
+class LinesHash {
+ public:
+  void Add(std::string_view line, std::string_view terminator) {
+    value_ = (value_ ^ std::hash<std::string_view>()(line)) * 1099511628211ULL;
+    value_ = (value_ ^ (line.size() << 2 | terminator.size())) * 1099511628211ULL;
+  }
+  std::uint64_t Value() const { return value_; }
+
+ private:
+  std::uint64_t value_ = 14695981039346656037ULL;
+};
+
+// The shortest entry of a list, its markup alone: no list holds more entries than its size
+// divided by this.
+constexpr size_t kShortestEntry = 131;
+
+// What a list is read again with before a save: no boxes, and no clock (reading needs none).
+class SilentPrompts : public svc::Prompts {
+ public:
+  int ShowMessage(svc::NativeWindow, const std::string&, const std::string&, unsigned) override {
+    return svc::kIdOk;
+  }
+  bool SaveAs(svc::NativeWindow, const std::string&, std::string&) override { return false; }
+  bool ChooseColour(svc::NativeWindow, svc::Colour&) override { return false; }
+};
+class NoClock : public svc::Clock {
+ public:
+  svc::LocalTime Now() const override { return {}; }
+  void Sleep(unsigned) override {}
+};
+
+std::uint64_t HashOf(const std::string& text) { return std::hash<std::string_view>()(text); }
+
+// What a list file holds: its readable entries and, after a malformed entry, the unread lines.
+struct ListOnDisk {
+  bool exists = false;
+  std::vector<LineIndexEntry> entries;
+  std::string unread;
+  std::uint64_t hash = 0;
+};
+
+// Reads the list as the line index readers do (the head, then entries until one is malformed),
+// while hashing every byte and keeping the lines from a malformed entry to the list's end line.
+// Each entry's eight lines are handed to the record reader on their own, so that a malformed one
+// can be kept whole.
+ListOnDisk ReadList(XML& xml, const std::string& path) {
+  ListOnDisk list;
+  const files::File file = files::OpenForRead(path);
+  if (!file) return list;
+  list.exists = true;
+  // Room for every entry the file can hold, so that the list never moves while it grows.
+  if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+    const long size = std::ftell(file.get());
+    if (size > 0) list.entries.reserve(static_cast<size_t>(size) / kShortestEntry);
+  }
+  std::rewind(file.get());
+  LineReader reader(file.get());
+  LinesHash hash;
+  std::string_view line;
+  auto next = [&]() {
+    if (!reader.ReadLine(line)) return false;
+    hash.Add(line, reader.Terminator());
+    return true;
+  };
+  bool headRead = false, stopped = false, ended = false;
+  std::string value, chunk;
+  while (next()) {
+    if (!headRead) {
+      // The title line, then the keyword line right after it.
+      if (!records::Between(line, "<title>", "</title>", value)) continue;
+      headRead = next() && records::Between(line, "<keyword>", "</keyword>", value);
+      if (!headRead) break;  // a head without its keyword reads no entries
+      continue;
+    }
+    if (stopped) {
+      if (!ended && records::Contains(line, "</lineindex>")) ended = true;
+      if (!ended) list.unread.append(line).append(reader.Terminator());
+      continue;
+    }
+    if (!records::Contains(line, "<link>")) continue;
+    chunk.assign(line).append(reader.Terminator());
+    for (int i = 1; i < kLinesPerEntry && next(); ++i) chunk.append(line).append(reader.Terminator());
+    LineIndexEntry entry;
+    LineReader entryReader{std::string_view(chunk)};
+    if (xml.ReadLineIndexEntry(entryReader, entry)) {
+      list.entries.push_back(std::move(entry));
+    } else {
+      stopped = true;
+      list.unread = chunk;
+      // The entry may have ended early: the list's end line is then among its lines.
+      const size_t end = records::Find(list.unread, "</lineindex>");
+      if (end != std::string::npos) {
+        list.unread.erase(list.unread.rfind('\n', end) + 1);
+        ended = true;
+      }
+    }
+  }
+  // Reading goes on to the end for the hash; an unread part always ends its last line.
+  if (!list.unread.empty() && list.unread.back() != '\n') list.unread += "\r\n";
+  list.hash = hash.Value();
+  return list;
+}
+
+std::uint64_t HashOfFile(const std::string& path, bool& exists) {
+  const files::File file = files::OpenForRead(path);
+  exists = static_cast<bool>(file);
+  LinesHash hash;
+  if (!file) return hash.Value();
+  LineReader reader(file.get());
+  std::string_view line;
+  while (reader.ReadLine(line)) hash.Add(line, reader.Terminator());
+  return hash.Value();
+}
+
+std::uint64_t HashOfBytes(const std::string& bytes) {
+  LinesHash hash;
+  LineReader reader{std::string_view(bytes)};
+  std::string_view line;
+  while (reader.ReadLine(line)) hash.Add(line, reader.Terminator());
+  return hash.Value();
+}
+
+// An entry's identity across the three lists of a merge: its url, and which repetition of that
+// url it is.
+struct Key {
+  std::uint64_t url;
+  int repetition;
+  bool operator==(const Key& o) const { return url == o.url && repetition == o.repetition; }
+};
+struct KeyHash {
+  size_t operator()(const Key& k) const { return static_cast<size_t>(k.url * 31 + k.repetition); }
+};
+
+// The keys of a list's entries, in order, from the hashes of their urls.
+std::vector<Key> KeysOf(const std::vector<std::uint64_t>& urls) {
+  std::vector<Key> keys;
+  keys.reserve(urls.size());
+  std::unordered_map<std::uint64_t, int> seen;
+  for (std::uint64_t url : urls) keys.push_back(Key{url, seen[url]++});
+  return keys;
+}
+
+std::unordered_map<Key, size_t, KeyHash> IndexOf(const std::vector<Key>& keys) {
+  std::unordered_map<Key, size_t, KeyHash> index;
+  index.reserve(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) index.emplace(keys[i], i);
+  return index;
+}
+
+std::vector<std::uint64_t> UrlHashes(const std::vector<LineIndexEntry>& entries) {
+  std::vector<std::uint64_t> urls;
+  urls.reserve(entries.size());
+  for (const LineIndexEntry& e : entries) urls.push_back(HashOf(e.url));
+  return urls;
+}
+
+}  // namespace
+
+bool LineIndexStore::Unchanged(const LineIndexEntry& entry, const Print& base) {
+  for (int f = 0; f < 6; ++f)
+    if (HashOf(entry.*kFields[f]) != base.field[f]) return false;
+  return true;
+}
+
+// Three lists: `base` as read, `mine` the caller's, `theirs` the file now. The file's order leads;
+// our new entries come last.
+std::vector<LineIndexEntry> LineIndexStore::Merge(const std::vector<Print>& base,
+                                                  const std::vector<LineIndexEntry>& mine,
+                                                  std::vector<LineIndexEntry>& theirs) {
+  std::vector<std::uint64_t> baseUrls;
+  baseUrls.reserve(base.size());
+  for (const Print& p : base) baseUrls.push_back(p.field[kUrlField]);
+  const auto baseIndex = IndexOf(KeysOf(baseUrls));
+  const std::vector<Key> mineKeys = KeysOf(UrlHashes(mine));
+  const auto mineIndex = IndexOf(mineKeys);
+  const std::vector<Key> theirKeys = KeysOf(UrlHashes(theirs));
+
+  std::vector<LineIndexEntry> merged;
+  merged.reserve(theirs.size() + mine.size());
+  std::vector<bool> mineTaken(mine.size(), false);
+  for (size_t i = 0; i < theirs.size(); ++i) {
+    LineIndexEntry& t = theirs[i];
+    const auto inBase = baseIndex.find(theirKeys[i]);
+    const auto inMine = mineIndex.find(theirKeys[i]);
+    if (inMine == mineIndex.end()) {
+      // Removed here: it stays removed unless it was edited there since.
+      if (inBase == baseIndex.end() || !Unchanged(t, base[inBase->second])) merged.push_back(std::move(t));
+      continue;
+    }
+    const LineIndexEntry& m = mine[inMine->second];
+    mineTaken[inMine->second] = true;
+    if (inBase == baseIndex.end()) {
+      merged.push_back(m);  // both sides added the same url: ours
+      continue;
+    }
+    // Field by field: what we changed, else what the file holds.
+    const Print& b = base[inBase->second];
+    for (int f = 0; f < 6; ++f)
+      if (HashOf(m.*kFields[f]) != b.field[f]) t.*kFields[f] = m.*kFields[f];
+    merged.push_back(std::move(t));
+  }
+  for (size_t i = 0; i < mine.size(); ++i) {
+    if (mineTaken[i]) continue;
+    // Ours and not in the file: new here, or removed there (kept only when edited here since).
+    const auto inBase = baseIndex.find(mineKeys[i]);
+    if (inBase == baseIndex.end() || !Unchanged(mine[i], base[inBase->second])) merged.push_back(mine[i]);
+  }
+  return merged;
+}
+
+LineIndexStore::LineIndexStore(XML& xml, std::string path, LineIndexHead head)
+    : xml_(xml), path_(std::move(path)), head_(std::move(head)) {}
+
+LineIndexStore::Print LineIndexStore::PrintOf(const LineIndexEntry& entry) {
+  Print p;
+  for (int f = 0; f < 6; ++f) p.field[f] = HashOf(entry.*kFields[f]);
+  return p;
+}
+
+bool LineIndexStore::Load(std::vector<LineIndexEntry>& entries) {
+  ListOnDisk list = ReadList(xml_, path_);
+  existed_ = list.exists;
+  fileHash_ = list.hash;
+  unread_ = std::move(list.unread);
+  entries = std::move(list.entries);
+  base_.clear();
+  base_.reserve(entries.size());
+  for (const LineIndexEntry& e : entries) base_.push_back(PrintOf(e));
+  return existed_;
+}
+
+bool LineIndexStore::Save(std::vector<LineIndexEntry>& entries) {
+  bool exists = false;
+  const std::uint64_t hashNow = HashOfFile(path_, exists);
+  std::vector<LineIndexEntry> merged;
+  std::string unread = unread_;
+  // A file that has gone since the read is written from the caller's list alone.
+  const bool changedOnDisk = exists && (!existed_ || hashNow != fileHash_);
+  if (changedOnDisk) {
+    // Read again without a word: the user was told of a malformed entry when the list was loaded.
+    SilentPrompts silent;
+    NoClock noClock;
+    XML quiet(noClock, silent);
+    ListOnDisk theirs = ReadList(quiet, path_);
+    unread = std::move(theirs.unread);
+
+    merged = Merge(base_, entries, theirs.entries);
+  }
+  const std::vector<LineIndexEntry>& written = changedOnDisk ? merged : entries;
+
+  // Room for the whole list at once: a string that doubles as it grows would hold twice the list.
+  size_t size = 512 + head_.title.size() + head_.keyword.size() + unread.size();
+  for (const LineIndexEntry& e : written) {
+    size += kShortestEntry;
+    for (Field f : kFields) size += (e.*f).size();
+  }
+  std::string bytes;
+  bytes.reserve(size);
+  xml_.WriteLineIndexHead(bytes, head_.title, head_.keyword);
+  for (const LineIndexEntry& e : written) xml_.WriteLineIndexEntry(bytes, e);
+  bytes += unread;
+  xml_.WriteLineIndexTail(bytes);
+  if (!files::WriteWhole(path_, bytes)) return false;
+
+  if (changedOnDisk) entries = std::move(merged);
+  existed_ = true;
+  fileHash_ = HashOfBytes(bytes);
+  unread_ = std::move(unread);
+  base_.clear();
+  base_.reserve(entries.size());
+  for (const LineIndexEntry& e : entries) base_.push_back(PrintOf(e));
+  return true;
+}
+
+}  // namespace library

@@ -1,0 +1,71 @@
+#include "orvane/datum/card_files.h"
+
+#include <climits>
+
+#include "config/line_reader.h"
+#include "files/files.h"
+#include "records/record_text.h"
+#include "text/gbk.h"
+
+namespace datum {
+namespace {
+
+constexpr char kCardMark[] = ".datum.";
+constexpr char kCardEnd[] = ".xml";
+
+}  // namespace
+
+long CardNumber(const std::string& name) {
+  const size_t mark = name.rfind(kCardMark);
+  const size_t end = name.size() >= 4 ? name.size() - 4 : std::string::npos;
+  if (mark == std::string::npos || end == std::string::npos || name.compare(end, 4, kCardEnd) != 0) return -1;
+  const size_t first = mark + sizeof kCardMark - 1;
+  if (first >= end || (name[first] == '0' && end - first > 1)) return -1;
+  long number = 0;
+  for (size_t i = first; i < end; ++i) {
+    if (name[i] < '0' || name[i] > '9' || number > (LONG_MAX - 9) / 10) return -1;
+    number = number * 10 + (name[i] - '0');
+  }
+  return number;
+}
+
+long HighestCardNumber(const std::string& folder) {
+  std::vector<files::FolderEntry> entries;
+  long highest = -1;
+  if (!files::ListFolder(folder, entries)) return highest;
+  for (const files::FolderEntry& e : entries)
+    if (!(e.attributes & files::kAttributeDirectory)) highest = std::max(highest, CardNumber(e.name));
+  return highest;
+}
+
+bool TitleStaysInFolder(const std::string& title) {
+  if (title.find("..") != std::string::npos) return false;
+  for (size_t i = 0; i < title.size(); i += gbk::CharLength(title, i))
+    if (title[i] == '/' || title[i] == '\\') return false;
+  return true;
+}
+
+bool ReadStoredCard(XML& xml, const std::string& path, StoredCard& stored) {
+  std::string bytes;
+  if (!files::ReadWhole(path, bytes)) return false;
+  {
+    LineReader reader{std::string_view(bytes)};
+    xml.ReadDatumHead(reader, stored.card);
+  }
+  // The related links: one four-line block each, inside the links section.
+  const size_t section = records::Find(bytes, "<correlativelink>");
+  if (section == std::string::npos) return true;
+  LineReader reader{std::string_view(bytes).substr(section)};
+  std::string_view line;
+  reader.ReadLine(line);
+  while (reader.ReadLine(line) && !records::Contains(line, "</correlativelink>")) {
+    DatumLink link;
+    if (!records::Between(line, "<link type=\"", "\">", link.type)) continue;
+    if (reader.ReadLine(line)) records::Between(line, "<name>", "</name>", link.name);
+    if (reader.ReadLine(line)) records::Between(line, "<url>", "</url>", link.url);
+    stored.links.push_back(std::move(link));
+  }
+  return true;
+}
+
+}  // namespace datum

@@ -1,0 +1,31 @@
+#pragma once
+// The datum card editor's and the tree browser's template and control numbers (shared with
+// datum.rc).
+#define IDD_DATUM_EDITOR 182
+#define IDC_DATUM_PASTE 1000
+#define IDC_DATUM_COLLAPSE 1001
+#define IDC_DATUM_TITLE 1002
+#define IDC_DATUM_CLEAR 1003
+#define IDC_DATUM_COPY 1004
+#define IDC_DATUM_PREVIOUS 1005
+#define IDC_DATUM_NEXT 1006
+#define IDC_DATUM_TREE 1007
+#define IDC_DATUM_BOOKMARKS 1008
+#define IDC_DATUM_VIEW 1009
+#define IDC_DATUM_MINI_VIEW 1010
+#define IDC_DATUM_LIBROSET 1011
+#define IDC_DATUM_CONTENT 1016
+#define IDC_DATUM_CLASS 1026
+
+#define IDD_DATUM_TREE 185
+#define IDC_TREE_CLOSE 1
+#define IDC_TREE_NARROW 2
+#define IDC_TREE_WIDEN 3
+#define IDC_TREE_INFO_TOGGLE 5
+#define IDC_TREE_COPY 1000
+#define IDC_TREE_CONTENT 1002
+#define IDC_TREE_PREVIOUS 1005
+#define IDC_TREE_NEXT 1006
+#define IDC_TREE_MINI_VIEW 1010
+#define IDC_TREE_INFO 1016
+#define IDC_TREE_CLASSES 1032

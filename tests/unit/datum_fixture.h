@@ -1,0 +1,92 @@
+#pragma once
+// The datum editor on an in-memory window, in a program folder with the registry and the default
+// library laid out from the shipped template (datumlib\default), the clock at a known time.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "orvane/datum/datum_dlg.h"
+#include "orvane/datum/datum_ids.h"
+#include "record_fixture.h"
+#include "shell_fixture.h"
+
+inline const std::string kLibrary = "datumlib\\default\\";  // as the programs name it
+inline const std::string kOnDisk = "datumlib/default/";     // as the tests write it
+inline const std::string kSettings = kOnDisk + "_ _SETS_ _/";
+inline constexpr int kEditChanged = 0x0300;
+
+inline std::string Shipped(const std::string& path) {
+  std::string bytes;
+  files::ReadWhole(std::string(ORVANE_SOURCE_DIR) + "/data/" + path, bytes);
+  return bytes;
+}
+
+struct DatumFixture {
+  BarFixture bar{std::vector<PanelKind>{}};
+  FakeWindow w;
+  std::unique_ptr<CDatumDlg> dlg;
+  XML xml{bar.s.services};
+
+  DatumFixture() {
+    bar.s.clock.now = SaveTime();
+    bar.dir.Write("set/datumlib.lst", Shipped("set/datumlib.lst"));
+    for (const char* name : {"datum.conf", "class.list", "source.list", "lineindex.list", "bookmark.list"})
+      bar.dir.Write(kSettings + name, Shipped(std::string("set/null.daum/_ _SETS_ _/") + name));
+    bar.dir.Write(kOnDisk + "_ _VIEW_ _/ViewDatum.html", "<html></html>");
+  }
+  // Makes the editor as the bar does: created hidden, then initialised.
+  void Start() {
+    dlg = std::make_unique<CDatumDlg>(bar.s.services, *bar.bar);
+    w.rect = {0, 0, 330, 250};
+    dlg->Attach(&w);
+    dlg->OnInitDialog();
+  }
+  void Click(int id) { dlg->OnCommand(id, 0); }
+  // The user types into the content box.
+  void Type(const std::string& text) {
+    w[IDC_DATUM_CONTENT].text = text;
+    dlg->OnCommand(IDC_DATUM_CONTENT, kEditChanged);
+  }
+  void SetConf(const std::string& id) {
+    bar.dir.Write(kSettings + "datum.conf", "id=" + id + "\r\nlast=0\r\n");
+  }
+  void SetClasses(const std::vector<std::string>& names) {
+    std::string list = "count=" + std::to_string(names.size()) + "\r\n";
+    for (size_t i = 0; i < 100; ++i) {
+      const std::string name = i < names.size() ? names[i] : "";
+      list += "name" + std::to_string(i) + "=" + name + "\r\npath" + std::to_string(i) + "=" +
+              (name.empty() ? "" : kLibrary + name + "\\") + "\r\n";
+    }
+    bar.dir.Write(kSettings + "class.list", list);
+  }
+  void SetList(const std::string& file, const std::vector<LineIndexEntry>& entries) {
+    std::string bytes;
+    xml.WriteLineIndexHead(bytes, kManagerListTitle, kManagerListKeyword);
+    for (const LineIndexEntry& e : entries) xml.WriteLineIndexEntry(bytes, e);
+    xml.WriteLineIndexTail(bytes);
+    bar.dir.Write(kSettings + file, bytes);
+  }
+  // A card file written as Libroset writes it, and its line index entry.
+  LineIndexEntry Card(const std::string& cls, const std::string& title, int number,
+                      const std::string& content) {
+    const std::string name = title + ".datum." + std::to_string(number) + ".xml";
+    std::string bytes;
+    xml.WriteDatum(bytes, title, cls, content, "style.xsl", "schema.dtd", "2001-1-1 1:1", "", "", {});
+    bar.dir.Write(kOnDisk + cls + "/" + name, bytes);
+    return {title, kLibrary + cls + "\\" + name, cls, "", "", ""};
+  }
+  std::vector<LineIndexEntry> IndexOnDisk() {
+    library::LineIndexStore store(xml, kLibrary + "_ _SETS_ _\\lineindex.list", {});
+    std::vector<LineIndexEntry> entries;
+    store.Load(entries);
+    return entries;
+  }
+  std::string Read(const std::string& relative) { return bar.dir.Read(kOnDisk + relative); }
+  bool Enabled(int id) { return w[id].enabled; }
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& b : bar.s.prompts.boxes) texts.push_back(b.text);
+    return texts;
+  }
+};

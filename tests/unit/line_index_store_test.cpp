@@ -1,0 +1,134 @@
+#include "library/line_index_store.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "record_fixture.h"
+
+namespace {
+
+using library::LineIndexStore;
+
+LineIndexEntry Entry(const std::string& name, const std::string& keyword = "") {
+  return {name, "lib\\c\\" + name + ".datum.1.xml", "c", "", keyword, ""};
+}
+
+struct StoreFixture : RecordFixture {
+  TempDir dir;
+  const LineIndexHead head{kEditorIndexTitle, kEditorIndexKeyword};
+
+  // The list file as the writers make it, with `middle` (raw lines) after the entries.
+  std::string ListBytes(const std::vector<LineIndexEntry>& entries, const std::string& middle = "") {
+    std::string bytes;
+    xml.WriteLineIndexHead(bytes, head.title, head.keyword);
+    for (const LineIndexEntry& e : entries) xml.WriteLineIndexEntry(bytes, e);
+    bytes += middle;
+    xml.WriteLineIndexTail(bytes);
+    return bytes;
+  }
+  std::vector<std::string> NamesOnDisk() {
+    LineIndexStore reader(xml, "list", head);
+    std::vector<LineIndexEntry> entries;
+    reader.Load(entries);
+    std::vector<std::string> names;
+    for (const LineIndexEntry& e : entries)
+      names.push_back(e.name + (e.keyword.empty() ? "" : "/" + e.keyword));
+    return names;
+  }
+};
+
+TEST(LineIndexStore, WritesWhatTheWritersWriteAndReadsItBack) {
+  StoreFixture f;
+  LineIndexStore store(f.xml, "list", f.head);
+  std::vector<LineIndexEntry> entries{Entry("stale")};
+  EXPECT_FALSE(store.Load(entries));
+  EXPECT_TRUE(entries.empty());
+  entries = {Entry("a"), Entry("b")};
+  ASSERT_TRUE(store.Save(entries));
+  EXPECT_EQ(f.dir.Read("list"), f.ListBytes({Entry("a"), Entry("b")}));
+  EXPECT_EQ(f.NamesOnDisk(), (std::vector<std::string>{"a", "b"}));
+}
+
+// The file is changed by another program between our read and our write.
+TEST(LineIndexStore, SaveKeepsWhatAnotherProgramChangedOnDisk) {
+  struct Case {
+    const char* what;
+    std::vector<LineIndexEntry> theirs;  // the file when we save; it held a, b, c when we read
+    std::vector<LineIndexEntry> mine;    // our list when we save
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"both added",
+       {Entry("a"), Entry("b"), Entry("c"), Entry("d")},
+       {Entry("a"), Entry("b"), Entry("c"), Entry("e")},
+       {"a", "b", "c", "d", "e"}},
+      {"they edited a field, we another",
+       {Entry("a"), Entry("b", "K"), Entry("c")},
+       {Entry("a"), {"b2", Entry("b").url, "c", "", "", ""}, Entry("c")},
+       {"a", "b2/K", "c"}},
+      {"they removed c", {Entry("a"), Entry("b")}, {Entry("a"), Entry("b"), Entry("c")}, {"a", "b"}},
+      {"they removed c, we edited it",
+       {Entry("a"), Entry("b")},
+       {Entry("a"), Entry("b"), Entry("c", "mine")},
+       {"a", "b", "c/mine"}},
+      {"we removed a", {Entry("a"), Entry("b"), Entry("c")}, {Entry("b"), Entry("c")}, {"b", "c"}},
+      {"we removed a, they edited it",
+       {Entry("a", "K"), Entry("b"), Entry("c")},
+       {Entry("b"), Entry("c")},
+       {"a/K", "b", "c"}},
+      {"they reordered",
+       {Entry("c"), Entry("a"), Entry("b")},
+       {Entry("a"), Entry("b"), Entry("c"), Entry("e")},
+       {"c", "a", "b", "e"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreFixture f;
+    f.dir.Write("list", f.ListBytes({Entry("a"), Entry("b"), Entry("c")}));
+    LineIndexStore store(f.xml, "list", f.head);
+    std::vector<LineIndexEntry> entries;
+    ASSERT_TRUE(store.Load(entries));
+    f.dir.Write("list", f.ListBytes(c.theirs));
+    entries = c.mine;
+    ASSERT_TRUE(store.Save(entries));
+    EXPECT_EQ(f.NamesOnDisk(), c.expected);
+    // We now hold what the file holds: saving again changes nothing.
+    const std::string written = f.dir.Read("list");
+    ASSERT_TRUE(store.Save(entries));
+    EXPECT_EQ(f.dir.Read("list"), written);
+  }
+}
+
+TEST(LineIndexStore, AListReadInPartIsNeverWrittenShorter) {
+  StoreFixture f;
+  const std::string malformed =
+      "\t<link>\r\n\t\t<name>bad</name>\r\n\t\t<url>u</url>\r\n\t\t<class>c</class>\r\n\t\t<keyword></"
+      "keyword>\r\n"
+      "\t\t<source></source>\r\n\t</link>\r\n";
+  std::string later;
+  f.xml.WriteLineIndexEntry(later, Entry("later"));
+  f.dir.Write("list", f.ListBytes({Entry("a")}, malformed + later));
+  LineIndexStore store(f.xml, "list", f.head);
+  std::vector<LineIndexEntry> entries;
+  ASSERT_TRUE(store.Load(entries));
+  EXPECT_FALSE(store.ReadWhole());
+  EXPECT_EQ(f.BoxTexts(), (std::vector<std::string>{"no date find"}));
+  ASSERT_EQ(entries.size(), 1u);
+
+  entries.push_back(Entry("new"));
+  ASSERT_TRUE(store.Save(entries));
+  // Our entries first, then the unread lines as they were.
+  EXPECT_EQ(f.dir.Read("list"), f.ListBytes({Entry("a"), Entry("new")}, malformed + later));
+
+  // Another program's change merges the same way; the unread part is the file's own.
+  f.dir.Write("list", f.ListBytes({Entry("a"), Entry("new"), Entry("theirs")}, malformed + later));
+  entries.push_back(Entry("mine"));
+  ASSERT_TRUE(store.Save(entries));
+  EXPECT_EQ(f.dir.Read("list"),
+            f.ListBytes({Entry("a"), Entry("new"), Entry("theirs"), Entry("mine")}, malformed + later));
+  EXPECT_EQ(f.BoxTexts().size(), 1u) << "the second read says nothing";
+}
+
+}  // namespace
