@@ -248,6 +248,8 @@ void Win32Window::SetListRows(int id, const std::vector<std::vector<std::string>
       SendMessageW(h, column == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, column == 0 ? 0 : row,
                    reinterpret_cast<LPARAM>(&item));
     }
+}
+
 void Win32Window::MoveItem(int id, int x, int y, int width, int height) {
   const UINT keepSize = width < 0 || height < 0 ? SWP_NOSIZE : 0;
   SetWindowPos(Item(id), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | keepSize);

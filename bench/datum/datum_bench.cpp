@@ -84,8 +84,9 @@ struct World {
   FakeServices fake;
   FakeModeless modeless;
   NoPanels panels;
+  FakeRunner modal;
   FakeWindow barWindow;
-  CShellBar bar{true, fake.services, modeless, panels};
+  CShellBar bar{true, fake.services, modeless, panels, modal};
   XML xml{fake.services};
   std::string indexBytes;
 

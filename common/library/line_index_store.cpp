@@ -45,6 +45,10 @@ class SilentPrompts : public svc::Prompts {
   }
   bool SaveAs(svc::NativeWindow, const std::string&, std::string&) override { return false; }
   bool ChooseColour(svc::NativeWindow, svc::Colour&) override { return false; }
+  bool BrowseFolder(svc::NativeWindow, const std::string&, std::string&) override { return false; }
+  bool OpenFile(svc::NativeWindow, const std::string&, const std::string&, std::string&) override {
+    return false;
+  }
 };
 class NoClock : public svc::Clock {
  public:

@@ -133,6 +133,7 @@ class FakeWindow : public ui::Window {
   void SetListRows(int id, const std::vector<std::vector<std::string>>& rows) override {
     controls[id].rows = rows;
     controls[id].selection = -1;
+  }
   void MoveItem(int id, int x, int y, int width, int height) override {
     FakeControl& c = controls[id];
     c.x = x;
