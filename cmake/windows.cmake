@@ -10,7 +10,7 @@ include(cmake/sources.cmake)
 add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_win.cpp common/text/wide_win.cpp)
 target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
 
-add_library(winui STATIC winui/dialog_host.cpp winui/services_win.cpp winui/win32_window.cpp)
+add_library(winui STATIC winui/controls_win.cpp winui/dialog_host.cpp winui/services_win.cpp winui/win32_window.cpp)
 target_link_libraries(winui PUBLIC orvane_common comctl32 gdi32 user32)
 
 add_executable(jotline WIN32 ${JOTLINE_CORE_SOURCES} jotline/jot_views_win.cpp jotline/jot_main_win.cpp
@@ -30,7 +30,7 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/panel_templates.rc CONTENT "${panel_te
 add_executable(Orvane WIN32 ${ORVANE_CORE_SOURCES} ${ORVANE_WIN_SOURCES} resources/orvane/orvane.rc)
 target_link_libraries(Orvane PRIVATE winui)
 # windres reports no dependencies: the program's templates, ids and artwork are named here.
-file(GLOB ORVANE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/orvane/*.rc resources/orvane/*.bmp
+file(GLOB ORVANE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/orvane/*.rc resources/orvane/*.bmp resources/orvane/*.cur
      resources/orvane/*.ico resources/orvane/*.manifest orvane/*/*_ids.h)
 list(APPEND ORVANE_RESOURCE_INPUTS ${ORVANE_PANEL_TEMPLATES} ${CMAKE_BINARY_DIR}/panel_templates.rc)
 set_source_files_properties(resources/orvane/orvane.rc PROPERTIES OBJECT_DEPENDS "${ORVANE_RESOURCE_INPUTS}")

@@ -5,22 +5,9 @@
 #include <shellapi.h>
 
 #include "text/wide.h"
+#include "winui/system_dll.h"
 
 namespace winui {
-namespace {
-
-// The common dialogs' and the shell's DLLs are loaded when first used, not at every start: they
-// pull in the print spooler, OLE and more, which a program that only shows its window never needs.
-template <class Function>
-Function* Lazy(const wchar_t* dll, const char* name) {
-  HMODULE module = GetModuleHandleW(dll);
-  // From the system folder only: a DLL of that name in the program folder is never taken.
-  if (!module) module = LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  return module ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)))
-                : nullptr;
-}
-
-}  // namespace
 
 svc::LocalTime WinClock::Now() const {
   SYSTEMTIME t;
@@ -40,12 +27,18 @@ void WinClock::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
 
 bool WinShell::Open(const std::string& verb, const std::string& file, const std::string& parameters,
                     bool showNormal) {
-  const std::wstring v = gbk::ToWide(verb), f = gbk::ToWide(file), p = gbk::ToWide(parameters);
+  return OpenIn(verb, file, parameters, "", showNormal);
+}
+
+bool WinShell::OpenIn(const std::string& verb, const std::string& file, const std::string& parameters,
+                      const std::string& directory, bool showNormal) {
+  const std::wstring v = gbk::ToWide(verb), f = gbk::ToWide(file), p = gbk::ToWide(parameters),
+                     d = gbk::ToWide(directory);
   static auto* const shellExecute = Lazy<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
   if (!shellExecute) return false;
-  const HINSTANCE r =
-      shellExecute(nullptr, verb.empty() ? nullptr : v.c_str(), f.c_str(),
-                   parameters.empty() ? nullptr : p.c_str(), nullptr, showNormal ? SW_SHOWNORMAL : SW_HIDE);
+  const HINSTANCE r = shellExecute(nullptr, verb.empty() ? nullptr : v.c_str(), f.c_str(),
+                                   parameters.empty() ? nullptr : p.c_str(), directory.empty() ? nullptr : d.c_str(),
+                                   showNormal ? SW_SHOWNORMAL : SW_HIDE);
   return reinterpret_cast<INT_PTR>(r) > 32;
 }
 
@@ -64,11 +57,7 @@ int WinPrompts::ShowMessage(svc::NativeWindow owner, const std::string& text, co
 }
 
 bool WinPrompts::SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) {
-  // "Name|pattern||" becomes the double-zero-ended list the dialog wants.
-  std::wstring f = gbk::ToWide(filter);
-  for (wchar_t& c : f)
-    if (c == L'|') c = L'\0';
-  f.push_back(L'\0');
+  const std::wstring f = DialogFilter(gbk::ToWide(filter));
   wchar_t file[32768] = L"";
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;

@@ -1,6 +1,7 @@
 #pragma once
 // The services for Windows.
 #include "services/services.h"
+#include "winui/controls_win.h"
 
 namespace winui {
 
@@ -14,6 +15,8 @@ class WinShell : public svc::Shell {
  public:
   bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
             bool showNormal) override;
+  bool OpenIn(const std::string& verb, const std::string& file, const std::string& parameters,
+              const std::string& directory, bool showNormal) override;
 };
 
 class WinHotKeys : public svc::HotKeys {
@@ -52,7 +55,8 @@ struct WinServices {
   WinPrompts prompts;
   WinTray tray;
   WinInstanceLocks instanceLocks;
-  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks};
+  WinControls controls;
+  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks, controls};
 };
 
 }  // namespace winui

@@ -3,6 +3,10 @@
 // Windows are named by their native handle (an opaque pointer; null means no owner).
 #include <string>
 
+namespace ui {
+class Controls;
+}
+
 namespace svc {
 
 using NativeWindow = void*;
@@ -27,6 +31,9 @@ class Shell {
   // Opens a document or starts a program with a verb ("" = the default verb); true on success.
   virtual bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
                     bool showNormal) = 0;
+  // The same in the working folder `directory` ("" = the current directory).
+  virtual bool OpenIn(const std::string& verb, const std::string& file, const std::string& parameters,
+                      const std::string& directory, bool showNormal) = 0;
 };
 
 // Modifier bits of a system-wide hot key registration.
@@ -103,6 +110,8 @@ struct Services {
   Prompts& prompts;
   Tray& tray;
   InstanceLocks& instanceLocks;
+  // List views, image lists, icons, the Open dialog, the folder browser and modal dialogs.
+  ui::Controls& controls;
 };
 
 }  // namespace svc

@@ -55,6 +55,5 @@
 #define TIMER_ID_BAR_START 2
 
 // Templates of the panels not built yet; a panel's folder holds its own.
-#define IDD_QUICK_LAUNCH 156
 #define IDD_DATUM_EDITOR 182
 #define IDD_TOOL_BOX 189

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "fake_controls.h"
 #include "services/services.h"
 #include "ui/modal.h"
 
@@ -24,12 +25,17 @@ class FakeShell : public svc::Shell {
   struct Call {
     std::string verb, file, parameters;
     bool showNormal;
+    std::string directory;
   };
   std::vector<Call> calls;
   bool result = true;
   bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
             bool showNormal) override {
-    calls.push_back({verb, file, parameters, showNormal});
+    return OpenIn(verb, file, parameters, "", showNormal);
+  }
+  bool OpenIn(const std::string& verb, const std::string& file, const std::string& parameters,
+              const std::string& directory, bool showNormal) override {
+    calls.push_back({verb, file, parameters, showNormal, directory});
     return result;
   }
 };
@@ -152,7 +158,8 @@ struct FakeServices {
   FakePrompts prompts;
   FakeTray tray;
   FakeInstanceLocks instanceLocks;
-  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks};
+  FakeControls controls;
+  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks, controls};
 };
 
 // Runs each modal dialog on a fresh fake window: initialises it, then lets the test's script

@@ -8,6 +8,7 @@
 #include "files/fault_injection.h"
 #include "files/files.h"
 #include "orvane/contacts/comu_ids.h"
+#include "orvane/launch/launch_ids.h"
 #include "orvane/notes/note_ids.h"
 #include "shell_fixture.h"
 #include "text/scan.h"
@@ -437,10 +438,10 @@ TEST(NoteDlg, ExitWhileTheSavedBoxIsOpenWaitsForTheBoxBeforeTheNoteGoes) {
   EXPECT_EQ(bar.w.endResult, ui::kResultOk);
   EXPECT_NE(bar.dir.Read("set/sets.conf").find("[NOTE]\r\nmaxid=1\r\n"), std::string::npos);
   EXPECT_EQ(bar.dir.Read("set/run.ing.m"), "      ");
-  EXPECT_EQ(bar.modeless.destroyed, std::vector<int>{IDD_CONTACTS})
+  EXPECT_EQ(bar.modeless.destroyed, (std::vector<int>{IDD_QUICK_LAUNCH, IDD_CONTACTS}))
       << "the notes not while their handler runs";
   bar.bar.reset();
-  EXPECT_EQ(bar.modeless.destroyed, (std::vector<int>{IDD_CONTACTS, IDD_NOTES}));
+  EXPECT_EQ(bar.modeless.destroyed, (std::vector<int>{IDD_QUICK_LAUNCH, IDD_CONTACTS, IDD_NOTES}));
 }
 
 }  // namespace
