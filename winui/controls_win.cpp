@@ -85,6 +85,8 @@ class Win32ListView : public ui::ListView {
     if (mode == ui::ListMode::kReport) type = LVS_REPORT;
     const LONG_PTR style = GetWindowLongPtrW(list_, GWL_STYLE);
     SetWindowLongPtrW(list_, GWL_STYLE, (style & ~static_cast<LONG_PTR>(LVS_TYPEMASK)) | type);
+    // The list lays its items out anew, but paints over what the old view left only when told.
+    InvalidateRect(list_, nullptr, TRUE);
   }
   void SetNormalImages(ui::ImageList* images) override {
     HIMAGELIST h = images ? static_cast<Win32ImageList*>(images)->Handle() : nullptr;

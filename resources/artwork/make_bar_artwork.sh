@@ -219,4 +219,8 @@ bmp launch174.bmp -size 32x32 xc:'#ffffff' \
   -fill '#ffd966' -draw 'rectangle 25,6 27,8' \
   -fill '#2e9c4f' -draw 'polygon 12,13 12,23 21,18'
 convert -size 32x32 xc:none -fill '#000000' -stroke '#ffffff' \
-  -draw 'polygon 0,0 0,21 5,16 9,25 13,23 9,15 16,15' "CUR:$out/launch167.cur"
+  -draw 'polygon 0,0 0,21 5,16 9,25 13,23 9,15 16,15' "ICO:$out/launch167.cur"
+# An icon file becomes a cursor file by its type (2) and its image's hot spot (0,0, the tip) in
+# place of the icon's planes and bit count.
+printf '\x02\x00' | dd of="$out/launch167.cur" bs=1 seek=2 conv=notrunc status=none
+printf '\x00\x00\x00\x00' | dd of="$out/launch167.cur" bs=1 seek=10 conv=notrunc status=none
