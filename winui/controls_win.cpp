@@ -33,7 +33,6 @@ class Win32ImageList : public ui::ImageList {
   Win32ImageList& operator=(const Win32ImageList&) = delete;
 
   HIMAGELIST Handle() const { return list_; }
-  int Count() const override { return ImageList_GetImageCount(list_); }
   bool AddIcon(const std::string& file, int index) override {
     HICON icon = ExtractFileIcon(file, index);
     if (!icon) return false;

@@ -8,7 +8,6 @@ namespace ui {
 class ImageList {
  public:
   virtual ~ImageList() = default;
-  virtual int Count() const = 0;
   // Appends icon `index` of `file`; false, and nothing appended, when the file yields no such icon.
   virtual bool AddIcon(const std::string& file, int index) = 0;
   // Appends a copy of image 0 (the image the list was made from).

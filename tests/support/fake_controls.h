@@ -20,7 +20,6 @@ class FakeImageList : public ui::ImageList {
       : images{"bitmap " + std::to_string(bitmapId)}, iconCounts_(iconCounts) {}
   std::vector<std::string> images;
 
-  int Count() const override { return static_cast<int>(images.size()); }
   bool AddIcon(const std::string& file, int index) override {
     if (!Holds(file, index)) return false;
     images.push_back(Name(file, index));
