@@ -71,5 +71,20 @@ inline std::string CardCounterNotStored(const std::string& path) {
   return "不能写入 " + path + ",资料卡编号没有保存。";
 }
 inline std::string CardUnreadable(const std::string& url) { return "不能打开资料卡文件 " + url; }
+// The quick launch panel and its dialogs.
+inline const char* const kLaunchExeFilter = "可执行文件(*.exe)|*.exe|所有文件(*.*)|*.*|";
+inline const char* const kLaunchFull = "这一类已经有 50 个程序了,不能再添加。请先删除不用的项,或放到其他类里。";
+inline const char* const kLaunchCaption = "快速启动";
+inline const char* const kLaunchWhy = "Why??";
+inline const char* const kLaunchAskDelete = "你确实要删除该项吗?";
+inline const char* const kLaunchAskDeleteCaption = "确认删除";
+inline std::string LaunchListNotSaved(const std::string& path) {
+  return "不能写入 " + path + " ,快速启动的程序列表没有保存。请检查 set 目录是否存在、是否可写。";
+}
+inline const char* const kRunInfoWhy = "WHY?";
+inline const char* const kRunInfoFolderTitle = "请选择一个选择文件夹";
+inline std::string FieldTooLong(int characters) {
+  return "这里最多只能输入 " + std::to_string(characters) + " 个字符。";
+}
 
 }  // namespace texts

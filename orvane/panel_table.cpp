@@ -4,6 +4,8 @@
 #include "orvane/contacts/comu_ids.h"
 #include "orvane/datum/datum_dlg.h"
 #include "orvane/datum/datum_ids.h"
+#include "orvane/launch/launch_ids.h"
+#include "orvane/launch/run_wnd.h"
 #include "orvane/notes/note_dlg.h"
 #include "orvane/notes/note_ids.h"
 #include "orvane/shell/orvane_ids.h"
@@ -19,7 +21,7 @@ std::unique_ptr<CPanel> Make(const svc::Services& services, CShellBar& bar) {
 
 const PanelRow kPanelRows[kPanelCount] = {
     {kQuickLaunch, IDD_QUICK_LAUNCH, IDC_BAR_LAUNCH, ID_CMD_LAUNCH, IDB_BAR_LAUNCH, IDB_BAR_LAUNCH_DOWN, 0,
-     nullptr},
+     Make<CRunWnd>},
     {kDatumEditor, IDD_DATUM_EDITOR, IDC_BAR_DATUM, ID_CMD_DATUM, IDB_BAR_DATUM, IDB_BAR_DATUM_DOWN, 1,
      Make<CDatumDlg>},
     {kContacts, IDD_CONTACTS, IDC_BAR_CONTACTS, ID_CMD_CONTACTS, IDB_BAR_CONTACTS, IDB_BAR_CONTACTS_DOWN, 2,

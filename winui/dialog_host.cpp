@@ -186,6 +186,22 @@ INT_PTR DialogHost::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOVE:
       behaviour_.OnMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       return FALSE;
+    case WM_NOTIFY: {
+      const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+      behaviour_.OnNotify(static_cast<int>(header->idFrom), static_cast<int>(header->code));
+      return FALSE;
+    }
+    case WM_SETCURSOR: {
+      POINT at;
+      RECT own;
+      GetCursorPos(&at);
+      GetWindowRect(hwnd_, &own);
+      const int cursor = behaviour_.CursorAt(at.x - own.left, at.y - own.top);
+      if (!cursor) return FALSE;
+      SetCursor(LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(cursor)));
+      SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
+      return TRUE;
+    }
     default:
       return FALSE;
   }

@@ -6,22 +6,9 @@
 #include <shlobj.h>
 
 #include "text/wide.h"
+#include "winui/system_dll.h"
 
 namespace winui {
-namespace {
-
-// The common dialogs' and the shell's DLLs are loaded when first used, not at every start: they
-// pull in the print spooler, OLE and more, which a program that only shows its window never needs.
-template <class Function>
-Function* Lazy(const wchar_t* dll, const char* name) {
-  HMODULE module = GetModuleHandleW(dll);
-  // From the system folder only: a DLL of that name in the program folder is never taken.
-  if (!module) module = LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  return module ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)))
-                : nullptr;
-}
-
-}  // namespace
 
 svc::LocalTime WinClock::Now() const {
   SYSTEMTIME t;
@@ -41,12 +28,18 @@ void WinClock::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
 
 bool WinShell::Open(const std::string& verb, const std::string& file, const std::string& parameters,
                     bool showNormal) {
-  const std::wstring v = gbk::ToWide(verb), f = gbk::ToWide(file), p = gbk::ToWide(parameters);
+  return OpenIn(verb, file, parameters, "", showNormal);
+}
+
+bool WinShell::OpenIn(const std::string& verb, const std::string& file, const std::string& parameters,
+                      const std::string& directory, bool showNormal) {
+  const std::wstring v = gbk::ToWide(verb), f = gbk::ToWide(file), p = gbk::ToWide(parameters),
+                     d = gbk::ToWide(directory);
   static auto* const shellExecute = Lazy<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
   if (!shellExecute) return false;
-  const HINSTANCE r =
-      shellExecute(nullptr, verb.empty() ? nullptr : v.c_str(), f.c_str(),
-                   parameters.empty() ? nullptr : p.c_str(), nullptr, showNormal ? SW_SHOWNORMAL : SW_HIDE);
+  const HINSTANCE r = shellExecute(nullptr, verb.empty() ? nullptr : v.c_str(), f.c_str(),
+                                   parameters.empty() ? nullptr : p.c_str(), directory.empty() ? nullptr : d.c_str(),
+                                   showNormal ? SW_SHOWNORMAL : SW_HIDE);
   return reinterpret_cast<INT_PTR>(r) > 32;
 }
 
@@ -72,21 +65,8 @@ int WinPrompts::ShowMessage(svc::NativeWindow owner, const std::string& text, co
                        style | (owner ? 0 : MB_TOPMOST));
 }
 
-namespace {
-
-// "Name|pattern||" becomes the double-zero-ended list the file dialogs want.
-std::wstring FilterList(const std::string& filter) {
-  std::wstring f = gbk::ToWide(filter);
-  for (wchar_t& c : f)
-    if (c == L'|') c = L'\0';
-  f.push_back(L'\0');
-  return f;
-}
-
-}  // namespace
-
 bool WinPrompts::SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) {
-  const std::wstring f = FilterList(filter);
+  const std::wstring f = DialogFilter(gbk::ToWide(filter));
   wchar_t file[32768] = L"";
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
@@ -117,8 +97,8 @@ bool WinPrompts::ChooseColour(svc::NativeWindow owner, svc::Colour& colour) {
 
 bool WinPrompts::OpenFile(svc::NativeWindow owner, const std::string& filter,
                           const std::string& defaultExtension, std::string& path) {
-  const std::wstring f = FilterList(filter);
-  // The dialog wants the extension without its dot.
+  const std::wstring f = DialogFilter(gbk::ToWide(filter));
+  // The dialog wants the extension without its dot; none is added when there is none.
   const std::wstring ext = gbk::ToWide(defaultExtension.substr(defaultExtension.rfind('.') + 1));
   wchar_t file[32768] = L"";
   OPENFILENAMEW ofn{};
@@ -127,7 +107,7 @@ bool WinPrompts::OpenFile(svc::NativeWindow owner, const std::string& filter,
   ofn.lpstrFilter = f.c_str();
   ofn.lpstrFile = file;
   ofn.nMaxFile = sizeof file / sizeof file[0];
-  ofn.lpstrDefExt = ext.c_str();
+  ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
   ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
   static auto* const getOpenFileName = Lazy<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
   if (!getOpenFileName || !getOpenFileName(&ofn)) return false;

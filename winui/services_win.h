@@ -1,6 +1,7 @@
 #pragma once
 // The services for Windows.
 #include "services/services.h"
+#include "winui/controls_win.h"
 
 namespace winui {
 
@@ -15,6 +16,8 @@ class WinShell : public svc::Shell {
   bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
             bool showNormal) override;
   bool OpenMaximised(const std::string& file) override;
+  bool OpenIn(const std::string& verb, const std::string& file, const std::string& parameters,
+              const std::string& directory, bool showNormal) override;
 };
 
 class WinHotKeys : public svc::HotKeys {
@@ -63,7 +66,8 @@ struct WinServices {
   WinTray tray;
   WinInstanceLocks instanceLocks;
   WinRegistry registry;
-  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks, registry};
+  WinControls controls;
+  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks, registry, controls};
 };
 
 }  // namespace winui

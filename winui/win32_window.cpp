@@ -201,7 +201,7 @@ void Win32Window::BringToForeground() { SetForegroundWindow(hwnd_); }
 void Win32Window::ShowPopupMenu(int menuId, int x, int y, const ui::PopupMenu& how) {
   HMENU menu = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId));
   if (!menu) return;
-  HMENU popup = GetSubMenu(menu, 0);
+  HMENU popup = GetSubMenu(menu, how.popup);
   if (how.boldFirstItem) SetMenuDefaultItem(popup, 0, TRUE);
   POINT at{x, y};
   if (how.atCursor) GetCursorPos(&at);

@@ -9,10 +9,13 @@ HotKeyRegistration SplitHotKeyValue(long value) {
   return {modifiers, static_cast<unsigned>(value & 0xFF)};
 }
 
-bool RegisterSysHotKey(const svc::Services& services, svc::NativeWindow window, long value, int id) {
+bool RegisterSysHotKey(const svc::Services& services, svc::NativeWindow window, long value, int id,
+                       const std::string& keyName) {
   const HotKeyRegistration r = SplitHotKeyValue(value);
   if (services.hotKeys.Register(window, id, r.modifiers, r.virtualKey)) return true;
-  services.prompts.ShowMessage(nullptr, "注册系统热键失败，请选择其他热键！", "失败",
-                               svc::kMbIconInformation);
+  std::string text = "注册系统热键失败，请选择其他热键！";
+  // Which key another program holds, so that the user knows which one to change.
+  if (!keyName.empty()) text += "\n\n" + keyName;
+  services.prompts.ShowMessage(nullptr, text, "失败", svc::kMbIconInformation);
   return false;
 }

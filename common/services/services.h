@@ -3,6 +3,10 @@
 // Windows are named by their native handle (an opaque pointer; null means no owner).
 #include <string>
 
+namespace ui {
+class Controls;
+}
+
 namespace svc {
 
 using NativeWindow = void*;
@@ -29,6 +33,9 @@ class Shell {
                     bool showNormal) = 0;
   // Opens a document with the default verb in a maximised window; true on success.
   virtual bool OpenMaximised(const std::string& file) = 0;
+  // The same in the working folder `directory` ("" = the current directory).
+  virtual bool OpenIn(const std::string& verb, const std::string& file, const std::string& parameters,
+                      const std::string& directory, bool showNormal) = 0;
 };
 
 // Modifier bits of a system-wide hot key registration.
@@ -124,6 +131,8 @@ struct Services {
   Tray& tray;
   InstanceLocks& instanceLocks;
   Registry& registry;  // the autostart value of the settings
+  // List views, image lists, icons, the Open dialog, the folder browser and modal dialogs.
+  ui::Controls& controls;
 };
 
 }  // namespace svc

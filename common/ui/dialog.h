@@ -39,8 +39,10 @@ class Dialog {
   virtual bool OnKeyBeforeDispatch(int /*key*/, bool /*isCharacter*/) { return false; }
   // A registered hot key arrived (seen before dispatch; not consumed).
   virtual void OnHotKey(int /*id*/) {}
-  // A notification from a common control (a tree view's double click: code -3).
+  // A notification of a common control (a list view's click, ...).
   virtual void OnNotify(int /*id*/, int /*code*/) {}
+  // The cursor resource to show at x, y pixels from the window's top-left corner; 0 for the usual one.
+  virtual int CursorAt(int /*x*/, int /*y*/) const { return 0; }
 
  private:
   int templateId_;

@@ -26,6 +26,7 @@ struct PopupMenu {
   bool atCursor = false;       // at the mouse cursor instead of the given point
   bool rightButton = false;    // items are chosen with the right button too
   bool boldFirstItem = false;  // the first item is the default item, drawn in bold
+  int popup = 0;               // which popup of the menu resource
 };
 
 // A column of a report-style list view.

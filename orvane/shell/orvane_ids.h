@@ -55,4 +55,3 @@
 #define TIMER_ID_BAR_START 2
 
 // Templates of the panels not built yet; a panel's folder holds its own.
-#define IDD_QUICK_LAUNCH 156

@@ -189,3 +189,32 @@ tiny bar154.bmp info
 
 for s in 48 32 16; do icon_image "$s"; done
 convert "$work/icon48.png" "$work/icon32.png" "$work/icon16.png" "ICO:$out/orvane.ico"
+
+# The quick launch panel: the category strip (50 x 24 buttons, at rest and chosen), its two
+# fillers and collapse button and the default program image (white is transparent); the cursor
+# shown over the strip is the tool box's (make_tool_artwork.sh).
+chosen='#a8e07a-#5fae37'
+strip_button() {
+  local rest=$1 chosen_name=$2 label=$3
+  bmp "$rest" -size 50x24 xc:"$bar" \
+    -tile "gradient:$body" -stroke "$edge" -draw 'roundrectangle 0,0 49,23 4,4' +tile \
+    -stroke '#ffffff' -draw 'line 4,1 45,1' -stroke none \
+    -font "$font" -pointsize 13 +antialias -fill "$ink" -gravity center -annotate +0+0 "$label"
+  bmp "$chosen_name" -size 50x24 xc:"$bar" \
+    -tile "gradient:$chosen" -stroke "$edge" -draw 'roundrectangle 0,0 49,23 4,4' +tile \
+    -stroke "$shadow" -draw 'line 3,1 46,1 line 1,3 1,20' -stroke none \
+    -font "$font" -pointsize 13 +antialias -fill "$ink" -gravity center -annotate +1+1 "$label"
+}
+strip_button launch158.bmp launch157.bmp 常用
+strip_button launch164.bmp launch163.bmp 学习
+strip_button launch160.bmp launch159.bmp 娱乐
+strip_button launch162.bmp launch161.bmp 网络
+bmp launch165.bmp -size 40x24 xc:"$bar" -stroke '#3d4c65' -draw 'line 0,22 39,22' -stroke '#313e53' -draw 'line 0,23 39,23'
+bmp launch166.bmp -size 50x24 xc:"$bar" \
+  -tile "gradient:$body" -stroke "$edge" -draw 'roundrectangle 0,0 49,23 4,4' +tile \
+  -stroke "$ink" -strokewidth 2 -fill none -draw 'polyline 18,15 25,8 32,15'
+bmp launch174.bmp -size 32x32 xc:'#ffffff' \
+  -fill '#f0f4fa' -stroke '#1d4f9c' -draw 'roundrectangle 2,4 29,27 3,3' \
+  -fill '#2f6db5' -stroke none -draw 'rectangle 3,5 28,9' \
+  -fill '#ffd966' -draw 'rectangle 25,6 27,8' \
+  -fill '#2e9c4f' -draw 'polygon 12,13 12,23 21,18'

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "fake_controls.h"
 #include "services/services.h"
 #include "ui/modal.h"
 
@@ -24,13 +25,18 @@ class FakeShell : public svc::Shell {
   struct Call {
     std::string verb, file, parameters;
     bool showNormal;
+    std::string directory;
   };
   std::vector<Call> calls;
   bool result = true;
   std::function<void(const Call&)> whileOpening;  // sees the world as the call finds it
   bool Open(const std::string& verb, const std::string& file, const std::string& parameters,
             bool showNormal) override {
-    calls.push_back({verb, file, parameters, showNormal});
+    return OpenIn(verb, file, parameters, "", showNormal);
+  }
+  bool OpenIn(const std::string& verb, const std::string& file, const std::string& parameters,
+              const std::string& directory, bool showNormal) override {
+    calls.push_back({verb, file, parameters, showNormal, directory});
     if (whileOpening) whileOpening(calls.back());
     return result;
   }
@@ -219,7 +225,8 @@ struct FakeServices {
   FakeTray tray;
   FakeInstanceLocks instanceLocks;
   FakeRegistry registry;
-  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks, registry};
+  FakeControls controls;
+  svc::Services services{clock, shell, hotKeys, prompts, tray, instanceLocks, registry, controls};
 };
 
 // Runs each modal dialog on a fresh fake window: initialises it, then lets the test's script

@@ -9,6 +9,7 @@
 #include "files/files.h"
 #include "orvane/contacts/comu_ids.h"
 #include "orvane/datum/datum_ids.h"
+#include "orvane/launch/launch_ids.h"
 #include "orvane/notes/note_ids.h"
 #include "orvane/toolbox/toolbox_ids.h"
 #include "shell_fixture.h"
@@ -439,10 +440,12 @@ TEST(NoteDlg, ExitWhileTheSavedBoxIsOpenWaitsForTheBoxBeforeTheNoteGoes) {
   EXPECT_EQ(bar.w.endResult, ui::kResultOk);
   EXPECT_NE(bar.dir.Read("set/sets.conf").find("[NOTE]\r\nmaxid=1\r\n"), std::string::npos);
   EXPECT_EQ(bar.dir.Read("set/run.ing.m"), "      ");
-  EXPECT_EQ(bar.modeless.destroyed, (std::vector<int>{IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX}))
+  EXPECT_EQ(bar.modeless.destroyed,
+            (std::vector<int>{IDD_QUICK_LAUNCH, IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX}))
       << "the notes not while their handler runs";
   bar.bar.reset();
-  EXPECT_EQ(bar.modeless.destroyed, (std::vector<int>{IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX, IDD_NOTES}));
+  EXPECT_EQ(bar.modeless.destroyed,
+            (std::vector<int>{IDD_QUICK_LAUNCH, IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX, IDD_NOTES}));
 }
 
 }  // namespace

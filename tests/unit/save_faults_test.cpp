@@ -19,6 +19,8 @@
 #include "jotline/jot_ids.h"
 #include "orvane/contacts/comu_dlg.h"
 #include "orvane/contacts/comu_ids.h"
+#include "orvane/launch/launch_ids.h"
+#include "orvane/launch/run_wnd.h"
 #include "orvane/notes/note_dlg.h"
 #include "orvane/notes/note_ids.h"
 #include "shell_fixture.h"
@@ -108,6 +110,16 @@ const Writer kWriters[] = {
      },
      [](Scene& s) { s.window->OnClose(); },
      "不能写入 set\\sets.conf,记录计数没有保存。下次启动时会按已有的记录重新计数。"},
+    {"launch list", "set/fastrun_coll.lst",
+     [](Scene& s) {
+       s.bar.dir.Write("set/fastrun_coll.lst", LaunchListText({}));
+       s.Open<CRunWnd>(s.bar.s.services, *s.bar.bar);
+     },
+     [](Scene& s) {
+       s.bar.s.controls.openFiles.push_back({true, "C:\\tools\\编辑器.exe"});
+       s.Click(ID_LAUNCH_ADD);
+     },
+     "不能写入 set\\fastrun_coll.lst ,快速启动的程序列表没有保存。请检查 set 目录是否存在、是否可写。"},
     {"Jotline text", "out.txt",
      [](Scene& s) {
        s.bar.dir.Write("j.conf", kJotConfig);

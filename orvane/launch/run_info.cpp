@@ -1,0 +1,137 @@
+#include "orvane/launch/run_info.h"
+
+#include "hotkey/hotkey.h"
+#include "orvane/launch/hot_key_name.h"
+#include "orvane/launch/icon_sel.h"
+#include "orvane/launch/launch_ids.h"
+#include "orvane/launch/run_wnd.h"
+#include "orvane/orvane_texts.h"
+#include "text/gbk.h"
+#include "ui/controls.h"
+
+namespace {
+
+constexpr int kNameLimit = 20, kPathLimit = 200;
+
+size_t Characters(const std::string& text) {
+  size_t n = 0;
+  for (size_t i = 0; i < text.size(); i += gbk::CharLength(text, i)) ++n;
+  return n;
+}
+
+bool EndsWithBackslash(const std::string& path) {
+  size_t last = std::string::npos;
+  for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i)) last = i;
+  return last != std::string::npos && path[last] == '\\';
+}
+
+}  // namespace
+
+CRunInfo::CRunInfo(int itemIndex, CRunWnd& panel) : ui::Dialog(IDD_RUN_INFO), itemIndex_(itemIndex), panel_(panel) {}
+
+void CRunInfo::OnInitDialog() {
+  const svc::Services& services = panel_.Services();
+  const RunItem& item = panel_.Items(panel_.CurrentCategory())[static_cast<size_t>(itemIndex_)];
+  if (item.listIndex != itemIndex_)
+    services.prompts.ShowMessage(Wnd().Native(), texts::kRunInfoWhy, texts::kProgramCaption, svc::kMbOk);
+  name_ = item.name;
+  path_ = item.path;
+  workdir_ = item.workdir;
+  info_ = item.info;
+  iconFile_ = item.icon;
+  iconIndex_ = item.iconint;
+  ui::Window& w = Wnd();
+  w.SetHotKeyValue(IDC_RUN_INFO_HOTKEY, item.hotkey);
+  services.controls.ShowIcon(w, IDC_RUN_INFO_ICON, iconFile_, iconIndex_);
+  w.SetItemText(IDC_RUN_INFO_NAME, name_);
+  w.SetItemText(IDC_RUN_INFO_PATH, path_);
+  w.SetItemText(IDC_RUN_INFO_WORKDIR, workdir_);
+  w.SetItemText(IDC_RUN_INFO_INFO, info_);
+}
+
+void CRunInfo::OnCommand(int id, int code) {
+  switch (id) {
+    case IDC_RUN_INFO_ICON_CHANGE:
+      ChangeIcon();
+      break;
+    case IDC_RUN_INFO_BROWSE:
+      BrowseFolder();
+      break;
+    case IDC_RUN_INFO_MODIFY:
+      Modify();
+      break;
+    default:
+      ui::Dialog::OnCommand(id, code);
+      break;
+  }
+}
+
+void CRunInfo::ChangeIcon() {
+  const svc::Services& services = panel_.Services();
+  CIconSel picker(iconFile_, iconIndex_, services);
+  if (services.controls.RunModal(picker, Wnd()) != ui::kResultOk) return;
+  iconFile_ = picker.File();
+  iconIndex_ = picker.Selected();
+  services.controls.ShowIcon(Wnd(), IDC_RUN_INFO_ICON, iconFile_, iconIndex_);
+  iconChanged_ = true;
+}
+
+void CRunInfo::BrowseFolder() {
+  std::string folder;
+  if (!panel_.Services().prompts.BrowseFolder(Wnd().Native(), texts::kRunInfoFolderTitle, folder)) return;
+  if (!EndsWithBackslash(folder)) folder += '\\';
+  workdir_ = folder;
+  Wnd().SetItemText(IDC_RUN_INFO_WORKDIR, workdir_);
+}
+
+bool CRunInfo::TakeFields() {
+  const struct {
+    int id;
+    size_t limit;
+  } kLimits[] = {{IDC_RUN_INFO_NAME, kNameLimit}, {IDC_RUN_INFO_PATH, kPathLimit}, {IDC_RUN_INFO_WORKDIR, kPathLimit}};
+  ui::Window& w = Wnd();
+  for (const auto& field : kLimits)
+    if (Characters(w.ItemText(field.id)) > field.limit) {
+      panel_.Services().prompts.ShowMessage(w.Native(), texts::FieldTooLong(static_cast<int>(field.limit)),
+                                            texts::kProgramCaption, svc::kMbIconWarning);
+      w.FocusItem(field.id);
+      return false;
+    }
+  name_ = w.ItemText(IDC_RUN_INFO_NAME);
+  path_ = w.ItemText(IDC_RUN_INFO_PATH);
+  workdir_ = w.ItemText(IDC_RUN_INFO_WORKDIR);
+  info_ = w.ItemText(IDC_RUN_INFO_INFO);
+  return true;
+}
+
+void CRunInfo::Modify() {
+  if (!TakeFields()) return;
+  const svc::Services& services = panel_.Services();
+  const int category = panel_.CurrentCategory();
+  RunItem& item = panel_.Items(category)[static_cast<size_t>(itemIndex_)];
+  const long hotKey = Wnd().HotKeyValue(IDC_RUN_INFO_HOTKEY);
+  const std::string keyName = HotKeyName(hotKey);
+  if (keyName != item.keydes) {
+    item.hotkey = hotKey;
+    item.keydes = keyName;
+    const svc::NativeWindow owner = panel_.Wnd().Native();
+    if (!keyName.empty()) {
+      if (item.hotkeyId != 0)
+        services.hotKeys.Unregister(owner, item.hotkeyId);
+      else
+        item.hotkeyId = panel_.TakeHotKeyId();
+      if (!RegisterSysHotKey(services, owner, hotKey, item.hotkeyId, keyName)) return;
+    } else {
+      if (item.hotkeyId != 0) services.hotKeys.Unregister(owner, item.hotkeyId);
+      item.hotkey = 0;
+    }
+  }
+  item.name = name_;
+  item.path = path_;
+  item.info = info_;
+  item.workdir = workdir_;
+  item.icon = iconFile_;
+  item.iconint = iconIndex_;
+  panel_.Changed(category);
+  Wnd().EndDialog(ui::kResultOk);
+}
