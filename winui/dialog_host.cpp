@@ -186,11 +186,6 @@ INT_PTR DialogHost::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOVE:
       behaviour_.OnMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       return FALSE;
-    case WM_NOTIFY: {
-      const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-      behaviour_.OnNotify(static_cast<int>(header->idFrom), static_cast<int>(header->code));
-      return FALSE;
-    }
     case WM_SETCURSOR: {
       POINT at;
       RECT own;

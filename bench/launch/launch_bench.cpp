@@ -46,6 +46,7 @@ class TimingShell : public svc::Shell {
   bool OpenIn(const std::string&, const std::string&, const std::string&, const std::string&, bool) override {
     return Called();
   }
+  bool OpenMaximised(const std::string&) override { return Called(); }
 
  private:
   bool Called() {
@@ -54,11 +55,12 @@ class TimingShell : public svc::Shell {
   }
 };
 
-class NoPanels : public PanelFactory, public ui::ModelessMaker {
+class NoPanels : public PanelFactory, public ui::ModelessMaker, public ui::ModalRunner {
  public:
   std::unique_ptr<CPanel> Make(PanelKind, CShellBar&) override { return nullptr; }
   bool Create(ui::Dialog&, svc::NativeWindow) override { return false; }
   void Destroy(ui::Dialog&) override {}
+  int RunModal(ui::Dialog&, svc::NativeWindow) override { return ui::kResultCancel; }
 };
 
 // Distinct stored hot key values: Ctrl/Alt/Shift pairs and triples with letters, digits, F-keys.
@@ -122,9 +124,10 @@ int wmain(int argc, wchar_t** argv) {
   winui::WinServices win;
   TimingShell shell;
   QuietPrompts prompts;  // a hot key another program holds must not stop the run with a box
-  svc::Services services{win.clock, shell, win.hotKeys, prompts, win.tray, win.instanceLocks, win.controls};
+  svc::Services services{win.clock, shell, win.hotKeys, prompts, win.tray, win.instanceLocks, win.registry,
+                           win.controls};
   NoPanels none;
-  CShellBar bar(false, services, none, none);
+  CShellBar bar(false, services, none, none, none);
 
   const Variant variants[] = {{"4 x 50 items, icons from 200 program files, 200 hot keys", kLaunchCapacity, true, true},
                               {"  the same, icon files missing", kLaunchCapacity, false, true},

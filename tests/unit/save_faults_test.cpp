@@ -116,7 +116,7 @@ const Writer kWriters[] = {
        s.Open<CRunWnd>(s.bar.s.services, *s.bar.bar);
      },
      [](Scene& s) {
-       s.bar.s.controls.openFiles.push_back({true, "C:\\tools\\编辑器.exe"});
+       s.bar.s.prompts.openFiles.push_back({true, "C:\\tools\\编辑器.exe"});
        s.Click(ID_LAUNCH_ADD);
      },
      "不能写入 set\\fastrun_coll.lst ,快速启动的程序列表没有保存。请检查 set 目录是否存在、是否可写。"},
