@@ -18,7 +18,7 @@ Word Load(const char* p) {
 
 // Whether `tag` stands at `p`, compared a word at a time: the records' tags are a few bytes long.
 // The words may overlap; none reaches past the tag's last byte.
-bool TagAt(const char* p, std::string_view tag) {
+inline __attribute__((always_inline)) bool TagAt(const char* p, std::string_view tag) {
   const char* const t = tag.data();
   const size_t n = tag.size();
   if (n < 4) {
