@@ -40,6 +40,22 @@ bool LineReader::ReadLine(std::string& line) {
 }
 
 bool LineReader::ReadLine(std::string_view& line) {
+  // Most lines lie in the buffer whole, with their whole terminator: no refill, nothing carried.
+  const char* const start = data_ + pos_;
+  const char* const end = data_ + end_;
+  const char* const stop = FindLineEnd(start, end);
+  if (stop && (*stop == '\n' || end - stop >= 2)) {
+    line = std::string_view(start, static_cast<size_t>(stop - start));
+    terminatorLength_ = *stop == '\r' ? 2 : 1;
+    terminator_[0] = stop[0];
+    terminator_[1] = stop[terminatorLength_ - 1];  // the byte after a CR; past an LF, nothing
+    pos_ = static_cast<size_t>(stop - data_) + terminatorLength_;
+    return true;
+  }
+  return ReadLineAcrossRefill(line);
+}
+
+bool LineReader::ReadLineAcrossRefill(std::string_view& line) {
   terminatorLength_ = 0;
   line = {};
   if (pos_ == end_ && !Fill()) return false;

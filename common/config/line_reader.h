@@ -31,6 +31,8 @@ class LineReader {
   std::string_view Terminator() const { return std::string_view(terminator_, terminatorLength_); }
 
  private:
+  // The general case of ReadLine: a line or terminator that runs past the buffer, or the end.
+  bool ReadLineAcrossRefill(std::string_view& line);
   bool Fill();  // refills the buffer from the file; false at its end, and always for memory
   // Makes `line` a view of `carried_`, so that a refill cannot overwrite it.
   std::string_view Carry(std::string_view line);

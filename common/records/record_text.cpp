@@ -1,31 +1,92 @@
 #include "records/record_text.h"
 
+#include <emmintrin.h>
+
+#include <cstdint>
 #include <cstring>
 
 namespace records {
 
-size_t Find(std::string_view line, std::string_view tag, size_t from) {
+namespace {
+
+template <typename Word>
+Word Load(const char* p) {
+  Word w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// Whether `tag` stands at `p`, compared a word at a time: the records' tags are a few bytes long.
+// The words may overlap; none reaches past the tag's last byte.
+inline __attribute__((always_inline)) bool TagAt(const char* p, std::string_view tag) {
+  const char* const t = tag.data();
+  const size_t n = tag.size();
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i)
+      if (p[i] != t[i]) return false;
+    return true;
+  }
+  if (n <= 8)
+    return Load<uint32_t>(p) == Load<uint32_t>(t) && Load<uint32_t>(p + n - 4) == Load<uint32_t>(t + n - 4);
+  for (size_t i = 0; i + 8 < n; i += 8)
+    if (Load<uint64_t>(p + i) != Load<uint64_t>(t + i)) return false;
+  return Load<uint64_t>(p + n - 8) == Load<uint64_t>(t + n - 8);
+}
+
+// Sixteen places at a time: a place is a candidate when it holds the tag's first two bytes (the
+// '<' of a closing tag is no candidate for an opening one), and only candidates are compared in
+// full. Every build targets x86-64, where SSE2 is always there. A block is loaded only where all
+// its sixteen bytes, and the one after them, lie inside the line.
+inline size_t FindTag(std::string_view line, std::string_view tag, size_t from) {
   if (tag.empty()) return from <= line.size() ? from : std::string_view::npos;
   if (from > line.size() || line.size() - from < tag.size()) return std::string_view::npos;
   const char* const begin = line.data();
   const char* const last = begin + (line.size() - tag.size());  // the last place a tag can start
-  for (const char* p = begin + from; p <= last; ++p) {
-    p = static_cast<const char*>(std::memchr(p, tag[0], static_cast<size_t>(last - p) + 1));
-    if (!p) break;
-    size_t i = 1;
-    while (i < tag.size() && p[i] == tag[i]) ++i;
-    if (i == tag.size()) return static_cast<size_t>(p - begin);
+  const char* p = begin + from;
+  if (tag.size() >= 2) {
+    const __m128i first = _mm_set1_epi8(tag[0]), second = _mm_set1_epi8(tag[1]);
+    const auto candidates = [&](const char* at) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
+      return static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, second))));
+    };
+    const auto firstMatch = [&](const char* at, unsigned places) -> const char* {
+      for (; places; places &= places - 1) {
+        const char* q = at + __builtin_ctz(places);  // bit i is place i
+        if (TagAt(q, tag)) return q;
+      }
+      return nullptr;
+    };
+    for (; last - p >= 15; p += 16)
+      if (const char* q = firstMatch(p, candidates(p))) return static_cast<size_t>(q - begin);
+    if (p > last) return std::string_view::npos;
+    // Fewer than sixteen places are left: the block that ends at the last place, without the
+    // places before `p` that it covers again.
+    if (last - begin >= 15) {
+      const char* at = last - 15;
+      const char* q = firstMatch(at, candidates(at) >> (p - at) << (p - at));
+      return q ? static_cast<size_t>(q - begin) : std::string_view::npos;
+    }
   }
+  for (; p <= last; ++p)
+    if (p[0] == tag[0] && TagAt(p, tag)) return static_cast<size_t>(p - begin);
   return std::string_view::npos;
 }
 
+}  // namespace
+
+size_t Find(std::string_view line, std::string_view tag, size_t from) { return FindTag(line, tag, from); }
+
 bool Between(std::string_view line, std::string_view open, std::string_view close, std::string& value) {
-  const size_t start = Find(line, open);
+  const size_t start = FindTag(line, open, 0);
   if (start == std::string_view::npos) return false;
   const size_t from = start + open.size();
-  const size_t end = Find(line, close, from);
+  const size_t end = FindTag(line, close, from);
   if (end == std::string_view::npos) return false;
-  value.assign(line.data() + from, end - from);
+  // Not assign(): its general case costs more than the value's copy. `line` never shows `value`.
+  value.clear();
+  value.append(line.data() + from, end - from);
   return true;
 }
 

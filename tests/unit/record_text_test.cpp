@@ -30,6 +30,23 @@ TEST(RecordText, FindAgreesWithAPlainSearch) {
           << "'" << c.line << "' '" << c.tag << "' from " << from;
 }
 
+// Lines of up to three blocks of sixteen places, so that the tag, a start of it that breaks off
+// or a second copy falls on every place of a block, across the edge of one and into the last,
+// overlapping block; tags of every length the comparison takes apart (bytes, words, long words).
+TEST(RecordText, FindAgreesWithAPlainSearchWhereverTheTagStands) {
+  for (const std::string_view tag : {"</keyword>", "</name>", "<a>", "ab"})
+    for (size_t length = 0; length <= 50; ++length)
+      for (size_t piece = 1; piece <= tag.size(); ++piece)
+        for (size_t at = 0; at + piece <= length; ++at) {
+          std::string line(length, '\xb0');
+          if (length >= tag.size()) line.replace(length - tag.size(), tag.size(), tag);
+          line.replace(at, piece, tag.substr(0, piece));
+          for (size_t from = 0; from <= length + 1; ++from)
+            ASSERT_EQ(records::Find(line, tag, from), line.find(tag, from))
+                << "'" << line << "' '" << tag << "' from " << from;
+        }
+}
+
 TEST(RecordText, BetweenTakesTheFirstOpeningTagAndTheFirstClosingTagAfterIt) {
   const struct {
     std::string_view line;
