@@ -147,8 +147,13 @@ TEST(ShowMsgDlg, TextSetWhileHiddenIsShownAndThePopupMovesWithoutResizing) {
   popup.Show(0, 0, false);
   popup.SetText("正在读取");
   EXPECT_EQ(w.ItemText(IDC_SHOW_MSG_TEXT), "正在读取");
+  const int redraws = w[IDC_SHOW_MSG_TEXT].redraws;
   popup.Show(70, 90, true);
   EXPECT_TRUE(w.shown);
+  // Painted at once: the owner's thread is busy while the popup shows.
+  EXPECT_GT(w[IDC_SHOW_MSG_TEXT].redraws, redraws);
+  popup.SetText("正在扫描");
+  EXPECT_GT(w[IDC_SHOW_MSG_TEXT].redraws, redraws + 1);
   EXPECT_EQ(w.rect.left, 70);
   EXPECT_EQ(w.rect.top, 90);
   EXPECT_EQ(w.rect.Width(), 250);
