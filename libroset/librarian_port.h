@@ -13,6 +13,8 @@ class LibrarianPort {
  public:
   virtual ~LibrarianPort() = default;
   virtual void ClearTree() = 0;
+  // While held, the tree is not redrawn: a library's thousands of items are inserted in one go.
+  virtual void HoldTreeRedraw(bool hold) = 0;
   // Appends an item labelled `text` under `parent`.
   virtual TreeItem InsertTreeItem(TreeItem parent, const std::string& text) = 0;
   virtual void SelectTreeItem(TreeItem item) = 0;

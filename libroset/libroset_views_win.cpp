@@ -14,6 +14,11 @@ HWND WinLibrarianPort::Tree() const { return GetDlgItem(window_, IDC_LIB_TREE); 
 
 void WinLibrarianPort::ClearTree() { TreeView_DeleteAllItems(Tree()); }
 
+void WinLibrarianPort::HoldTreeRedraw(bool hold) {
+  SendMessageW(Tree(), WM_SETREDRAW, hold ? FALSE : TRUE, 0);
+  if (!hold) InvalidateRect(Tree(), nullptr, TRUE);
+}
+
 lib::TreeItem WinLibrarianPort::InsertTreeItem(lib::TreeItem parent, const std::string& text) {
   std::wstring wide = gbk::ToWide(text);
   TVINSERTSTRUCTW insert{};

@@ -23,6 +23,7 @@ class WinLibrarianPort : public lib::LibrarianPort {
   void Bind(HWND window) { window_ = window; }
 
   void ClearTree() override;
+  void HoldTreeRedraw(bool hold) override;
   lib::TreeItem InsertTreeItem(lib::TreeItem parent, const std::string& text) override;
   void SelectTreeItem(lib::TreeItem item) override;
   lib::TreeItem SelectedTreeItem() const override;

@@ -31,11 +31,13 @@ class TreeBuilder : public library::LibraryVisitor {
 }  // namespace
 
 bool ScanList::Build(const std::string& folder, LibrarianPort& tree, std::string& error) {
+  tree.HoldTreeRedraw(true);
   tree.ClearTree();
   entries_.clear();
   TreeBuilder builder(entries_, tree);
   std::string failed;
   const bool scanned = library::ScanLibrary(folder, builder, failed);
+  tree.HoldTreeRedraw(false);
   entries_.push_back(EndMarker());
   if (!scanned) error = texts::NoFolder(failed);
   return scanned;

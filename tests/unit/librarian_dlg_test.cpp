@@ -166,6 +166,9 @@ TEST_F(LibrarianTest, ScanListIsTheTreeDepthFirstWithoutSystemFoldersOrDotFiles)
   EXPECT_EQ(at["b"], at["内"] + 1);
   EXPECT_EQ(port.nodes[scan[at["b"]].item].parent, scan[at["内"]].item);
   EXPECT_EQ(port.nodes[scan[at["e"]].item].parent, nullptr);
+  // Filled in one go: a redraw after every item costs seconds in a large library.
+  EXPECT_EQ(port.insertsWhileRedrawn, 0);
+  EXPECT_FALSE(port.held);
 }
 
 // ---- Opening and paging ----

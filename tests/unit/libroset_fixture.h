@@ -27,12 +27,16 @@ class FakePort : public lib::LibrarianPort {
   bool chooseName = false;
   std::string chosenName;
 
+  bool held = false;
+  int insertsWhileRedrawn = 0;  // inserts made while the tree was not held
+  void HoldTreeRedraw(bool hold) override { held = hold; }
   void ClearTree() override {
     nodes.clear();
     order.clear();
     selected = nullptr;
   }
   lib::TreeItem InsertTreeItem(lib::TreeItem parent, const std::string& text) override {
+    if (!held) ++insertsWhileRedrawn;
     auto* item = reinterpret_cast<lib::TreeItem>(static_cast<uintptr_t>(next_++));
     nodes[item] = {parent, text};
     order.push_back(item);
