@@ -12,6 +12,8 @@ add_library(jotline_core STATIC ${JOTLINE_CORE_SOURCES})
 target_link_libraries(jotline_core PUBLIC orvane_common)
 add_library(orvane_core STATIC ${ORVANE_CORE_SOURCES})
 target_link_libraries(orvane_core PUBLIC orvane_common)
+add_library(libroset_core STATIC ${LIBROSET_CORE_SOURCES})
+target_link_libraries(libroset_core PUBLIC orvane_common)
 
 # The help file, which a test opens with chmls.
 include(cmake/help.cmake)

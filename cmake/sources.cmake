@@ -42,3 +42,9 @@ list(FILTER ORVANE_CORE_SOURCES EXCLUDE REGEX "_win\\.cpp$")
 file(GLOB ORVANE_WIN_SOURCES CONFIGURE_DEPENDS orvane/*_win.cpp orvane/*/*_win.cpp)
 # Each panel's template beside its code, gathered into one file that orvane.rc includes.
 file(GLOB ORVANE_PANEL_TEMPLATES CONFIGURE_DEPENDS orvane/*/*.rc)
+# Libroset: its windows below libroset/ and each manager's folder beside them; Windows views and
+# the entry point are named *_win.cpp.
+file(GLOB LIBROSET_CORE_SOURCES CONFIGURE_DEPENDS libroset/*.cpp libroset/*/*.cpp)
+list(FILTER LIBROSET_CORE_SOURCES EXCLUDE REGEX "_win\\.cpp$")
+file(GLOB LIBROSET_WIN_SOURCES CONFIGURE_DEPENDS libroset/*_win.cpp libroset/*/*_win.cpp)
+file(GLOB LIBROSET_DIALOG_TEMPLATES CONFIGURE_DEPENDS libroset/*/*.rc)

@@ -38,6 +38,22 @@ set_source_files_properties(resources/orvane/orvane.rc PROPERTIES OBJECT_DEPENDS
 target_include_directories(Orvane PRIVATE resources/orvane)
 
 include(cmake/help.cmake)
+# Libroset: its own windows and the manager dialogs dropped in below libroset/, whose templates
+# are gathered into one file that libroset.rc includes.
+set(libroset_templates "")
+foreach(template IN LISTS LIBROSET_DIALOG_TEMPLATES)
+  file(RELATIVE_PATH template ${CMAKE_SOURCE_DIR} ${template})
+  string(APPEND libroset_templates "#include \"${template}\"\n")
+endforeach()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/libroset_templates.rc CONTENT "${libroset_templates}")
+add_executable(Libroset WIN32 ${LIBROSET_CORE_SOURCES} ${LIBROSET_WIN_SOURCES} resources/libroset/libroset.rc)
+set_target_properties(Libroset PROPERTIES OUTPUT_NAME "Libroset.plus" SUFFIX ".EXE")
+target_link_libraries(Libroset PRIVATE winui)
+file(GLOB LIBROSET_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/libroset/*.ico resources/libroset/*.manifest
+     libroset/*_ids.h libroset/*/*_ids.h)
+list(APPEND LIBROSET_RESOURCE_INPUTS ${LIBROSET_DIALOG_TEMPLATES} ${CMAKE_BINARY_DIR}/libroset_templates.rc)
+set_source_files_properties(resources/libroset/libroset.rc PROPERTIES OBJECT_DEPENDS "${LIBROSET_RESOURCE_INPUTS}")
+target_include_directories(Libroset PRIVATE resources/libroset)
 
 # The program folder: everything a fresh install needs. dist/Orvane is the user's installation;
 # the end-to-end tests start from a fresh copy laid out in the build folder.
@@ -49,9 +65,9 @@ foreach(layout IN ITEMS "dist;${ORVANE_DIST};OFF" "fresh_dist;${ORVANE_FRESH_DIS
   list(GET layout 2 fresh)
   add_custom_target(${name} ALL
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DDEST=${dest} -DFRESH=${fresh}
-            -DJOTLINE=$<TARGET_FILE:jotline> -DORVANE=$<TARGET_FILE:Orvane> -DHELP=${ORVANE_HELP}
-            -P ${CMAKE_SOURCE_DIR}/cmake/layout_dist.cmake
-    DEPENDS jotline Orvane help_file
+            -DJOTLINE=$<TARGET_FILE:jotline> -DORVANE=$<TARGET_FILE:Orvane> -DLIBROSET=$<TARGET_FILE:Libroset>
+            -DHELP=${ORVANE_HELP} -P ${CMAKE_SOURCE_DIR}/cmake/layout_dist.cmake
+    DEPENDS jotline Orvane Libroset help_file
     COMMENT "Laying out ${dest}")
 endforeach()
 
@@ -59,3 +75,4 @@ add_subdirectory(tests/e2e)
 add_subdirectory(bench/startup)
 add_subdirectory(bench/long_text)
 add_subdirectory(bench/launch)
+add_subdirectory(bench/libroset)

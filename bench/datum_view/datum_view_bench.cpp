@@ -25,7 +25,7 @@
 #include "library/library_layout.h"
 #include "library/library_view.h"
 #include "library/view_tree.h"
-#include "quiet_services.h"
+#include "services/quiet_services.h"
 #include "ratio_bench.h"
 #include "records/xml.h"
 

@@ -17,7 +17,7 @@
 #include "orvane/launch/run_wnd.h"
 #include "orvane/panel_table.h"
 #include "orvane/shell/shell_bar.h"
-#include "quiet_services.h"
+#include "services/quiet_services.h"
 #include "text/wide.h"
 #include "ui/controls.h"
 #include "winui/dialog_host.h"

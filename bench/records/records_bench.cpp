@@ -23,7 +23,7 @@
 #include "files/files.h"
 #include "library/library_scan.h"
 #include "records/xml.h"
-#include "quiet_services.h"
+#include "services/quiet_services.h"
 #include "ratio_bench.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "config/line_reader.h"
 #include "files/files.h"
 #include "records/record_text.h"
+#include "services/quiet_services.h"
 
 namespace library {
 namespace {
@@ -38,23 +39,6 @@ class LinesHash {
 constexpr size_t kShortestEntry = 131;
 
 // What a list is read again with before a save: no boxes, and no clock (reading needs none).
-class SilentPrompts : public svc::Prompts {
- public:
-  int ShowMessage(svc::NativeWindow, const std::string&, const std::string&, unsigned) override {
-    return svc::kIdOk;
-  }
-  bool SaveAs(svc::NativeWindow, const std::string&, std::string&) override { return false; }
-  bool ChooseColour(svc::NativeWindow, svc::Colour&) override { return false; }
-  bool BrowseFolder(svc::NativeWindow, const std::string&, std::string&) override { return false; }
-  bool OpenFile(svc::NativeWindow, const std::string&, const std::string&, std::string&) override {
-    return false;
-  }
-};
-class NoClock : public svc::Clock {
- public:
-  svc::LocalTime Now() const override { return {}; }
-  void Sleep(unsigned) override {}
-};
 
 std::uint64_t HashOf(const std::string& text) { return std::hash<std::string_view>()(text); }
 
@@ -265,8 +249,8 @@ bool LineIndexStore::Save(std::vector<LineIndexEntry>& entries) {
   const bool changedOnDisk = exists && (!existed_ || hashNow != fileHash_);
   if (changedOnDisk) {
     // Read again without a word: the user was told of a malformed entry when the list was loaded.
-    SilentPrompts silent;
-    NoClock noClock;
+    QuietPrompts silent;
+    FixedClock noClock;
     XML quiet(noClock, silent);
     ListOnDisk theirs = ReadList(quiet, path_);
     unread = std::move(theirs.unread);

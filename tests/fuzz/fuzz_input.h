@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "quiet_services.h"
+#include "services/quiet_services.h"
 #include "records/xml.h"
 
 inline std::string_view Input(const uint8_t* data, size_t size) {

@@ -1,6 +1,7 @@
 #pragma once
-// Services for benchmarks and fuzz targets, which run a reader millions of times: a clock that
-// always tells one time and prompts that answer every box with OK and keep nothing.
+// Services for a reader whose messages nobody is to see (a list read again to merge it before a
+// write; benchmarks and fuzz targets that run a reader millions of times): a clock that always
+// tells one time and prompts that answer every box with OK and keep nothing.
 #include <string>
 
 #include "services/services.h"

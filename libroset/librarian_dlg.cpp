@@ -1,0 +1,460 @@
+#include "libroset/librarian_dlg.h"
+
+#include <algorithm>
+
+#include "config/config_file.h"
+#include "config/line_reader.h"
+#include "files/files.h"
+#include "library/library_layout.h"
+#include "library/list_keys.h"
+#include "library/recognition.h"
+#include "libroset/card_browser.h"
+#include "libroset/card_lists.h"
+#include "libroset/lib_paths.h"
+#include "libroset/libroset_ids.h"
+
+namespace texts = lib::texts;
+
+namespace {
+
+constexpr const char* kCardMark = ".datum.";
+
+}  // namespace
+
+CLibrarianDlg::CLibrarianDlg(const svc::Services& services, ui::ModelessMaker& modeless,
+                             lib::LibrarianPort& port, lib::Managers& managers)
+    : ui::Dialog(IDD_LIBRARIAN), services_(services), modeless_(modeless), port_(port), managers_(managers),
+      xml_(services) {}
+
+void CLibrarianDlg::OnInitDialog() {
+  popupMade_ = modeless_.Create(popup_, Wnd().Native());
+  programFolder_ = files::CurrentDirectory();
+  schemaPath_ = library::SchemaPath(programFolder_);
+  Wnd().SetTimer(kStartTimer, 10);
+}
+
+void CLibrarianDlg::OnTimer(int id) {
+  if (id != kStartTimer) return;
+  Wnd().KillTimer(kStartTimer);
+  if (started_) return;
+  started_ = true;
+  StartUp();
+}
+
+// ---- Start-up and the lists ----
+
+void CLibrarianDlg::StartUp() {
+  if (!Step(texts::kReadingRegistry, &CLibrarianDlg::ReadRegistry, texts::kRegistryFailed)) return;
+  if (libraries_.empty()) {
+    // Nothing to scan: the window stays, with an empty tree, and offers the library manager.
+    if (!Step(texts::kScanningStyles, &CLibrarianDlg::ScanStyles, texts::kStylesFailed)) return;
+    HidePopup();
+    OfferLibraryManager();
+    return;
+  }
+  if (!LoadLibraryInUse()) return;
+  if (!Step(texts::kScanningStyles, &CLibrarianDlg::ScanStyles, texts::kStylesFailed)) return;
+  HidePopup();
+}
+
+bool CLibrarianDlg::LoadLibraryInUse() {
+  folderInUse_ = lib::FolderInUse(Wnd().ItemText(IDC_LIB_PATH));
+  if (!Step(texts::kScanningLibrary, &CLibrarianDlg::Rescan, texts::kScanFailed)) return false;
+  cursor_ = 0;
+  SelectCursor();
+  return Step(texts::kReadingClasses, &CLibrarianDlg::ReadClasses, texts::kClassesFailed) &&
+         Step(texts::kReadingSources, &CLibrarianDlg::ReadSources, texts::kSourcesFailed);
+}
+
+bool CLibrarianDlg::Step(const char* progress, bool (CLibrarianDlg::*read)(), const texts::Failure& failure) {
+  ShowProgress(progress);
+  if ((this->*read)()) return true;
+  Fail(failure);
+  return false;
+}
+
+void CLibrarianDlg::Fail(const texts::Failure& failure) {
+  if (popupMade_) popup_.SetText(failure.popup);
+  services_.clock.Sleep(1000);
+  HidePopup();
+  Message(failure.prefix + error_, texts::kError, svc::kMbIconError);
+  Close();
+}
+
+void CLibrarianDlg::OfferLibraryManager() {
+  if (Message(texts::kNoLibrary, texts::kQuestion, svc::kMbYesNo | svc::kMbIconQuestion) != svc::kIdYes) return;
+  ManageLibraries();
+}
+
+bool CLibrarianDlg::ReadRegistry() {
+  libraries_.clear();
+  currentLibrary_ = -1;
+  Wnd().SetListItems(IDC_LIB_LIBRARY, {});
+  Wnd().SetItemText(IDC_LIB_PATH, "");
+  CConfigFile registry;
+  // A missing registry is a library manager's job to make, like an empty one: the window starts
+  // empty and offers it (see StartUp).
+  if (registry.Open(library::kRegistryFile) != 1) return true;
+  const int count = library::ReadCount(registry, library::kMaxLibraries);
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    libraries_.push_back({registry.GetText(library::NameKey(i), ""), registry.GetText(library::PathKey(i), "")});
+    names.push_back(libraries_.back().name);
+  }
+  if (count == 0) return true;
+  currentLibrary_ = std::clamp(library::ReadNumber(registry, library::kUseKey), 0, count - 1);
+  Wnd().SetListItems(IDC_LIB_LIBRARY, names);
+  Wnd().SetListSelection(IDC_LIB_LIBRARY, currentLibrary_);
+  Wnd().SetItemText(IDC_LIB_PATH, libraries_[static_cast<size_t>(currentLibrary_)].path);
+  return true;
+}
+
+bool CLibrarianDlg::ReadClasses() {
+  classes_.clear();
+  const std::string path = ListFile(library::kClassList);
+  CConfigFile list;
+  if (list.Open(path) != 1) {
+    error_ = texts::NoListFile(path);
+    FillSorted(IDC_LIB_CLASS, {}, shownClasses_);
+    return false;
+  }
+  const int count = library::ReadCount(list, library::kMaxClasses);
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    classes_.push_back({list.GetText(library::NameKey(i), ""), list.GetText(library::PathKey(i), "")});
+    names.push_back(classes_.back().name);
+  }
+  FillSorted(IDC_LIB_CLASS, names, shownClasses_);
+  return true;
+}
+
+bool CLibrarianDlg::ReadSources() {
+  sources_.clear();
+  const std::string path = ListFile(library::kSourceList);
+  CConfigFile list;
+  if (list.Open(path) != 1) {
+    error_ = texts::NoListFile(path);
+    FillSorted(IDC_LIB_SOURCE, {}, shownSources_);
+    return false;
+  }
+  const int count = library::ReadCount(list, library::kMaxSources);
+  for (int i = 0; i < count; ++i) sources_.push_back(list.GetText(library::NameKey(i), ""));
+  FillSorted(IDC_LIB_SOURCE, sources_, shownSources_);
+  return true;
+}
+
+bool CLibrarianDlg::ScanStyles() {
+  styles_.clear();
+  std::vector<files::FolderEntry> entries;
+  if (!files::ListFolder(library::kStyleFolder, entries)) {
+    error_ = texts::kNoStyleFolder;
+    FillSorted(IDC_LIB_STYLE, {}, shownStyles_);
+    return false;
+  }
+  std::vector<std::string> names;
+  for (const files::FolderEntry& e : entries) {
+    if (!library::IsStyleSheet(e.name, e.attributes)) continue;
+    styles_.push_back({library::StyleHref(programFolder_, e.name), library::StyleName(e.name)});
+    names.push_back(styles_.back().name);
+  }
+  FillSorted(IDC_LIB_STYLE, names, shownStyles_);
+  return true;
+}
+
+bool CLibrarianDlg::Rescan() {
+  if (!scan_.Build(folderInUse_, port_, error_)) return false;
+  cursor_ = std::min(cursor_, scan_.EndIndex());
+  return true;
+}
+
+void CLibrarianDlg::ShowProgress(const std::string& text) {
+  if (!popupMade_) return;
+  popup_.SetText(text);
+  int x = kPopupX, y = kPopupY;
+  port_.ClientToScreen(x, y);
+  popup_.Show(x, y, true);
+}
+
+void CLibrarianDlg::HidePopup() {
+  if (popupMade_) popup_.Wnd().Show(false);
+}
+
+void CLibrarianDlg::Close() {
+  if (ended_) return;
+  ended_ = true;
+  Wnd().KillTimer(kStartTimer);
+  if (popupMade_) modeless_.Destroy(popup_);
+  popupMade_ = false;
+  Wnd().EndDialog(ui::kResultOk);
+}
+
+// ---- Events ----
+
+void CLibrarianDlg::OnCommand(int id, int code) {
+  if (ended_) return;
+  switch (id) {
+    case IDC_LIB_LIBRARY:
+      if (code != kComboSelChange) return;
+      if (Wnd().ListSelection(IDC_LIB_LIBRARY) < 0) return;
+      currentLibrary_ = Wnd().ListSelection(IDC_LIB_LIBRARY);
+      Wnd().SetItemText(IDC_LIB_PATH, libraries_[static_cast<size_t>(currentLibrary_)].path);
+      folderInUse_ = lib::FolderInUse(libraries_[static_cast<size_t>(currentLibrary_)].path);
+      if (!Step(texts::kRescanning, &CLibrarianDlg::Rescan, texts::kScanFailed)) return;
+      HidePopup();
+      cursor_ = 0;
+      SelectCursor();
+      return;
+    case IDC_LIB_TITLE:
+      if (code == kEditKillFocus) FileNameFollowsTitle();
+      return;
+    case IDC_LIB_CLASS:
+      if (code == kComboKillFocus) FileNameFollowsTitle();
+      return;
+    default:
+      break;
+  }
+  if (code != 0) return;  // the buttons' clicks
+  switch (id) {
+    case IDC_LIB_MANAGE_LIBRARIES: ManageLibraries(); break;
+    case IDC_LIB_MANAGE_INDEX: ManageCardList(library::kLineIndexList); break;
+    case IDC_LIB_MANAGE_BOOKMARKS: ManageCardList(library::kBookmarkList); break;
+    case IDC_LIB_VIEW_LIBRARY:
+      if (HasLibrary()) lib::OpenLibraryView(services_, folderInUse_);
+      break;
+    case IDC_LIB_SAVE: Save(); break;
+    case IDC_LIB_ADD_BOOKMARK: AddBookmark(); break;
+    case IDC_LIB_PREVIOUS: Previous(); break;
+    case IDC_LIB_NEXT: Next(); break;
+    case IDC_LIB_VIEW_CARD:
+      if (CursorOnCard()) lib::OpenCardInBrowser(services_, Wnd().Native(), scan_[cursor_].path);
+      break;
+    case IDC_LIB_MANAGE_CLASSES: ManageClasses(); break;
+    case IDC_LIB_MANAGE_SOURCES: ManageSources(); break;
+    case IDC_LIB_MANAGE_STYLES: ManageStyles(); break;
+    case IDC_LIB_BROWSE: BrowseFileName(); break;
+    default: ui::Dialog::OnCommand(id, code); break;
+  }
+}
+
+void CLibrarianDlg::OnTreeDoubleClick() {
+  const lib::TreeItem selected = port_.SelectedTreeItem();
+  if (!selected) return;
+  const size_t found = scan_.Find(selected);
+  if (found == scan_.EndIndex()) return;
+  cursor_ = found;
+  if (!scan_[cursor_].IsFolder()) OpenCard(scan_[cursor_].path);
+}
+
+// ---- The card ----
+
+bool CLibrarianDlg::CursorOnCard() const {
+  return !scan_[cursor_].IsFolder() && !scan_[cursor_].IsEndMarker();
+}
+
+void CLibrarianDlg::SelectCursor() {
+  if (scan_[cursor_].item) port_.SelectTreeItem(scan_[cursor_].item);
+}
+
+void CLibrarianDlg::OpenCard(const std::string& path) {
+  files::File file = files::OpenForRead(path);
+  if (!file) {
+    Message(texts::CantOpenCard(path), texts::kError, svc::kMbIconError);
+    return;
+  }
+  DatumRecord card;
+  LineReader reader(file.get());
+  if (!xml_.ReadDatum(reader, card)) {
+    Message(texts::CardUnreadable(path), texts::kError, svc::kMbIconError);
+    return;
+  }
+  card_ = card;
+  Wnd().SetItemText(IDC_LIB_TITLE, card_.title);
+  Wnd().SetItemText(IDC_LIB_KEYWORD, card_.keyword);
+  scan_[cursor_].foundDate = card_.foundDate;
+  SelectText(IDC_LIB_CLASS, shownClasses_, card_.className);
+  SelectText(IDC_LIB_SOURCE, shownSources_, card_.source);
+  std::string styleName;
+  bool styleFound = false;
+  for (const lib::StyleEntry& s : styles_)
+    if (!styleFound && lib::SameFile(s.path, card_.styleSheet)) {
+      styleName = s.name;
+      styleFound = true;
+    }
+  if (styleFound)
+    SelectText(IDC_LIB_STYLE, shownStyles_, styleName);
+  else
+    Wnd().SetListSelection(IDC_LIB_STYLE, -1);
+  Wnd().SetItemText(IDC_LIB_FILE_NAME, path);
+  Wnd().SetItemText(IDC_LIB_CONTENT, card_.content);
+}
+
+void CLibrarianDlg::Previous() {
+  for (size_t i = cursor_; i > 0;) {
+    --i;
+    if (!scan_[i].IsFolder() || i == 0) {
+      cursor_ = i;
+      SelectCursor();
+      if (!scan_[i].IsFolder()) OpenCard(scan_[i].path);
+      return;
+    }
+  }
+}
+
+void CLibrarianDlg::Next() {
+  const size_t last = scan_.EndIndex();  // the walk stops before the end marker
+  if (cursor_ + 1 >= last) return;
+  for (size_t i = cursor_ + 1; i < last; ++i) {
+    if (!scan_[i].IsFolder() || i + 1 == last) {
+      cursor_ = i;
+      SelectCursor();
+      if (!scan_[i].IsFolder()) OpenCard(scan_[i].path);
+      return;
+    }
+  }
+}
+
+void CLibrarianDlg::FileNameFollowsTitle() {
+  const std::string old = Wnd().ItemText(IDC_LIB_FILE_NAME);
+  const size_t mark = old.find(kCardMark);
+  if (mark == std::string::npos) return;
+  const std::string className = Wnd().ItemText(IDC_LIB_CLASS);
+  // A card without a class lies in the library folder itself.
+  const std::string folder = className.empty() ? folderInUse_ : folderInUse_ + className + "\\";
+  Wnd().SetItemText(IDC_LIB_FILE_NAME, folder + Wnd().ItemText(IDC_LIB_TITLE) + old.substr(mark));
+}
+
+void CLibrarianDlg::BrowseFileName() {
+  std::string path = Wnd().ItemText(IDC_LIB_FILE_NAME);
+  const size_t mark = path.find(kCardMark);
+  if (mark == std::string::npos) return;
+  const std::string ending = path.substr(mark);
+  const bool chosen = port_.ChooseSaveName(texts::kSaveNameFilter, ending, path);
+  files::ChangeDirectory(programFolder_);
+  if (!chosen) return;
+  if (path.find(kCardMark) == std::string::npos) path += ending;
+  Wnd().SetItemText(IDC_LIB_FILE_NAME, path);
+}
+
+void CLibrarianDlg::Save() {
+  if (scan_[cursor_].IsFolder()) return;
+  const std::string target = Wnd().ItemText(IDC_LIB_FILE_NAME);
+  const std::string title = Wnd().ItemText(IDC_LIB_TITLE);
+  const std::string own = scan_[cursor_].IsEndMarker() ? std::string() : scan_[cursor_].path;
+  const bool renamed = !own.empty() && !lib::SameFile(target, own);
+  // Another card that the file name names is never replaced without asking.
+  if (!target.empty() && !lib::SameFile(target, own) && files::Exists(target) &&
+      Message(texts::ReplaceOtherCard(target), texts::kQuestion,
+              svc::kMbYesNo | svc::kMbIconQuestion | svc::kMbDefaultSecond) != svc::kIdYes)
+    return;
+
+  card_.title = title;
+  card_.className = Wnd().ItemText(IDC_LIB_CLASS);
+  card_.content = Wnd().ItemText(IDC_LIB_CONTENT);
+  card_.source = Wnd().ItemText(IDC_LIB_SOURCE);
+  card_.keyword = Wnd().ItemText(IDC_LIB_KEYWORD);
+  const int style = Wnd().ListSelection(IDC_LIB_STYLE);
+  card_.styleSheet = library::StyleHref(programFolder_, library::kDefaultStyle);
+  if (style >= 0 && static_cast<size_t>(style) < shownStyles_.size())
+    for (const lib::StyleEntry& s : styles_)
+      if (s.name == shownStyles_[static_cast<size_t>(style)]) card_.styleSheet = s.path;
+  card_.schema = schemaPath_;
+  card_.foundDate = scan_[cursor_].foundDate;
+  std::string bytes;
+  xml_.WriteDatumRecord(bytes, card_);
+  if (target.empty() || !files::WriteWhole(target, bytes)) {
+    Message(std::string(texts::kSaveFailed) + texts::CantWrite(target), texts::kError, svc::kMbIconError);
+    return;
+  }
+  if (!renamed && !scan_[cursor_].IsEndMarker()) return;
+
+  if (renamed &&
+      Message(texts::kDeleteOldCard, texts::kChoose, svc::kMbYesNo | svc::kMbIconQuestion) == svc::kIdYes) {
+    if (files::RemoveFile(own))
+      FollowRenameInLists(own, target);
+    else
+      Message(texts::CantDeleteCard(own), texts::kError, svc::kMbIconError);
+  }
+  const std::string foundDate = card_.foundDate;
+  if (!Step(texts::kSavedRescanning, &CLibrarianDlg::Rescan, texts::kScanFailed)) return;
+  HidePopup();
+  cursor_ = scan_.FindLabel(title);
+  // The card keeps its found date until it is opened again.
+  scan_[cursor_].foundDate = scan_[cursor_].IsEndMarker() ? std::string() : foundDate;
+  SelectCursor();
+}
+
+void CLibrarianDlg::FollowRenameInLists(const std::string& oldPath, const std::string& newPath) {
+  const lib::RenamedCard card{oldPath, newPath, card_.title, card_.className};
+  for (const char* name : {library::kLineIndexList, library::kBookmarkList}) {
+    const std::string list = ListFile(name);
+    if (lib::FollowRename(xml_, list, card) == lib::FollowResult::kNotWritten)
+      Message(texts::ListNotFollowed(list), texts::kError, svc::kMbIconError);
+  }
+}
+
+void CLibrarianDlg::AddBookmark() {
+  if (!CursorOnCard() || !HasLibrary()) return;
+  std::string error;
+  if (managers_.AddToCardList(LibraryRoot(), ListFile(library::kBookmarkList),
+                              programFolder_ + "\\" + scan_[cursor_].path, error))
+    Message(texts::kBookmarkAdded, texts::kInformation, svc::kMbIconInformation);
+  else
+    Message(error, texts::kError, svc::kMbIconError);
+}
+
+// ---- The managers ----
+
+void CLibrarianDlg::ManageLibraries() {
+  if (!managers_.EditLibraries()) return;
+  const bool hadLibrary = HasLibrary();
+  if (!Step(texts::kRereadingRegistry, &CLibrarianDlg::ReadRegistry, texts::kRegistryFailed)) return;
+  HidePopup();
+  // The library in use stays; a window that had none takes the default library now.
+  if (hadLibrary || libraries_.empty()) return;
+  if (LoadLibraryInUse()) HidePopup();
+}
+
+void CLibrarianDlg::ManageClasses() {
+  if (!HasLibrary() || !managers_.EditClasses(folderInUse_, ListFile(library::kClassList))) return;
+  if (Step(texts::kRereadingClasses, &CLibrarianDlg::ReadClasses, texts::kClassesRereadFailed)) HidePopup();
+}
+
+void CLibrarianDlg::ManageSources() {
+  if (!HasLibrary() || !managers_.EditSources(ListFile(library::kSourceList))) return;
+  if (Step(texts::kRereadingSources, &CLibrarianDlg::ReadSources, texts::kSourcesRereadFailed)) HidePopup();
+}
+
+void CLibrarianDlg::ManageStyles() {
+  managers_.EditStyles();
+  files::ChangeDirectory(programFolder_);
+  if (Step(texts::kRereadingStyles, &CLibrarianDlg::ScanStyles, texts::kStylesRereadFailed)) HidePopup();
+}
+
+void CLibrarianDlg::ManageCardList(const char* listName) {
+  if (!HasLibrary()) return;
+  managers_.EditCardList(LibraryRoot(), ListFile(listName));
+  files::ChangeDirectory(programFolder_);
+}
+
+// ---- Helpers ----
+
+std::string CLibrarianDlg::LibraryRoot() const { return lib::LowerCase(programFolder_ + "\\" + folderInUse_); }
+
+std::string CLibrarianDlg::ListFile(const char* name) const {
+  return library::SettingsFolder(folderInUse_) + name;
+}
+
+int CLibrarianDlg::Message(const std::string& text, const char* caption, unsigned style) {
+  return services_.prompts.ShowMessage(Wnd().Native(), text, caption, style);
+}
+
+void CLibrarianDlg::FillSorted(int id, std::vector<std::string> names, std::vector<std::string>& shown) {
+  std::sort(names.begin(), names.end());
+  shown = names;
+  Wnd().SetListItems(id, shown);
+}
+
+void CLibrarianDlg::SelectText(int id, const std::vector<std::string>& shown, const std::string& text) {
+  const auto found = std::find(shown.begin(), shown.end(), text);
+  Wnd().SetListSelection(id, found == shown.end() ? -1 : static_cast<int>(found - shown.begin()));
+}

@@ -1,0 +1,127 @@
+#pragma once
+// CLibrarianDlg: Libroset's main window (dialog 102). It shows the library chosen in its drop-down
+// as a tree of class folders and cards, edits one card at a time, saves it (under a new name when
+// title or class change), pages through the cards in tree order, and opens the managers and the
+// browser. Its start-up work runs in the first timer, with the popup showing progress.
+#include <string>
+#include <vector>
+
+#include "libroset/librarian_port.h"
+#include "libroset/scan_list.h"
+#include "libroset/show_msg_dlg.h"
+#include "libroset/libroset_texts.h"
+#include "records/xml.h"
+#include "services/services.h"
+#include "ui/dialog.h"
+#include "ui/modeless.h"
+
+namespace lib {
+
+struct LibraryEntry {
+  std::string name;
+  std::string path;  // as stored: without a trailing backslash
+};
+struct ClassEntry {
+  std::string name;
+  std::string folder;
+};
+struct StyleEntry {
+  std::string path;  // absolute
+  std::string name;  // the file name before ".xsl"
+};
+
+}  // namespace lib
+
+class CLibrarianDlg : public ui::Dialog {
+ public:
+  static constexpr int kStartTimer = 1;
+  // Where the popup stands, in the window's client coordinates.
+  static constexpr int kPopupX = 50, kPopupY = 160;
+  // Codes of the notifications the window acts on.
+  static constexpr int kEditKillFocus = 0x0200, kComboSelChange = 1, kComboKillFocus = 4;
+
+  CLibrarianDlg(const svc::Services& services, ui::ModelessMaker& modeless, lib::LibrarianPort& port,
+                lib::Managers& managers);
+
+  void OnInitDialog() override;
+  void OnTimer(int id) override;
+  void OnCommand(int id, int code) override;
+  void OnOK() override { Close(); }
+  void OnCancel() override { Close(); }
+  // A double click in the tree.
+  void OnTreeDoubleClick();
+
+  // For the views and tests.
+  CShowMsgDlg& Popup() { return popup_; }
+  const lib::ScanList& Scan() const { return scan_; }
+  size_t Cursor() const { return cursor_; }
+  const std::string& FolderInUse() const { return folderInUse_; }
+  const std::string& ProgramFolder() const { return programFolder_; }
+
+ private:
+  // Start-up and the lists. Each step returns false after it ran the failure pattern.
+  void StartUp();
+  bool LoadLibraryInUse();  // scan, class and source lists of the library in edit 1002
+  bool ReadRegistry();
+  bool ReadClasses();
+  bool ReadSources();
+  bool ScanStyles();
+  bool Rescan();
+  bool Step(const char* progress, bool (CLibrarianDlg::*read)(), const lib::texts::Failure& failure);
+  void Fail(const lib::texts::Failure& failure);
+  void OfferLibraryManager();
+  void ShowProgress(const std::string& text);
+  void HidePopup();
+  void Close();
+
+  // The card.
+  void OpenCard(const std::string& path);
+  void SelectCursor();
+  void Previous();
+  void Next();
+  void FileNameFollowsTitle();
+  void BrowseFileName();
+  void Save();
+  void FollowRenameInLists(const std::string& oldPath, const std::string& newPath);
+  void AddBookmark();
+
+  // The managers.
+  void ManageLibraries();
+  void ManageClasses();
+  void ManageSources();
+  void ManageStyles();
+  void ManageCardList(const char* listName);
+
+  bool HasLibrary() const { return !folderInUse_.empty(); }
+  bool CursorOnCard() const;
+  std::string LibraryRoot() const;
+  std::string ListFile(const char* name) const;
+  int Message(const std::string& text, const char* caption, unsigned style);
+  // Fills a sorted drop-down with `names` and keeps the sorted order in `shown`.
+  void FillSorted(int id, std::vector<std::string> names, std::vector<std::string>& shown);
+  void SelectText(int id, const std::vector<std::string>& shown, const std::string& text);
+
+  const svc::Services& services_;
+  ui::ModelessMaker& modeless_;
+  lib::LibrarianPort& port_;
+  lib::Managers& managers_;
+  XML xml_;
+
+  std::vector<lib::LibraryEntry> libraries_;
+  int currentLibrary_ = -1;
+  std::vector<lib::ClassEntry> classes_;
+  std::vector<std::string> sources_;
+  std::vector<lib::StyleEntry> styles_;
+  std::vector<std::string> shownClasses_, shownSources_, shownStyles_;  // as the drop-downs list them
+  std::string folderInUse_;
+  std::string programFolder_;
+  std::string schemaPath_;
+  DatumRecord card_;
+  std::string error_;
+  lib::ScanList scan_;
+  size_t cursor_ = 0;
+  CShowMsgDlg popup_{""};
+  bool popupMade_ = false;
+  bool started_ = false;
+  bool ended_ = false;
+};

@@ -1,0 +1,534 @@
+// Libroset's main window: start-up with its popup and failures, the tree and scan list, opening,
+// saving and renaming cards, paging, bookmarks, the managers and the browser.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "files/files.h"
+#include "libroset/lib_paths.h"
+#include "libroset/libroset_ids.h"
+#include "libroset_fixture.h"
+
+namespace {
+
+using Fields = CardFields;
+
+// ---- Start-up ----
+
+TEST_F(LibrarianTest, StartUpShowsTheDefaultLibraryWithItsListsAndHidesThePopup) {
+  dir.Write("set/datumlib.lst", Registry(3, 5, {{"一", "x"}, {"二", "y"}, {"默认", "lib"}}));
+  WriteCard("lib/甲类/a.datum.1.xml", {"a", "甲类", "", "", "", "", ""});
+  Start();
+  EXPECT_EQ(window.endResult, 0);
+  EXPECT_TRUE(prompts.boxes.empty());
+  EXPECT_EQ(window[IDC_LIB_LIBRARY].items, (std::vector<std::string>{"一", "二", "默认"}));
+  EXPECT_EQ(window[IDC_LIB_LIBRARY].selection, 2);  // `use` lowered to count - 1
+  EXPECT_EQ(window.ItemText(IDC_LIB_PATH), "lib");
+  EXPECT_EQ(dlg.FolderInUse(), "lib\\");
+  // Sorted drop-downs, byte order of the GBK names.
+  EXPECT_EQ(window[IDC_LIB_CLASS].items, (std::vector<std::string>{"A", "甲类", "乙类"}));
+  EXPECT_EQ(window[IDC_LIB_SOURCE].items, (std::vector<std::string>{"书", "网络"}));
+  EXPECT_EQ(window[IDC_LIB_STYLE].items, (std::vector<std::string>{"Blue", "default"}));
+  // Tree: the class folder with its card; the first entry selected.
+  ASSERT_EQ(port.order.size(), 2u);
+  EXPECT_EQ(port.nodes[port.Item("a")].parent, port.Item("甲类"));
+  EXPECT_EQ(port.selected, port.order[0]);
+  // The popup: made at opening, placed at client point (50, 160), hidden at the end.
+  EXPECT_EQ(PopupWindow().rect.left, 1050);
+  EXPECT_EQ(PopupWindow().rect.top, 2160);
+  EXPECT_FALSE(PopupWindow().shown);
+  EXPECT_EQ(dlg.Popup().Text(), "正在扫描已有的风格信息文件......");
+}
+
+TEST_F(LibrarianTest, TimerRunsTheStartUpOnce) {
+  Start();
+  EXPECT_EQ(window.timers.count(CLibrarianDlg::kStartTimer), 0u);
+  dir.Write("set/datumlib.lst", "");
+  dlg.OnTimer(CLibrarianDlg::kStartTimer);
+  EXPECT_EQ(window[IDC_LIB_LIBRARY].items.size(), 1u);
+}
+
+struct StartFailure {
+  const char* removed;  // host path removed before the start
+  const char* popup;
+  const char* message;
+};
+
+class StartFailureTest : public LibrarianTest, public ::testing::WithParamInterface<StartFailure> {};
+
+TEST_P(StartFailureTest, ShowsItsTextWaitsTellsAndEnds) {
+  std::filesystem::remove_all(dir.Path() + "/" + GetParam().removed);
+  std::string popupAtBox = "?";
+  prompts.whileShown = [&](const FakePrompts::Box&) {
+    popupAtBox = dlg.Popup().Text() + (PopupWindow().shown ? " shown" : " hidden");
+  };
+  Start();
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(prompts.boxes[0].text, GetParam().message);
+  EXPECT_EQ(prompts.boxes[0].caption, "ERROR");
+  EXPECT_EQ(prompts.boxes[0].style, svc::kMbIconError);
+  EXPECT_EQ(popupAtBox, std::string(GetParam().popup) + " hidden");
+  EXPECT_EQ(clock.slept, 1000u);
+  EXPECT_EQ(window.endResult, ui::kResultOk);
+  EXPECT_EQ(modeless.destroyed, std::vector<int>{IDD_SHOW_MSG});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StartFailureTest,
+    ::testing::Values(
+        StartFailure{"lib", "扫描资料库中的文件出现错误!!", "扫描资料库中的文件出现错误:目录 lib\\ 不存在"},
+        StartFailure{"lib/_ _SETS_ _/class.list", "读取类别信息出现错误!!",
+                     "读取类别信息出现错误:找不到文件 lib\\_ _SETS_ _\\class.list"},
+        StartFailure{"lib/_ _SETS_ _/source.list", "读取资料来源信息出现错误!!",
+                     "读取资料来源信息出现错误:找不到文件 lib\\_ _SETS_ _\\source.list"},
+        StartFailure{"xmlstyle", "扫描已有的风格信息文件出现错误!!",
+                     "扫描已有的风格信息文件现错误:目录 xmlstyle\\datumstyle\\ 不存在"}));
+
+class EmptyRegistryTest : public LibrarianTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EmptyRegistryTest, StartsEmptyAndOffersTheLibraryManager) {
+  if (std::string(GetParam()).empty())
+    std::filesystem::remove(dir.Path() + "/set/datumlib.lst");
+  else
+    dir.Write("set/datumlib.lst", GetParam());
+  prompts.answers = {svc::kIdNo};
+  Start();
+  EXPECT_EQ(window.endResult, 0);
+  EXPECT_TRUE(port.order.empty());
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_NE(prompts.boxes[0].text.find("资料库管理器"), std::string::npos);
+  EXPECT_EQ(prompts.boxes[0].style, svc::kMbYesNo | svc::kMbIconQuestion);
+  EXPECT_FALSE(PopupWindow().shown);
+  // Nothing to page through, save into, bookmark or show.
+  for (int id : {IDC_LIB_NEXT, IDC_LIB_PREVIOUS, IDC_LIB_ADD_BOOKMARK, IDC_LIB_VIEW_CARD, IDC_LIB_VIEW_LIBRARY,
+                 IDC_LIB_MANAGE_CLASSES, IDC_LIB_MANAGE_INDEX})
+    Click(id);
+  EXPECT_TRUE(managers.calls.empty());
+  EXPECT_TRUE(shell.calls.empty());
+  EXPECT_EQ(window.endResult, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registries, EmptyRegistryTest,
+                         ::testing::Values("", "count=0\r\nuse=0\r\n", "use=0\r\n"));
+
+TEST_F(LibrarianTest, ALibraryMadeInTheOfferedManagerIsShownAtOnce) {
+  dir.Write("set/datumlib.lst", Registry(0, 0, {}));
+  WriteCard("lib/a.datum.1.xml", {"a", "", "", "", "", "", ""});
+  prompts.answers = {svc::kIdYes};
+  managers.changed = true;
+  managers.whileOpen = [&] { dir.Write("set/datumlib.lst", Registry(1, 0, {{"新", "lib"}})); };
+  Start();
+  EXPECT_EQ(managers.calls, std::vector<std::string>{"libraries"});
+  EXPECT_EQ(window.endResult, 0);
+  EXPECT_EQ(dlg.FolderInUse(), "lib\\");
+  EXPECT_NE(port.Item("a"), nullptr);
+  EXPECT_EQ(window[IDC_LIB_CLASS].items.size(), 3u);
+}
+
+TEST_F(LibrarianTest, AStoredPathWithATrailingBackslashIsNotDoubled) {
+  dir.Write("set/datumlib.lst", Registry(1, 0, {{"默认", "lib\\"}}));
+  WriteCard("lib/a.datum.1.xml", {"a", "", "", "", "", "", ""});
+  Start();
+  EXPECT_EQ(window.endResult, 0);
+  EXPECT_EQ(dlg.FolderInUse(), "lib\\");
+  EXPECT_EQ(dlg.Scan()[0].path, "lib\\a.datum.1.xml");
+}
+
+// ---- The scan list ----
+
+TEST_F(LibrarianTest, ScanListIsTheTreeDepthFirstWithoutSystemFoldersOrDotFiles) {
+  WriteCard("lib/甲类/a.datum.1.xml", {"a", "甲类", "", "", "", "", ""});
+  WriteCard("lib/甲类/内/b.datum.2.xml", {"b", "甲类\\内", "", "", "", "", ""});
+  WriteCard("lib/甲类/c.datum.3.txt", {"c", "甲类", "", "", "", "", ""});
+  WriteCard("lib/乙类/d.datum.4.xml", {"d", "乙类", "", "", "", "", ""});
+  WriteCard("lib/e.datum.5.xml", {"e", "", "", "", "", "", ""});
+  WriteCard("lib/乙类/.hidden.datum.6.xml", {"h", "", "", "", "", "", ""});
+  dir.Write("lib/乙类/notes.xml", "x");
+  dir.Write("lib/_ _VIEW_ _/x.datum.7.xml", "x");
+  Start();
+  const lib::ScanList& scan = dlg.Scan();
+  ASSERT_EQ(scan.size(), 9u);  // three folders, five cards, the end marker
+  EXPECT_TRUE(scan[scan.EndIndex()].IsEndMarker());
+  std::map<std::string, size_t> at;
+  for (size_t i = 0; i < scan.EndIndex(); ++i) {
+    at[scan[i].label] = i;
+    EXPECT_EQ(scan[i].item, port.order[i]) << "entries in the order of the tree items";
+    EXPECT_EQ(port.nodes[scan[i].item].text, scan[i].label);
+  }
+  EXPECT_EQ(scan[at["b"]].path, "lib\\甲类\\内\\b.datum.2.xml");
+  EXPECT_EQ(scan[at["甲类"]].path, "d");
+  // Depth first: a folder's content follows it without anything else in between.
+  const size_t first = at["甲类"];
+  for (const char* inside : {"a", "内", "b", "c"}) {
+    EXPECT_GT(at[inside], first);
+    EXPECT_LE(at[inside], first + 4);
+  }
+  EXPECT_EQ(at["b"], at["内"] + 1);
+  EXPECT_EQ(port.nodes[scan[at["b"]].item].parent, scan[at["内"]].item);
+  EXPECT_EQ(port.nodes[scan[at["e"]].item].parent, nullptr);
+  // Filled in one go: a redraw after every item costs seconds in a large library.
+  EXPECT_EQ(port.insertsWhileRedrawn, 0);
+  EXPECT_FALSE(port.held);
+}
+
+// ---- Opening and paging ----
+
+TEST_F(LibrarianTest, OpeningACardFillsEveryField) {
+  WriteCard("lib/甲类/t.datum.9.xml",
+            {"t", "甲类", "书", "kw", "one\r\ntwo", "/OTHER\\XMLSTYLE\\DATUMSTYLE\\BLUE.XSL", "2003-1-2 3:4"});
+  dir.Write("xmlstyle/datumstyle/default.xsl", "x");
+  Start();
+  DoubleClick("t");
+  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), "t");
+  EXPECT_EQ(window.ItemText(IDC_LIB_KEYWORD), "kw");
+  EXPECT_EQ(window.ItemText(IDC_LIB_CLASS), "甲类");
+  EXPECT_EQ(window.ItemText(IDC_LIB_SOURCE), "书");
+  EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "lib\\甲类\\t.datum.9.xml");
+  EXPECT_EQ(window.ItemText(IDC_LIB_CONTENT), "one\r\ntwo");
+  EXPECT_EQ(dlg.Scan()[dlg.Cursor()].foundDate, "2003-1-2 3:4");
+  // A style is found by its path without regard to letter case; this one lies elsewhere.
+  EXPECT_EQ(window[IDC_LIB_STYLE].selection, -1);
+}
+
+TEST_F(LibrarianTest, OpeningSelectsTheStyleWhatEverItsLetterCaseAndLeavesUnknownClassesEmpty) {
+  Start();
+  std::string style = Style("BLUE.XSL");
+  WriteCard("lib/t.datum.1.xml", {"t", "无此类", "无此源", "", "", style, ""});
+  dlg.OnCommand(IDC_LIB_MANAGE_STYLES, 0);  // rescans the styles; the card is new on disk
+  dlg.OnCommand(IDC_LIB_LIBRARY, CLibrarianDlg::kComboSelChange);
+  DoubleClick("t");
+  EXPECT_EQ(window.ItemText(IDC_LIB_STYLE), "Blue");
+  EXPECT_EQ(window.ItemText(IDC_LIB_CLASS), "");
+  EXPECT_EQ(window.ItemText(IDC_LIB_SOURCE), "");
+}
+
+TEST_F(LibrarianTest, CardsThatCannotBeOpenedOrReadAreReported) {
+  dir.Write("lib/bad.datum.1.xml", "not a card");
+  WriteCard("lib/gone.datum.2.xml", {"gone", "", "", "", "", "", ""});
+  Start();
+  std::filesystem::remove(dir.Path() + "/lib/gone.datum.2.xml");
+  DoubleClick("bad");
+  DoubleClick("gone");
+  ASSERT_EQ(prompts.boxes.size(), 2u);
+  EXPECT_EQ(prompts.boxes[0].text, "读取文件 lib\\bad.datum.1.xml 的XML数据时出错了!");
+  EXPECT_EQ(prompts.boxes[1].text, "不能打开文件:lib\\gone.datum.2.xml");
+  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), "");
+}
+
+TEST_F(LibrarianTest, PreviousAndNextWalkTheCardsInTreeOrderSkippingFolders) {
+  WriteCard("lib/甲类/a.datum.1.xml", {"a", "甲类", "", "", "", "", ""});
+  WriteCard("lib/甲类/b.datum.2.xml", {"b", "甲类", "", "", "", "", ""});
+  Start();
+  const lib::ScanList& scan = dlg.Scan();
+  ASSERT_TRUE(scan[0].IsFolder());
+  std::vector<std::string> seen;
+  for (int i = 0; i < 3; ++i) {
+    Click(IDC_LIB_NEXT);
+    seen.push_back(window.ItemText(IDC_LIB_TITLE));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{scan[1].label, scan[2].label, scan[2].label}));
+  EXPECT_EQ(port.selected, scan[2].item);
+  Click(IDC_LIB_PREVIOUS);
+  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), scan[1].label);
+  // Before the first card only the folder is left: it is selected, nothing is opened.
+  window.SetItemText(IDC_LIB_TITLE, "");
+  Click(IDC_LIB_PREVIOUS);
+  EXPECT_EQ(dlg.Cursor(), 0u);
+  EXPECT_EQ(port.selected, scan[0].item);
+  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), "");
+  EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// ---- Saving ----
+
+TEST_F(LibrarianTest, SaveWritesEveryFieldKeepsTheFoundDateAndAsksNothing) {
+  WriteCard("lib/甲类/t.datum.3.xml", {"t", "甲类", "", "", "", "", "2003-1-2 3:4"});
+  Start();
+  DoubleClick("t");
+  window.SetItemText(IDC_LIB_KEYWORD, "关键");
+  window.SetListSelection(IDC_LIB_SOURCE, 1);
+  window.SetListSelection(IDC_LIB_STYLE, 0);
+  window.SetItemText(IDC_LIB_CONTENT, "a<b\r\n第二行");
+  for (int i = 0; i < 2; ++i) Click(IDC_LIB_SAVE);
+  EXPECT_TRUE(prompts.boxes.empty());
+  const DatumRecord card = ReadCard("lib/甲类/t.datum.3.xml");
+  EXPECT_EQ(card.title, "t");
+  EXPECT_EQ(card.className, "甲类");
+  EXPECT_EQ(card.keyword, "关键");
+  EXPECT_EQ(card.source, "网络");
+  EXPECT_EQ(card.content, "a≮b\r\n第二行");
+  EXPECT_EQ(card.styleSheet, Style("Blue.xsl"));
+  EXPECT_NE(dir.Read("lib/甲类/t.datum.3.xml")
+                .find("<!DOCTYPE datum SYSTEM \"" + dir.Path() + "\\xmlstyle\\vosk_xml_1.0\\02_2003_datum01.dtd\">"),
+            std::string::npos);
+  EXPECT_EQ(card.foundDate, "2003-1-2 3:4");
+}
+
+TEST_F(LibrarianTest, SaveWithNoStyleChosenNamesTheDefaultStyleSheet) {
+  WriteCard("lib/t.datum.3.xml", {"t", "", "", "", "", "", ""});
+  Start();
+  DoubleClick("t");
+  ASSERT_EQ(window[IDC_LIB_STYLE].selection, -1);
+  Click(IDC_LIB_SAVE);
+  EXPECT_EQ(ReadCard("lib/t.datum.3.xml").styleSheet, Style("default.xsl"));
+}
+
+TEST_F(LibrarianTest, SaveWithAnEmptyFileNameReportsTheOpenFailure) {
+  Start();
+  Click(IDC_LIB_SAVE);
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(prompts.boxes[0].text, "保存资料时出错:不能打开文件  进行写入");
+}
+
+TEST_F(LibrarianTest, SaveOnAClassFolderDoesNothing) {
+  WriteCard("lib/甲类/a.datum.1.xml", {"a", "甲类", "", "", "", "", ""});
+  Start();
+  window.SetItemText(IDC_LIB_FILE_NAME, "lib\\x.datum.1.xml");
+  Click(IDC_LIB_SAVE);
+  EXPECT_FALSE(files::Exists("lib\\x.datum.1.xml"));
+  EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(LibrarianTest, FileNameFollowsTitleAndClass) {
+  WriteCard("lib/甲类/a.datum.3.xml", {"a", "甲类", "", "", "", "", ""});
+  Start();
+  DoubleClick("a");
+  window.SetItemText(IDC_LIB_TITLE, "b");
+  dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "lib\\甲类\\b.datum.3.xml");
+  window.SetListSelection(IDC_LIB_CLASS, 2);
+  dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboKillFocus);
+  EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "lib\\乙类\\b.datum.3.xml");
+  window.SetListSelection(IDC_LIB_CLASS, -1);
+  dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboKillFocus);
+  EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "lib\\b.datum.3.xml");
+  // A file name without ".datum." is left as typed.
+  window.SetItemText(IDC_LIB_FILE_NAME, "lib\\free.xml");
+  dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "lib\\free.xml");
+}
+
+class RenameTest : public LibrarianTest {
+ protected:
+  void SetUp() override {
+    WriteCard("lib/甲类/a.datum.3.xml", {"a", "甲类", "书", "", "text", "", "2003-1-2 3:4"});
+    WriteCard("lib/甲类/z.datum.4.xml", {"z", "甲类", "", "", "", "", ""});
+    std::string list;
+    xml.WriteLineIndexHead(list, kEditorIndexTitle, kEditorIndexKeyword);
+    xml.WriteLineIndexEntry(list, {"a", "LIB\\甲类\\A.datum.3.xml", "甲类", "", "", ""});
+    xml.WriteLineIndexEntry(list, {"z", "lib\\甲类\\z.datum.4.xml", "甲类", "", "", ""});
+    xml.WriteLineIndexTail(list);
+    dir.Write("lib/_ _SETS_ _/lineindex.list", list);
+    Start();
+    DoubleClick("a");
+    window.SetItemText(IDC_LIB_TITLE, "b");
+    dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  }
+  std::vector<LineIndexEntry> Entries(const std::string& name) {
+    const std::string bytes = dir.Read(name);
+    LineReader reader{std::string_view(bytes)};
+    LineIndexHead head;
+    EXPECT_TRUE(xml.ReadLineIndexHead(reader, head));
+    std::vector<LineIndexEntry> entries;
+    LineIndexEntry e;
+    while (xml.ReadLineIndexEntry(reader, e)) entries.push_back(e);
+    return entries;
+  }
+};
+
+TEST_F(RenameTest, ChangingTheTitleSavesUnderTheNewNameAndTheListsFollow) {
+  const std::string bookmarks = dir.Read("lib/_ _SETS_ _/bookmark.list");
+  prompts.answers = {svc::kIdYes};
+  Click(IDC_LIB_SAVE);
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(prompts.boxes[0].text,
+            "你已经改变了存储的文件名，该资料卡已经保存为新的文件;\n                 你要删除以前的文件码?");
+  EXPECT_EQ(prompts.boxes[0].caption, "选择");
+  EXPECT_FALSE(files::Exists("lib\\甲类\\a.datum.3.xml"));
+  const DatumRecord card = ReadCard("lib/甲类/b.datum.3.xml");
+  EXPECT_EQ(card.title, "b");
+  EXPECT_EQ(card.content, "text");
+  EXPECT_EQ(card.foundDate, "2003-1-2 3:4");
+  // After the rescan the cursor is the card labelled b, selected in the tree.
+  EXPECT_EQ(dlg.Scan()[dlg.Cursor()].label, "b");
+  EXPECT_EQ(port.selected, dlg.Scan()[dlg.Cursor()].item);
+  EXPECT_EQ(port.Item("a"), nullptr);
+  // The entry found without regard to letter case now names the new file; the others stay.
+  const std::vector<LineIndexEntry> entries = Entries("lib/_ _SETS_ _/lineindex.list");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].url, "lib\\甲类\\b.datum.3.xml");
+  EXPECT_EQ(entries[0].name, "b");
+  EXPECT_EQ(entries[1].url, "lib\\甲类\\z.datum.4.xml");
+  EXPECT_NE(dir.Read("lib/_ _SETS_ _/lineindex.list").find(kEditorIndexTitle), std::string::npos);
+  EXPECT_EQ(dir.Read("lib/_ _SETS_ _/bookmark.list"), bookmarks);  // nothing named the card there
+  // Saving again under the same name asks nothing and keeps the found date.
+  Click(IDC_LIB_SAVE);
+  EXPECT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(ReadCard("lib/甲类/b.datum.3.xml").foundDate, "2003-1-2 3:4");
+}
+
+TEST_F(RenameTest, DecliningTheDeletionKeepsBothCardsAndTheLists) {
+  const std::string index = dir.Read("lib/_ _SETS_ _/lineindex.list");
+  prompts.answers = {svc::kIdNo};
+  Click(IDC_LIB_SAVE);
+  EXPECT_TRUE(files::Exists("lib\\甲类\\a.datum.3.xml"));
+  EXPECT_TRUE(files::Exists("lib\\甲类\\b.datum.3.xml"));
+  EXPECT_NE(port.Item("a"), nullptr);
+  EXPECT_NE(port.Item("b"), nullptr);
+  EXPECT_EQ(dir.Read("lib/_ _SETS_ _/lineindex.list"), index);
+}
+
+TEST_F(RenameTest, AListThatCannotBeReadWholeIsLeftAsItIsAndReported) {
+  const std::string damaged = dir.Read("lib/_ _SETS_ _/lineindex.list").replace(
+      dir.Read("lib/_ _SETS_ _/lineindex.list").rfind("<date>"), 6, "<dxte>");
+  dir.Write("lib/_ _SETS_ _/lineindex.list", damaged);
+  prompts.answers = {svc::kIdYes};
+  Click(IDC_LIB_SAVE);
+  EXPECT_EQ(dir.Read("lib/_ _SETS_ _/lineindex.list"), damaged);
+  // The reader names the missing field, then the window the list it left alone.
+  ASSERT_EQ(prompts.boxes.size(), 3u);
+  EXPECT_EQ(prompts.boxes[1].text, "no date find");
+  EXPECT_NE(prompts.boxes[2].text.find("lib\\_ _SETS_ _\\lineindex.list"), std::string::npos);
+}
+
+TEST_F(RenameTest, AnotherCardNamedByTheFileNameIsNotReplacedWithoutAsking) {
+  window.SetItemText(IDC_LIB_FILE_NAME, "lib\\甲类\\z.datum.4.xml");
+  const std::string other = dir.Read("lib/甲类/z.datum.4.xml");
+  prompts.answers = {svc::kIdNo};
+  Click(IDC_LIB_SAVE);
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_NE(prompts.boxes[0].text.find("lib\\甲类\\z.datum.4.xml"), std::string::npos);
+  EXPECT_EQ(prompts.boxes[0].style, svc::kMbYesNo | svc::kMbIconQuestion | svc::kMbDefaultSecond);
+  EXPECT_EQ(dir.Read("lib/甲类/z.datum.4.xml"), other);
+  EXPECT_TRUE(files::Exists("lib\\甲类\\a.datum.3.xml"));
+  // Yes replaces it, and then asks about the old file as for any rename.
+  prompts.answers = {svc::kIdYes, svc::kIdNo};
+  Click(IDC_LIB_SAVE);
+  EXPECT_EQ(ReadCard("lib/甲类/z.datum.4.xml").title, "b");
+  EXPECT_EQ(prompts.boxes.size(), 3u);
+}
+
+TEST_F(RenameTest, ANameDifferingOnlyInLetterCaseIsTheSameCard) {
+  window.SetItemText(IDC_LIB_FILE_NAME, "lib\\甲类\\A.datum.3.xml");
+  Click(IDC_LIB_SAVE);
+  EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(LibrarianTest, BrowseKeepsTheCardEnding) {
+  WriteCard("lib/a.datum.3.xml", {"a", "", "", "", "", "", ""});
+  Start();
+  DoubleClick("a");
+  port.chooseName = true;
+  port.chosenName = dir.Path() + "\\lib\\other";
+  Click(IDC_LIB_BROWSE);
+  ASSERT_EQ(port.saveNames.size(), 1u);
+  EXPECT_EQ(port.saveNames[0].first, ".datum.3.xml");
+  EXPECT_EQ(port.saveNames[0].second, "lib\\a.datum.3.xml");
+  EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), dir.Path() + "\\lib\\other.datum.3.xml");
+  EXPECT_EQ(files::CurrentDirectory(), dir.Path());
+  window.SetItemText(IDC_LIB_FILE_NAME, "lib\\free.xml");
+  Click(IDC_LIB_BROWSE);
+  EXPECT_EQ(port.saveNames.size(), 1u);
+}
+
+// ---- Bookmarks, managers, browser ----
+
+TEST_F(LibrarianTest, AddBookmarkHandsTheCardToTheListManager) {
+  WriteCard("lib/甲类/a.datum.3.xml", {"a", "甲类", "", "", "", "", ""});
+  Start();
+  Click(IDC_LIB_ADD_BOOKMARK);  // the cursor is the class folder
+  EXPECT_TRUE(managers.calls.empty());
+  DoubleClick("a");
+  Click(IDC_LIB_ADD_BOOKMARK);
+  ASSERT_EQ(managers.calls.size(), 1u);
+  EXPECT_EQ(managers.calls[0], "add " + lib::LowerCase(dir.Path() + "\\lib\\") +
+                                   " lib\\_ _SETS_ _\\bookmark.list " + dir.Path() + "\\lib\\甲类\\a.datum.3.xml");
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(prompts.boxes[0].text, "当前文件已经成功加入到书签中了!!");
+  EXPECT_EQ(prompts.boxes[0].caption, "INFOMATION");
+  managers.addResult = false;
+  managers.addError = "该文件已经在列表中了！";
+  Click(IDC_LIB_ADD_BOOKMARK);
+  EXPECT_EQ(prompts.boxes[1].text, "该文件已经在列表中了！");
+  EXPECT_EQ(prompts.boxes[1].caption, "ERROR");
+}
+
+TEST_F(LibrarianTest, ManagersAreOpenedWithTheirListsAndTheListsReReadOnlyWhenChanged) {
+  Start();
+  managers.whileOpen = [&] {
+    dir.Write("lib/_ _SETS_ _/class.list", NameList({"新类"}, "lib\\", true));
+    dir.Write("lib/_ _SETS_ _/source.list", NameList({"新源"}, "", false));
+    dir.Write("xmlstyle/datumstyle/new.xsl", "x");
+  };
+  Click(IDC_LIB_MANAGE_CLASSES);
+  Click(IDC_LIB_MANAGE_SOURCES);
+  EXPECT_EQ(window[IDC_LIB_CLASS].items.size(), 3u);
+  EXPECT_EQ(window[IDC_LIB_SOURCE].items.size(), 2u);
+  managers.changed = true;
+  Click(IDC_LIB_MANAGE_CLASSES);
+  Click(IDC_LIB_MANAGE_SOURCES);
+  EXPECT_EQ(window[IDC_LIB_CLASS].items, std::vector<std::string>{"新类"});
+  EXPECT_EQ(window[IDC_LIB_SOURCE].items, std::vector<std::string>{"新源"});
+  managers.changed = false;
+  Click(IDC_LIB_MANAGE_STYLES);  // styles are re-read whatever the result
+  EXPECT_EQ(window[IDC_LIB_STYLE].items, (std::vector<std::string>{"Blue", "default", "new"}));
+  Click(IDC_LIB_MANAGE_INDEX);
+  Click(IDC_LIB_MANAGE_BOOKMARKS);
+  const std::string root = lib::LowerCase(dir.Path() + "\\lib\\");
+  EXPECT_EQ(managers.calls, (std::vector<std::string>{
+                                "classes lib\\ lib\\_ _SETS_ _\\class.list", "sources lib\\_ _SETS_ _\\source.list",
+                                "classes lib\\ lib\\_ _SETS_ _\\class.list", "sources lib\\_ _SETS_ _\\source.list",
+                                "styles", "list " + root + " lib\\_ _SETS_ _\\lineindex.list",
+                                "list " + root + " lib\\_ _SETS_ _\\bookmark.list"}));
+  EXPECT_FALSE(PopupWindow().shown);
+  EXPECT_EQ(window.endResult, 0);
+}
+
+TEST_F(LibrarianTest, ALibraryManagerThatWroteTheRegistryRefillsTheDropDownOnly) {
+  Start();
+  managers.changed = true;
+  managers.whileOpen = [&] { dir.Write("set/datumlib.lst", Registry(2, 1, {{"默认", "lib"}, {"二", "two"}})); };
+  Click(IDC_LIB_MANAGE_LIBRARIES);
+  EXPECT_EQ(window[IDC_LIB_LIBRARY].items, (std::vector<std::string>{"默认", "二"}));
+  EXPECT_EQ(dlg.FolderInUse(), "lib\\");
+}
+
+TEST_F(LibrarianTest, ChoosingAnotherLibraryRescansIt) {
+  dir.Write("set/datumlib.lst", Registry(2, 0, {{"默认", "lib"}, {"二", "two"}}));
+  WriteCard("two/x.datum.1.xml", {"x", "", "", "", "", "", ""});
+  Start();
+  window.SetListSelection(IDC_LIB_LIBRARY, 1);
+  dlg.OnCommand(IDC_LIB_LIBRARY, CLibrarianDlg::kComboSelChange);
+  EXPECT_EQ(window.ItemText(IDC_LIB_PATH), "two");
+  EXPECT_EQ(dlg.FolderInUse(), "two\\");
+  EXPECT_NE(port.Item("x"), nullptr);
+  EXPECT_EQ(port.selected, port.Item("x"));
+  EXPECT_EQ(window.endResult, 0);
+}
+
+TEST_F(LibrarianTest, BrowserButtonsOpenTheCardAndTheViewButNeverAProgram) {
+  WriteCard("lib/a.datum.1.xml", {"a", "", "", "", "", "", ""});
+  dir.Write("lib/x.datum.1.exe", "MZ");
+  Start();
+  DoubleClick("a");
+  Click(IDC_LIB_VIEW_CARD);
+  Click(IDC_LIB_VIEW_LIBRARY);
+  ASSERT_EQ(shell.calls.size(), 2u);
+  EXPECT_EQ(shell.calls[0].file, "lib\\a.datum.1.xml");
+  EXPECT_EQ(shell.calls[1].file, "lib\\_ _VIEW_ _\\ViewDatum.html");
+  DoubleClick("x");  // not a card: its read fails, but the cursor is on it
+  prompts.boxes.clear();
+  Click(IDC_LIB_VIEW_CARD);
+  EXPECT_EQ(shell.calls.size(), 2u);
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_NE(prompts.boxes[0].text.find("x.datum.1.exe"), std::string::npos);
+}
+
+TEST_F(LibrarianTest, ExitEndsTheWindowAndDestroysThePopup) {
+  Start();
+  Click(ui::kResultOk);
+  EXPECT_EQ(window.endResult, ui::kResultOk);
+  EXPECT_EQ(modeless.destroyed, std::vector<int>{IDD_SHOW_MSG});
+}
+
+}  // namespace

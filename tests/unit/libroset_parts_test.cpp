@@ -1,0 +1,164 @@
+// Libroset's small parts: the hover button's look, path helpers, which card files the browser
+// may open, the lists following a renamed card, and the popup.
+#include <gtest/gtest.h>
+
+#include "fake_modeless.h"
+#include "fake_services.h"
+#include "libroset/card_browser.h"
+#include "libroset/card_lists.h"
+#include "libroset/hover_look.h"
+#include "libroset/lib_paths.h"
+#include "libroset/libroset_ids.h"
+#include "libroset/show_msg_dlg.h"
+#include "services/quiet_services.h"
+#include "temp_dir.h"
+
+namespace {
+
+TEST(HoverLook, ShadesFollowTheStateTable) {
+  struct Case {
+    int k;
+    bool hovered, emphasised;
+    int r, g, b;
+  };
+  const Case cases[] = {
+      {0, false, false, 255, 255, 255},     {63, false, false, 234, 234, 243},
+      {63, false, true, 234, 234, 240},     {63, true, false, 240, 240, 243},
+      {63, true, true, 240, 240, 234},      {20, true, true, 250, 250, 249},
+  };
+  for (const Case& c : cases) {
+    const svc::Colour shade = lib::HoverShade(c.k, c.hovered, c.emphasised);
+    EXPECT_EQ(svc::Red(shade), c.r) << c.k << c.hovered << c.emphasised;
+    EXPECT_EQ(svc::Green(shade), c.g) << c.k << c.hovered << c.emphasised;
+    EXPECT_EQ(svc::Blue(shade), c.b) << c.k << c.hovered << c.emphasised;
+  }
+}
+
+TEST(HoverLook, RowsRunThroughTheShadesAndStopAtTheLast) {
+  EXPECT_EQ(lib::HoverShadeOfRow(0, 20), 0);
+  EXPECT_EQ(lib::HoverShadeOfRow(10, 20), 31);
+  EXPECT_EQ(lib::HoverShadeOfRow(20, 20), 63);
+  EXPECT_EQ(lib::HoverShadeOfRow(22, 20), 63);  // the rows below the face
+  EXPECT_EQ(lib::HoverShadeOfRow(3, 0), 63);
+}
+
+TEST(HoverLook, FrameIsWarmWhileHoveredCoolWhileOnlyFocused) {
+  EXPECT_EQ(lib::HoverFrameOf(true, true), lib::HoverFrame::kWarm);
+  EXPECT_EQ(lib::HoverFrameOf(true, false), lib::HoverFrame::kWarm);
+  EXPECT_EQ(lib::HoverFrameOf(false, true), lib::HoverFrame::kCool);
+  EXPECT_EQ(lib::HoverFrameOf(false, false), lib::HoverFrame::kNone);
+}
+
+TEST(LibPaths, FolderInUseAddsOneBackslash) {
+  EXPECT_EQ(lib::FolderInUse("datumlib\\default"), "datumlib\\default\\");
+  EXPECT_EQ(lib::FolderInUse("datumlib\\default\\"), "datumlib\\default\\");
+  // "表" is B1 ED and "\x5C" is the trail byte of "\x95\x5C": not a backslash.
+  EXPECT_EQ(lib::FolderInUse("lib\\\x95\x5C"), "lib\\\x95\x5C\\");
+  EXPECT_EQ(lib::FolderInUse(""), "\\");
+}
+
+TEST(LibPaths, CaseFoldingLeavesDoubleByteCharactersAlone) {
+  // "\x81\x41" is a GBK character whose trail byte is the letter A.
+  EXPECT_EQ(lib::LowerCase("C:\\Lib\\\x81\x41.XML"), "c:\\lib\\\x81\x41.xml");
+  EXPECT_TRUE(lib::SameFile("LIB\\A.xml", "lib\\a.XML"));
+  EXPECT_FALSE(lib::SameFile("lib\\\x81\x41", "lib\\\x81\x61"));
+  EXPECT_EQ(lib::WithoutPrefix("C:\\P\\lib\\a.xml", "c:\\p\\"), "lib\\a.xml");
+  EXPECT_EQ(lib::WithoutPrefix("D:\\lib\\a.xml", "c:\\p\\"), "D:\\lib\\a.xml");
+}
+
+TEST(CardBrowser, OnlyDocumentsAreHandedToTheShell) {
+  const std::pair<const char*, bool> cases[] = {
+      {"lib\\a.datum.1.xml", true},     {"lib\\a.datum.1.XML", true},   {"lib\\x.datum.txt", true},
+      {"lib\\x.datum.1.exe", false},    {"lib\\x.datum.1.bat", false},  {"lib\\x.datum.1.cmd", false},
+      {"lib\\x.datum.1.com", false},    {"lib\\x.datum.1.scr", false},  {"lib\\x.datum.1.lnk", false},
+      {"lib\\x.datum.1.xml.js", false}, {"lib\\x.datum.1.pif", false},  {"lib\\x.datum", false},
+      {"lib.xml\\x.datum", false},      {"lib\\x.datum.1.xml ", false},
+  };
+  for (const auto& [path, open] : cases) EXPECT_EQ(lib::IsDocumentToOpen(path), open) << path;
+
+  FakeServices fake;
+  const svc::Services& services = fake.services;
+  const FakeShell& shell = fake.shell;
+  const FakePrompts& prompts = fake.prompts;
+  lib::OpenCardInBrowser(services, nullptr, "lib\\x.datum.1.exe");
+  EXPECT_TRUE(shell.calls.empty());
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(prompts.boxes[0].caption, "ERROR");
+  lib::OpenCardInBrowser(services, nullptr, "lib\\a.datum.1.xml");
+  ASSERT_EQ(shell.calls.size(), 1u);
+  EXPECT_EQ(shell.calls[0].verb, "");
+  EXPECT_TRUE(shell.calls[0].showNormal);
+}
+
+class FollowRenameTest : public ::testing::Test {
+ protected:
+  std::string List(const std::vector<LineIndexEntry>& entries) {
+    std::string s;
+    xml.WriteLineIndexHead(s, kEditorIndexTitle, kEditorIndexKeyword);
+    for (const LineIndexEntry& e : entries) xml.WriteLineIndexEntry(s, e);
+    xml.WriteLineIndexTail(s);
+    return s;
+  }
+  TempDir dir;
+  FixedClock clock;
+  QuietPrompts prompts;
+  XML xml{clock, prompts};
+  const lib::RenamedCard card{"lib\\c\\a.datum.1.xml", "lib\\c\\b.datum.1.xml", "b", "c"};
+};
+
+TEST_F(FollowRenameTest, EveryEntryOfTheOldPathFollowsAndTheRestOfTheListStays) {
+  // The list as another program left it since this window last looked: all of it is kept.
+  dir.Write("l.list", List({{"a", "LIB\\C\\A.datum.1.xml", "c", "d1", "k", "s"},
+                            {"z", "lib\\c\\z.datum.2.xml", "c", "", "", ""},
+                            {"a", "lib\\c\\a.datum.1.xml", "c", "", "", ""}}));
+  EXPECT_EQ(lib::FollowRename(xml, "l.list", card), lib::FollowResult::kUpdated);
+  EXPECT_EQ(dir.Read("l.list"), List({{"b", "lib\\c\\b.datum.1.xml", "c", "d1", "k", "s"},
+                                      {"z", "lib\\c\\z.datum.2.xml", "c", "", "", ""},
+                                      {"b", "lib\\c\\b.datum.1.xml", "c", "", "", ""}}));
+}
+
+TEST_F(FollowRenameTest, ListsWithoutTheCardOrWithoutAFileAreNotWritten) {
+  const std::string other = List({{"z", "lib\\c\\z.datum.2.xml", "c", "", "", ""}});
+  dir.Write("l.list", other);
+  EXPECT_EQ(lib::FollowRename(xml, "l.list", card), lib::FollowResult::kUnchanged);
+  EXPECT_EQ(dir.Read("l.list"), other);
+  EXPECT_EQ(lib::FollowRename(xml, "none.list", card), lib::FollowResult::kUnchanged);
+  EXPECT_EQ(dir.Read("none.list"), "<missing>");
+}
+
+TEST_F(FollowRenameTest, ADamagedListIsNotRewritten) {
+  std::string damaged = List({{"a", "lib\\c\\a.datum.1.xml", "c", "", "", ""},
+                              {"z", "lib\\c\\z.datum.2.xml", "c", "", "", ""}});
+  damaged.replace(damaged.rfind("<source>"), 8, "<sourze>");
+  dir.Write("l.list", damaged);
+  EXPECT_EQ(lib::FollowRename(xml, "l.list", card), lib::FollowResult::kNotWritten);
+  EXPECT_EQ(dir.Read("l.list"), damaged);
+}
+
+TEST(ShowMsgDlg, TextSetWhileHiddenIsShownAndThePopupMovesWithoutResizing) {
+  FakeModeless modeless;
+  CShowMsgDlg popup("");
+  ASSERT_TRUE(modeless.Create(popup, nullptr));
+  FakeWindow& w = modeless.Of(&popup);
+  w.rect = {0, 0, 250, 21};
+  popup.Show(0, 0, false);
+  popup.SetText("正在读取");
+  EXPECT_EQ(w.ItemText(IDC_SHOW_MSG_TEXT), "正在读取");
+  const int redraws = w[IDC_SHOW_MSG_TEXT].redraws;
+  popup.Show(70, 90, true);
+  EXPECT_TRUE(w.shown);
+  // Painted at once: the owner's thread is busy while the popup shows.
+  EXPECT_GT(w[IDC_SHOW_MSG_TEXT].redraws, redraws);
+  popup.SetText("正在扫描");
+  EXPECT_GT(w[IDC_SHOW_MSG_TEXT].redraws, redraws + 1);
+  EXPECT_EQ(w.rect.left, 70);
+  EXPECT_EQ(w.rect.top, 90);
+  EXPECT_EQ(w.rect.Width(), 250);
+  EXPECT_EQ(w.rect.Height(), 21);
+  // Enter and Esc do not end it.
+  popup.OnCommand(ui::kResultOk, 0);
+  popup.OnCommand(ui::kResultCancel, 0);
+  EXPECT_EQ(w.endResult, 0);
+}
+
+}  // namespace
