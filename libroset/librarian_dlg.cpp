@@ -226,7 +226,7 @@ void CLibrarianDlg::OnCommand(int id, int code) {
     case IDC_LIB_PREVIOUS: Previous(); break;
     case IDC_LIB_NEXT: Next(); break;
     case IDC_LIB_VIEW_CARD:
-      if (CursorOnCard()) lib::OpenCardInBrowser(services_, Wnd().Native(), scan_[cursor_].path);
+      if (CursorOnCard()) lib::OpenCardInBrowser(services_, Wnd().Native(), folderInUse_, scan_[cursor_].path);
       break;
     case IDC_LIB_MANAGE_CLASSES: ManageClasses(); break;
     case IDC_LIB_MANAGE_SOURCES: ManageSources(); break;

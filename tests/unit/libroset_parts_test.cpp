@@ -4,6 +4,7 @@
 
 #include "fake_modeless.h"
 #include "fake_services.h"
+#include "library/card_opening.h"
 #include "libroset/card_browser.h"
 #include "libroset/card_lists.h"
 #include "libroset/hover_look.h"
@@ -74,20 +75,26 @@ TEST(CardBrowser, OnlyDocumentsAreHandedToTheShell) {
       {"lib\\x.datum.1.xml.js", false}, {"lib\\x.datum.1.pif", false},  {"lib\\x.datum", false},
       {"lib.xml\\x.datum", false},      {"lib\\x.datum.1.xml ", false},
   };
-  for (const auto& [path, open] : cases) EXPECT_EQ(lib::IsDocumentToOpen(path), open) << path;
+  for (const auto& [path, open] : cases) EXPECT_EQ(library::OpensAsDocument(path), open) << path;
 
+  TempDir dir;
   FakeServices fake;
   const svc::Services& services = fake.services;
   const FakeShell& shell = fake.shell;
   const FakePrompts& prompts = fake.prompts;
-  lib::OpenCardInBrowser(services, nullptr, "lib\\x.datum.1.exe");
+  lib::OpenCardInBrowser(services, nullptr, "lib\\", "lib\\x.datum.1.exe");
   EXPECT_TRUE(shell.calls.empty());
   ASSERT_EQ(prompts.boxes.size(), 1u);
   EXPECT_EQ(prompts.boxes[0].caption, "ERROR");
-  lib::OpenCardInBrowser(services, nullptr, "lib\\a.datum.1.xml");
+  dir.Write("lib/_ _VIEW_ _/ViewDatum.html", "");
+  lib::OpenCardInBrowser(services, nullptr, "lib\\", "lib\\a.datum.1.xml");
   ASSERT_EQ(shell.calls.size(), 1u);
   EXPECT_EQ(shell.calls[0].verb, "");
   EXPECT_TRUE(shell.calls[0].showNormal);
+  // The card's page from the library view, not the card file: browsers no longer style XML.
+  const std::string page = shell.calls[0].file;
+  EXPECT_EQ(page.rfind("lib\\_ _VIEW_ _\\", 0), 0u) << page;
+  EXPECT_EQ(page.substr(page.size() - 5), ".html") << page;
 }
 
 class FollowRenameTest : public ::testing::Test {
