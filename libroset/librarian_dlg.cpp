@@ -216,8 +216,8 @@ void CLibrarianDlg::OnCommand(int id, int code) {
   if (code != 0) return;  // the buttons' clicks
   switch (id) {
     case IDC_LIB_MANAGE_LIBRARIES: ManageLibraries(); break;
-    case IDC_LIB_MANAGE_INDEX: ManageCardList(library::kLineIndexList); break;
-    case IDC_LIB_MANAGE_BOOKMARKS: ManageCardList(library::kBookmarkList); break;
+    case IDC_LIB_MANAGE_INDEX: ManageCardList(&lib::Managers::EditLineIndex); break;
+    case IDC_LIB_MANAGE_BOOKMARKS: ManageCardList(&lib::Managers::EditBookmarks); break;
     case IDC_LIB_VIEW_LIBRARY:
       if (HasLibrary()) lib::OpenLibraryView(services_, folderInUse_);
       break;
@@ -394,18 +394,13 @@ void CLibrarianDlg::FollowRenameInLists(const std::string& oldPath, const std::s
 
 void CLibrarianDlg::AddBookmark() {
   if (!CursorOnCard() || !HasLibrary()) return;
-  std::string error;
-  if (managers_.AddToCardList(LibraryRoot(), ListFile(library::kBookmarkList),
-                              programFolder_ + "\\" + scan_[cursor_].path, error))
-    Message(texts::kBookmarkAdded, texts::kInformation, svc::kMbIconInformation);
-  else
-    Message(error, texts::kError, svc::kMbIconError);
+  managers_.AddToBookmarks(Wnd().Native(), programFolder_, folderInUse_, scan_[cursor_].path);
 }
 
 // ---- The managers ----
 
 void CLibrarianDlg::ManageLibraries() {
-  if (!managers_.EditLibraries()) return;
+  if (!managers_.EditLibraries(Wnd().Native())) return;
   const bool hadLibrary = HasLibrary();
   if (!Step(texts::kRereadingRegistry, &CLibrarianDlg::ReadRegistry, texts::kRegistryFailed)) return;
   HidePopup();
@@ -415,30 +410,28 @@ void CLibrarianDlg::ManageLibraries() {
 }
 
 void CLibrarianDlg::ManageClasses() {
-  if (!HasLibrary() || !managers_.EditClasses(folderInUse_, ListFile(library::kClassList))) return;
+  if (!HasLibrary() || !managers_.EditClasses(Wnd().Native(), folderInUse_)) return;
   if (Step(texts::kRereadingClasses, &CLibrarianDlg::ReadClasses, texts::kClassesRereadFailed)) HidePopup();
 }
 
 void CLibrarianDlg::ManageSources() {
-  if (!HasLibrary() || !managers_.EditSources(ListFile(library::kSourceList))) return;
+  if (!HasLibrary() || !managers_.EditSources(Wnd().Native(), folderInUse_)) return;
   if (Step(texts::kRereadingSources, &CLibrarianDlg::ReadSources, texts::kSourcesRereadFailed)) HidePopup();
 }
 
 void CLibrarianDlg::ManageStyles() {
-  managers_.EditStyles();
+  managers_.EditStyles(Wnd().Native());
   files::ChangeDirectory(programFolder_);
   if (Step(texts::kRereadingStyles, &CLibrarianDlg::ScanStyles, texts::kStylesRereadFailed)) HidePopup();
 }
 
-void CLibrarianDlg::ManageCardList(const char* listName) {
+void CLibrarianDlg::ManageCardList(CardListEditor edit) {
   if (!HasLibrary()) return;
-  managers_.EditCardList(LibraryRoot(), ListFile(listName));
+  (managers_.*edit)(Wnd().Native(), programFolder_, folderInUse_);
   files::ChangeDirectory(programFolder_);
 }
 
 // ---- Helpers ----
-
-std::string CLibrarianDlg::LibraryRoot() const { return lib::LowerCase(programFolder_ + "\\" + folderInUse_); }
 
 std::string CLibrarianDlg::ListFile(const char* name) const {
   return library::SettingsFolder(folderInUse_) + name;

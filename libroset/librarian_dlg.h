@@ -90,11 +90,11 @@ class CLibrarianDlg : public ui::Dialog {
   void ManageClasses();
   void ManageSources();
   void ManageStyles();
-  void ManageCardList(const char* listName);
+  using CardListEditor = void (lib::Managers::*)(svc::NativeWindow, const std::string&, const std::string&);
+  void ManageCardList(CardListEditor edit);
 
   bool HasLibrary() const { return !folderInUse_.empty(); }
   bool CursorOnCard() const;
-  std::string LibraryRoot() const;
   std::string ListFile(const char* name) const;
   int Message(const std::string& text, const char* caption, unsigned style);
   // Fills a sorted drop-down with `names` and keeps the sorted order in `shown`.

@@ -4,6 +4,8 @@
 // Windows side implements them over dialog 102; tests keep them in memory.
 #include <string>
 
+#include "services/services.h"
+
 namespace lib {
 
 // A tree item; 0 is none (and, as a parent, the root).
@@ -27,23 +29,25 @@ class LibrarianPort {
                               std::string& path) = 0;
 };
 
-// The manager dialogs. Each runs modally and tells whether it wrote its list (the window then
-// reads that list again).
+// The manager dialogs. Each runs modally over `owner` and tells whether it wrote its list (the
+// window then reads that list again). `folderInUse` is the library folder in use ("lib\\"),
+// `programFolder` the program folder's absolute path.
 class Managers {
  public:
   virtual ~Managers() = default;
-  virtual bool EditLibraries() = 0;
-  // The library folder in use and its class list file.
-  virtual bool EditClasses(const std::string& folderInUse, const std::string& listFile) = 0;
-  virtual bool EditSources(const std::string& listFile) = 0;
+  virtual bool EditLibraries(svc::NativeWindow owner) = 0;
+  virtual bool EditClasses(svc::NativeWindow owner, const std::string& folderInUse) = 0;
+  virtual bool EditSources(svc::NativeWindow owner, const std::string& folderInUse) = 0;
   // The style folder's files change at once; the window rescans it whatever the result.
-  virtual void EditStyles() = 0;
-  // The line index or bookmark list `listFile` of the library whose root is `libraryRoot`.
-  virtual void EditCardList(const std::string& libraryRoot, const std::string& listFile) = 0;
-  // Adds the card file `cardFile` (absolute) to the list `listFile` without showing a window,
-  // as "加入书签" does; false with `error` set when loading, adding or writing failed.
-  virtual bool AddToCardList(const std::string& libraryRoot, const std::string& listFile,
-                             const std::string& cardFile, std::string& error) = 0;
+  virtual void EditStyles(svc::NativeWindow owner) = 0;
+  virtual void EditLineIndex(svc::NativeWindow owner, const std::string& programFolder,
+                             const std::string& folderInUse) = 0;
+  virtual void EditBookmarks(svc::NativeWindow owner, const std::string& programFolder,
+                             const std::string& folderInUse) = 0;
+  // "加入书签": adds the card file `cardPath` (relative to the program folder) to the bookmarks
+  // without showing the list, and tells the user how it went.
+  virtual void AddToBookmarks(svc::NativeWindow owner, const std::string& programFolder,
+                              const std::string& folderInUse, const std::string& cardPath) = 0;
 };
 
 }  // namespace lib

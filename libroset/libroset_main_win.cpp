@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "libroset/librarian_app.h"
+#include "libroset/dialog_managers.h"
 #include "libroset/libroset_views_win.h"
-#include "libroset/unwired_managers.h"
 #include "winui/services_win.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -13,7 +13,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   winui::WinServices services;
   WinLibrarianPort port;
   LibrosetWindows windows(port);
-  UnwiredManagers managers(services.prompts);
+  DialogManagers managers(services.services, windows);
   CLibrarianApp app(services.services, windows, windows, port, managers);
   app.Run();
   return 0;

@@ -54,7 +54,6 @@ inline const char* const kDeleteOldCard =
     "你已经改变了存储的文件名，该资料卡已经保存为新的文件;\n"
     "                 你要删除以前的文件码?";
 inline std::string CantDeleteCard(const std::string& path) { return "不能删除文件:" + path + " 请手动删除."; }
-inline const char* const kBookmarkAdded = "当前文件已经成功加入到书签中了!!";
 inline const char* const kSaveNameFilter = "All File(*.*)|*.*|";
 
 // Where the program had no message of its own.

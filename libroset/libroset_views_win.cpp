@@ -5,6 +5,7 @@
 
 #include "libroset/hover_button_win.h"
 #include "libroset/libroset_ids.h"
+#include "libroset/managers/manager_view_win.h"
 #include "text/wide.h"
 #include "winui/system_dll.h"
 
@@ -135,6 +136,10 @@ bool CShowMsgView::HandleMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& r
 int LibrosetWindows::RunModal(ui::Dialog& dialog, svc::NativeWindow owner) {
   if (dialog.TemplateId() == IDD_LIBRARIAN) {
     CLibrarianView view(static_cast<CLibrarianDlg&>(dialog), port_);
+    return view.RunModal(static_cast<HWND>(owner));
+  }
+  if (CManagerView::ShowsTemplate(dialog.TemplateId())) {
+    CManagerView view(dialog);
     return view.RunModal(static_cast<HWND>(owner));
   }
   winui::DialogHost host(dialog);

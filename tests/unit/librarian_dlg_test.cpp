@@ -440,17 +440,8 @@ TEST_F(LibrarianTest, AddBookmarkHandsTheCardToTheListManager) {
   EXPECT_TRUE(managers.calls.empty());
   DoubleClick("a");
   Click(IDC_LIB_ADD_BOOKMARK);
-  ASSERT_EQ(managers.calls.size(), 1u);
-  EXPECT_EQ(managers.calls[0], "add " + lib::LowerCase(dir.Path() + "\\lib\\") +
-                                   " lib\\_ _SETS_ _\\bookmark.list " + dir.Path() + "\\lib\\甲类\\a.datum.3.xml");
-  ASSERT_EQ(prompts.boxes.size(), 1u);
-  EXPECT_EQ(prompts.boxes[0].text, "当前文件已经成功加入到书签中了!!");
-  EXPECT_EQ(prompts.boxes[0].caption, "INFOMATION");
-  managers.addResult = false;
-  managers.addError = "该文件已经在列表中了！";
-  Click(IDC_LIB_ADD_BOOKMARK);
-  EXPECT_EQ(prompts.boxes[1].text, "该文件已经在列表中了！");
-  EXPECT_EQ(prompts.boxes[1].caption, "ERROR");
+  EXPECT_EQ(managers.calls,
+            std::vector<std::string>{"add " + dir.Path() + " lib\\ lib\\甲类\\a.datum.3.xml"});
 }
 
 TEST_F(LibrarianTest, ManagersAreOpenedWithTheirListsAndTheListsReReadOnlyWhenChanged) {
@@ -474,12 +465,9 @@ TEST_F(LibrarianTest, ManagersAreOpenedWithTheirListsAndTheListsReReadOnlyWhenCh
   EXPECT_EQ(window[IDC_LIB_STYLE].items, (std::vector<std::string>{"Blue", "default", "new"}));
   Click(IDC_LIB_MANAGE_INDEX);
   Click(IDC_LIB_MANAGE_BOOKMARKS);
-  const std::string root = lib::LowerCase(dir.Path() + "\\lib\\");
-  EXPECT_EQ(managers.calls, (std::vector<std::string>{
-                                "classes lib\\ lib\\_ _SETS_ _\\class.list", "sources lib\\_ _SETS_ _\\source.list",
-                                "classes lib\\ lib\\_ _SETS_ _\\class.list", "sources lib\\_ _SETS_ _\\source.list",
-                                "styles", "list " + root + " lib\\_ _SETS_ _\\lineindex.list",
-                                "list " + root + " lib\\_ _SETS_ _\\bookmark.list"}));
+  EXPECT_EQ(managers.calls, (std::vector<std::string>{"classes lib\\", "sources lib\\", "classes lib\\",
+                                                      "sources lib\\", "styles", "index " + dir.Path() + " lib\\",
+                                                      "bookmarks " + dir.Path() + " lib\\"}));
   EXPECT_FALSE(PopupWindow().shown);
   EXPECT_EQ(window.endResult, 0);
 }

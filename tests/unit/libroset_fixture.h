@@ -69,23 +69,20 @@ class FakeManagers : public lib::Managers {
   std::vector<std::string> calls;  // what was opened, with its arguments
   bool changed = false;            // what the list dialogs answer
   std::function<void()> whileOpen;  // runs while a dialog is open (what the user did there)
-  bool addResult = true;
-  std::string addError;
 
-  bool EditLibraries() override { return Opened("libraries"); }
-  bool EditClasses(const std::string& folder, const std::string& list) override {
-    return Opened("classes " + folder + " " + list);
+  bool EditLibraries(svc::NativeWindow) override { return Opened("libraries"); }
+  bool EditClasses(svc::NativeWindow, const std::string& folder) override { return Opened("classes " + folder); }
+  bool EditSources(svc::NativeWindow, const std::string& folder) override { return Opened("sources " + folder); }
+  void EditStyles(svc::NativeWindow) override { Opened("styles"); }
+  void EditLineIndex(svc::NativeWindow, const std::string& program, const std::string& folder) override {
+    Opened("index " + program + " " + folder);
   }
-  bool EditSources(const std::string& list) override { return Opened("sources " + list); }
-  void EditStyles() override { Opened("styles"); }
-  void EditCardList(const std::string& root, const std::string& list) override {
-    Opened("list " + root + " " + list);
+  void EditBookmarks(svc::NativeWindow, const std::string& program, const std::string& folder) override {
+    Opened("bookmarks " + program + " " + folder);
   }
-  bool AddToCardList(const std::string& root, const std::string& list, const std::string& card,
-                     std::string& error) override {
-    calls.push_back("add " + root + " " + list + " " + card);
-    error = addError;
-    return addResult;
+  void AddToBookmarks(svc::NativeWindow, const std::string& program, const std::string& folder,
+                      const std::string& card) override {
+    calls.push_back("add " + program + " " + folder + " " + card);
   }
 
  private:
