@@ -2,6 +2,7 @@
 // saving and renaming cards, paging, bookmarks, the managers and the browser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "files/files.h"
@@ -502,8 +503,14 @@ TEST_F(LibrarianTest, BrowserButtonsOpenTheCardAndTheViewButNeverAProgram) {
   Click(IDC_LIB_VIEW_CARD);
   Click(IDC_LIB_VIEW_LIBRARY);
   ASSERT_EQ(shell.calls.size(), 2u);
-  EXPECT_EQ(shell.calls[0].file, "lib\\a.datum.1.xml");
+  // The card's page and the view page as the library view writes them for today's browsers.
+  const std::string cardPage = shell.calls[0].file;
+  EXPECT_EQ(cardPage.rfind("lib\\_ _VIEW_ _\\card\\", 0), 0u) << cardPage;
+  std::string pageFile = cardPage;
+  std::replace(pageFile.begin(), pageFile.end(), '\\', '/');
+  EXPECT_NE(dir.Read(pageFile).find("<title>"), std::string::npos) << "written before it is opened";
   EXPECT_EQ(shell.calls[1].file, "lib\\_ _VIEW_ _\\ViewDatum.html");
+  EXPECT_NE(dir.Read("lib/_ _VIEW_ _/tree.js"), "<missing>") << "the view is built before it is opened";
   DoubleClick("x");  // not a card: its read fails, but the cursor is on it
   prompts.boxes.clear();
   Click(IDC_LIB_VIEW_CARD);
