@@ -37,6 +37,8 @@
 #include "orvane/panel_table.h"
 #include "orvane/shell/shell_bar.h"
 #include "records/xml.h"
+#include "limits.h"
+#include "ratio_bench.h"
 
 // Heap in use and its peak, counted by every allocation of the process.
 namespace {
@@ -139,32 +141,10 @@ struct Editor {
   }
 };
 
-size_t RawRead(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  char buffer[4096];
-  size_t lines = 0;
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-    for (const char* p = buffer; (p = static_cast<const char*>(std::memchr(p, '\n', buffer + n - p))); ++p)
-      ++lines;
-  std::fclose(f);
-  return lines;
-}
-
-size_t BareWalk(const std::string& folder) {
-  size_t entries = 0;
-  DIR* dir = ::opendir(folder.c_str());
-  while (const dirent* e = ::readdir(dir)) {
-    ++entries;
-    if (e->d_type == DT_DIR && e->d_name[0] != '.') entries += BareWalk(folder + "/" + e->d_name);
-  }
-  ::closedir(dir);
-  return entries;
-}
-
 void BM_RawReadLineIndex100k(benchmark::State& state) {
   const std::string path = (Folder() / "datumlib/default/_ _SETS_ _/lineindex.list").string();
   TheWorld();
-  for (auto _ : state) benchmark::DoNotOptimize(RawRead(path));
+  for (auto _ : state) benchmark::DoNotOptimize(limits::RawRead(path));
 }
 
 void BM_EditorStart100k(benchmark::State& state) {
@@ -178,7 +158,7 @@ void BM_EditorStart100k(benchmark::State& state) {
 
 void BM_BareWalk10k(benchmark::State& state) {
   TheWorld();
-  for (auto _ : state) benchmark::DoNotOptimize(BareWalk((Folder() / "datumlib/default").string()));
+  for (auto _ : state) benchmark::DoNotOptimize(limits::BareWalk((Folder() / "datumlib/default").string()));
 }
 
 void BM_ViewTree10k(benchmark::State& state) {
@@ -207,40 +187,12 @@ void BM_SaveCard100k(benchmark::State& state) {
   World::Write(kLib + "_ _SETS_ _\\datum.conf", "id=0\r\nlast=0\r\n");
 }
 
-double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
-
-#define DATUM_BENCHMARK(f)            \
-  BENCHMARK(f)                        \
-      ->Unit(benchmark::kMillisecond) \
-      ->Repetitions(9)                \
-      ->DisplayAggregatesOnly(true)   \
-      ->ComputeStatistics("min", Fastest)
-DATUM_BENCHMARK(BM_RawReadLineIndex100k);
-DATUM_BENCHMARK(BM_EditorStart100k);
-DATUM_BENCHMARK(BM_BareWalk10k);
-DATUM_BENCHMARK(BM_ViewTree10k);
-DATUM_BENCHMARK(BM_WriteIndexBytes100k);
-DATUM_BENCHMARK(BM_SaveCard100k);
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  struct Times {
-    double fastestCpu = 0, medianCpu = 0, medianWall = 0;
-  };
-  std::map<std::string, Times> times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Aggregate) continue;
-      Times& t = times[r.run_name.function_name];
-      if (r.aggregate_name == "min") t.fastestCpu = r.GetAdjustedCPUTime();
-      if (r.aggregate_name == "median") {
-        t.medianCpu = r.GetAdjustedCPUTime();
-        t.medianWall = r.GetAdjustedRealTime();
-      }
-    }
-  }
-};
+ORVANE_BENCHMARK(BM_RawReadLineIndex100k);
+ORVANE_BENCHMARK(BM_EditorStart100k);
+ORVANE_BENCHMARK(BM_BareWalk10k);
+ORVANE_BENCHMARK(BM_ViewTree10k);
+ORVANE_BENCHMARK(BM_WriteIndexBytes100k);
+ORVANE_BENCHMARK(BM_SaveCard100k);
 
 // The peak of heap memory above what was in use before `work`, in bytes.
 template <class Work>
@@ -254,40 +206,13 @@ size_t PeakOf(Work work) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* wrapper = std::getenv("ORVANE_BENCH_COMMAND");
-  std::printf("command:");
-  if (wrapper) std::printf(" %s", wrapper);
-  for (int i = wrapper ? 1 : 0; i < argc; ++i) std::printf(" %s", argv[i]);
-  std::printf("\n");
-  std::fflush(stdout);
-  std::vector<char*> args(argv, argv + argc);
-  char shuffle[] = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, shuffle);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const struct {
-    const char* what;
-    const char* measured;
-    const char* limit;
-    double goal;
-  } pairs[] = {
-      {"editor start, 100,000 cards / raw read of the index", "BM_EditorStart100k", "BM_RawReadLineIndex100k",
-       2},
-      {"tree.xml of 10,000 cards / bare directory walk", "BM_ViewTree10k", "BM_BareWalk10k", 1.5},
-      {"save of a card, index of 100,000 / one write of the index", "BM_SaveCard100k",
-       "BM_WriteIndexBytes100k", 0},
-  };
-  std::printf("\nratio to the limit, of 9 runs:%28s cpu fastest  cpu median  wall median  goal\n", "");
-  for (const auto& p : pairs) {
-    const auto measured = reporter.times.find(p.measured), limit = reporter.times.find(p.limit);
-    if (measured == reporter.times.end() || limit == reporter.times.end()) continue;
-    const RatioReporter::Times &m = measured->second, &l = limit->second;
-    std::printf("  %-58s %10.2fx %10.2fx %11.2fx  %s\n", p.what, m.fastestCpu / l.fastestCpu,
-                m.medianCpu / l.medianCpu, m.medianWall / l.medianWall,
-                p.goal > 0 ? ("<= " + std::to_string(p.goal).substr(0, 3) + "x").c_str() : "-");
-  }
+  ratio_bench::RunAndCompare(argc, argv, "ratio to the limit, of 9 runs:",
+                             {{"editor start, 100,000 cards / raw read of the index (goal <= 2x)",
+                               "BM_EditorStart100k", "BM_RawReadLineIndex100k"},
+                              {"tree.xml of 10,000 cards / bare directory walk (goal <= 1.5x)", "BM_ViewTree10k",
+                               "BM_BareWalk10k"},
+                              {"save of a card, index of 100,000 / one write of the index", "BM_SaveCard100k",
+                               "BM_WriteIndexBytes100k"}});
 
   const double onDisk = static_cast<double>(TheWorld().indexBytes.size());
   std::unique_ptr<Editor> editor;

@@ -24,6 +24,7 @@
 #include "library/library_scan.h"
 #include "records/xml.h"
 #include "services/quiet_services.h"
+#include "limits.h"
 #include "ratio_bench.h"
 
 namespace {
@@ -104,25 +105,13 @@ const std::string& LibraryFolder() {
   return path;
 }
 
-// The limit for reading a file: buffered reads that look at every byte once.
-size_t RawRead(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  char buffer[LineReader::kBufferSize];
-  size_t lines = 0;
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-    for (const char* p = buffer; (p = static_cast<const char*>(std::memchr(p, '\n', buffer + n - p))); ++p)
-      ++lines;
-  std::fclose(f);
-  return lines;
-}
-
 void SetBytes(benchmark::State& state, const std::string& path) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(fs::file_size(path)));
 }
 
 void BM_RawRead50MB(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(RawRead(TextFile()));
+  for (auto _ : state) benchmark::DoNotOptimize(limits::RawRead<LineReader::kBufferSize>(TextFile()));
   SetBytes(state, TextFile());
 }
 
@@ -155,7 +144,7 @@ void BM_LineReaderCopies50MB(benchmark::State& state) {
 }
 
 void BM_RawReadLineIndex(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(RawRead(IndexFile()));
+  for (auto _ : state) benchmark::DoNotOptimize(limits::RawRead<LineReader::kBufferSize>(IndexFile()));
   SetBytes(state, IndexFile());
 }
 
@@ -175,18 +164,6 @@ void BM_ReadLineIndex100k(benchmark::State& state) {
   SetBytes(state, IndexFile());
 }
 
-// The limit for a walk: read every folder once, descend into every folder, nothing else.
-size_t BareWalk(const std::string& folder) {
-  size_t entries = 0;
-  DIR* dir = ::opendir(folder.c_str());
-  while (const dirent* e = ::readdir(dir)) {
-    ++entries;
-    if (e->d_type == DT_DIR && e->d_name[0] != '.') entries += BareWalk(folder + "/" + e->d_name);
-  }
-  ::closedir(dir);
-  return entries;
-}
-
 class CardCounter : public library::LibraryVisitor {
  public:
   size_t cards = 0, classes = 0;
@@ -196,7 +173,7 @@ class CardCounter : public library::LibraryVisitor {
 };
 
 void BM_BareWalk(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(BareWalk(LibraryFolder()));
+  for (auto _ : state) benchmark::DoNotOptimize(limits::BareWalk(LibraryFolder()));
 }
 
 void BM_ScanLibrary10k(benchmark::State& state) {

@@ -1,0 +1,37 @@
+#pragma once
+// The limits the benchmarks measure the programs' work against: reading a file and walking a
+// folder tree as fast as the host's plain calls allow.
+#include <dirent.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace limits {
+
+// Buffered reads of `bufferSize` bytes that look at every byte once (counting the lines).
+template <size_t bufferSize = 4096>
+size_t RawRead(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  char buffer[bufferSize];
+  size_t lines = 0;
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+    for (const char* p = buffer; (p = static_cast<const char*>(std::memchr(p, '\n', buffer + n - p))); ++p)
+      ++lines;
+  std::fclose(f);
+  return lines;
+}
+
+// Reads every folder once and descends into every folder, nothing else.
+inline size_t BareWalk(const std::string& folder) {
+  size_t entries = 0;
+  DIR* dir = ::opendir(folder.c_str());
+  while (const dirent* e = ::readdir(dir)) {
+    ++entries;
+    if (e->d_type == DT_DIR && e->d_name[0] != '.') entries += BareWalk(folder + "/" + e->d_name);
+  }
+  ::closedir(dir);
+  return entries;
+}
+
+}  // namespace limits
