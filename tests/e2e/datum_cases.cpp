@@ -11,16 +11,6 @@ const std::string kLibrary = "datumlib\\default\\";
 const std::string kSettings = kLibrary + "_ _SETS_ _\\";
 
 bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
-
-// The text between `open` and `close` in `data`, or "<none>".
-std::string Between(const std::string& data, const std::string& open, const std::string& close) {
-  const size_t start = data.find(open);
-  if (start == std::string::npos) return "<none>";
-  const size_t end = data.find(close, start + open.size());
-  if (end == std::string::npos) return "<none>";
-  return data.substr(start + open.size(), end - start - open.size());
-}
-
 }  // namespace
 
 E2E_CASE(datum_editor_saves_a_card_steps_back_and_opens_the_tree_browser) {

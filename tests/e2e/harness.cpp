@@ -215,6 +215,14 @@ void Program::AnswerMessage(const std::string& text, int button, DWORD timeout) 
   WaitUntil([&] { return !IsWindow(box); });
 }
 
+std::string Between(const std::string& data, const std::string& open, const std::string& close) {
+  const size_t start = data.find(open);
+  if (start == std::string::npos) return "<none>";
+  const size_t end = data.find(close, start + open.size());
+  if (end == std::string::npos) return "<none>";
+  return data.substr(start + open.size(), end - start - open.size());
+}
+
 std::string Text(HWND hwnd) {
   // Sent, not GetWindowText: that does not ask a control of another process for its text.
   const LRESULT n = SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0);

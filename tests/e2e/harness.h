@@ -65,6 +65,8 @@ class Program {
 HWND WaitDialogAnywhere(std::initializer_list<int> ids, const std::string& what, DWORD timeout = 10000);
 
 // Window helpers.
+// The text between `open` and `close` in `data`, or "<none>".
+std::string Between(const std::string& data, const std::string& open, const std::string& close);
 std::string Text(HWND hwnd);
 std::string ItemText(HWND dialog, int id);
 void SetItemText(HWND dialog, int id, const std::string& text);

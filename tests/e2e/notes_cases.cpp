@@ -16,16 +16,6 @@ std::string Stamp(const SYSTEMTIME& t) {
   std::snprintf(s, sizeof s, "%d-%d-%d %d:%d", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute);
   return s;
 }
-
-// The text between `open` and `close` in `data`, or "<none>".
-std::string Between(const std::string& data, const std::string& open, const std::string& close) {
-  const size_t start = data.find(open);
-  if (start == std::string::npos) return "<none>";
-  const size_t end = data.find(close, start + open.size());
-  if (end == std::string::npos) return "<none>";
-  return data.substr(start + open.size(), end - start - open.size());
-}
-
 }  // namespace
 
 E2E_CASE(notes_panel_saves_a_note_follows_the_bar_and_keeps_the_counter) {
