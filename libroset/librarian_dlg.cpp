@@ -12,6 +12,7 @@
 #include "libroset/card_lists.h"
 #include "libroset/lib_paths.h"
 #include "libroset/libroset_ids.h"
+#include "ui/dpi.h"
 
 namespace texts = lib::texts;
 
@@ -170,7 +171,7 @@ bool CLibrarianDlg::Rescan() {
 void CLibrarianDlg::ShowProgress(const std::string& text) {
   if (!popupMade_) return;
   popup_.SetText(text);
-  int x = kPopupX, y = kPopupY;
+  int x = ui::Scaled(Wnd(), kPopupX), y = ui::Scaled(Wnd(), kPopupY);
   port_.ClientToScreen(x, y);
   popup_.Show(x, y, true);
 }

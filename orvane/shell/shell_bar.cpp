@@ -8,10 +8,11 @@
 #include "orvane/settings/set_sheet.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/run_marker.h"
+#include "ui/dpi.h"
 
 namespace {
 
-constexpr int kBarX = 5, kBarY = 5;
+constexpr int kBarX = 5, kBarY = 5;  // at 96 DPI
 constexpr unsigned kPressMilliseconds = 100;
 
 // A click on one of the bar's buttons (notify statics); a double click sends this code and then
@@ -40,7 +41,7 @@ CShellBar::~CShellBar() {
 void CShellBar::OnInitDialog() {
   ui::Window& w = Wnd();
   const ui::Rect r = w.WindowRect();
-  w.MoveWindow(kBarX, kBarY, r.Width(), r.Height());
+  w.MoveWindow(ui::Scaled(w, kBarX), ui::Scaled(w, kBarY), r.Width(), r.Height());
   w.SetTopmost();
   tray_.Create(*this, WM_TRAY_NOTIFY, "Orvane个人电脑管家", IDR_ORVANE_ICON, IDR_TRAY_MENU);
   CConfigFile config;
@@ -71,7 +72,7 @@ void CShellBar::OnTimer(int id) {
   w.KillTimer(TIMER_ID_BAR_START);
   if (id == TIMER_ID_BAR_START) CreatePanels();
   const ui::Rect r = w.WindowRect();
-  w.MoveWindow(kBarX, kBarY, r.Width(), r.Height());
+  w.MoveWindow(ui::Scaled(w, kBarX), ui::Scaled(w, kBarY), r.Width(), r.Height());
   w.SetTopmost();
   if (!m_bVisible) w.Show(false);
 }

@@ -26,6 +26,20 @@ TEST(ShellBar, InitialisationPlacesTheBarAddsTheTrayIconAndRegistersTheHotKey) {
   EXPECT_EQ(f.bar->Panel(kNotes), nullptr) << "panels come at the first timer";
 }
 
+TEST(ShellBar, OnADenserScreenTheBarKeepsItsDistanceFromTheCorner) {
+  const struct {
+    int dpi, corner;
+  } cases[] = {{96, 5}, {120, 6}, {144, 8}, {192, 10}};
+  for (const auto& c : cases) {
+    BarFixture f;
+    f.w.dpi = c.dpi;
+    f.FirstTimer();
+    EXPECT_EQ(f.w.rect.left, c.corner) << c.dpi;
+    EXPECT_EQ(f.w.rect.top, c.corner) << c.dpi;
+    EXPECT_EQ(f.w.rect.Width(), 330) << "the window's own size, fitted around its buttons";
+  }
+}
+
 TEST(ShellBar, NoParsableHotKeyRegistersNothing) {
   for (const char* value : {"", "none", "0"}) {
     BarFixture f({}, true, std::string("[SYS]\r\nhotkey=") + value + "\r\n");
