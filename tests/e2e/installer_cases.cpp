@@ -140,7 +140,7 @@ E2E_CASE(installer_installs_upgrades_over_the_data_and_uninstalls_keeping_it) {
   CheckEqual(UninstallValue(L"DisplayVersion"), ORVANE_VERSION, "DisplayVersion");
   CheckEqual(UninstallValue(L"InstallLocation"), place.Path(), "InstallLocation");
   CheckEqual(UninstallValue(L"UninstallString"), "\"" + place.Path() + "\\uninstall.exe\"", "UninstallString");
-  Check(UninstallValue(L"Publisher") != "<none>", "a publisher");
+  CheckEqual(UninstallValue(L"Publisher"), "Orvane 开发组", "Publisher");
   Check(std::atoi(UninstallValue(L"EstimatedSize").c_str()) > 1000, "EstimatedSize " + UninstallValue(L"EstimatedSize"));
   for (const char* link : kShortcuts)
     Check(FileExists(StartMenuFolder() + "\\" + link), std::string("Start menu shortcut ") + link);
