@@ -32,6 +32,15 @@ void CInputView::OnCreated() {
   SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, (ex & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
   // The whole output file must fit, however long, so nothing is cut when it is saved again.
   SendMessageW(Item(IDC_INPUT_TEXT), EM_SETLIMITTEXT, 0, 0);
+  // The template shows the 96-DPI artwork; on a denser screen the strip takes the artwork drawn for
+  // it. The text button's picture is the behaviour's (shown or hidden text).
+  const struct {
+    int button, bitmap;
+  } strip[] = {{IDC_INPUT_SAVE, IDB_JOT_SAVE},         {IDC_INPUT_OPEN, IDB_JOT_OPEN},
+               {IDC_INPUT_SIZE, IDB_JOT_SIZE},         {IDC_INPUT_SETTINGS, IDB_JOT_SETTINGS},
+               {IDC_INPUT_HIDE, IDB_JOT_HIDE},         {IDC_INPUT_QUIT, IDB_JOT_QUIT},
+               {IDC_INPUT_TOGGLE_TEXT, IDB_JOT_TEXT_SHOWN}};
+  for (const auto& s : strip) SetItemBitmap(s.button, s.bitmap);
 }
 
 bool CInputView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {

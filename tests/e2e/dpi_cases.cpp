@@ -102,11 +102,17 @@ void CheckNothingCut(HWND dialog, const std::string& what) {
 }
 
 struct Sizes {
-  SIZE bar, notes, jotSettings;
+  SIZE bar, notes, jotSettings, jotInput;
 };
 
-// Shows the bar, the notes panel and Jotline's settings dialog at `dpi`, checks them and keeps
-// their pictures as <name>-<dpi>.
+// The button artwork drawn for the screen: `width` pixels wide at 96 DPI, half again at 144.
+void CheckDrawnFor(int dpi, HWND button, int width, const std::string& what) {
+  CheckEqual(std::to_string(WindowSize(button).cx), std::to_string(dpi >= 132 ? (width * 3 + 1) / 2 : width),
+             what + "'s width at " + std::to_string(dpi) + " DPI");
+}
+
+// Shows the bar, the notes panel, Jotline's settings dialog and its input window at `dpi`, checks
+// them and keeps their pictures as <name>-<dpi>.
 Sizes ShowAt(const std::string& programFolder, int dpi) {
   const ScreenDpi screen(static_cast<DWORD>(dpi));
   const Folder f(programFolder);
@@ -115,10 +121,7 @@ Sizes ShowAt(const std::string& programFolder, int dpi) {
   {
     Program p(f, "Orvane.exe", "");
     HWND bar = WaitBar(p);
-    // The button artwork drawn for the screen: 51 pixels wide at 96 DPI, 77 at 144.
-    const int drawn = dpi >= 132 ? 77 : 51;
-    CheckEqual(std::to_string(WindowSize(GetDlgItem(bar, IDC_BAR_NOTES)).cx), std::to_string(drawn),
-               "the notes button's width at " + std::to_string(dpi) + " DPI");
+    CheckDrawnFor(dpi, GetDlgItem(bar, IDC_BAR_NOTES), 51, "the notes button");
     CheckNothingCut(bar, "the bar");
     HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_SAVE}, "the notes panel");
     CheckNothingCut(panel, "the notes panel");
@@ -128,12 +131,21 @@ Sizes ShowAt(const std::string& programFolder, int dpi) {
     s.notes = WindowSize(panel);
     ExitBar(p, bar);
   }
-  Program jot(f, "tools\\jotline\\jotline.exe", "-C tools\\jotline\\orvane.jotline.conf");
-  HWND settings = jot.WaitDialog({IDC_SETUP_OUTPUT, IDC_SETUP_HOTKEY_WINDOW}, "Jotline's settings dialog");
-  Settle(settings);
-  CheckNothingCut(settings, "Jotline's settings dialog");
-  Screenshot("jotline-settings" + suffix, settings);
-  s.jotSettings = WindowSize(settings);
+  {
+    Program jot(f, "tools\\jotline\\jotline.exe", "-C tools\\jotline\\orvane.jotline.conf");
+    HWND settings = jot.WaitDialog({IDC_SETUP_OUTPUT, IDC_SETUP_HOTKEY_WINDOW}, "Jotline's settings dialog");
+    Settle(settings);
+    CheckNothingCut(settings, "Jotline's settings dialog");
+    Screenshot("jotline-settings" + suffix, settings);
+    s.jotSettings = WindowSize(settings);
+  }
+  Program jot(f, "tools\\jotline\\jotline.exe", "-S -C tools\\jotline\\orvane.jotline.conf");
+  HWND input = jot.WaitDialog({IDC_INPUT_TEXT, IDC_INPUT_SIZE}, "Jotline's input window");
+  Settle(input);
+  CheckDrawnFor(dpi, GetDlgItem(input, IDC_INPUT_QUIT), 15, "Jotline's quit button");
+  CheckNothingCut(input, "Jotline's input window");
+  Screenshot("jotline-input" + suffix, input);
+  s.jotInput = WindowSize(input);
   return s;
 }
 
@@ -153,4 +165,5 @@ E2E_CASE(dpi_144_shows_the_same_layout_half_again_as_large_and_nothing_cut) {
   CheckHalfAgain(at96.bar, at144.bar, "the bar");
   CheckHalfAgain(at96.notes, at144.notes, "the notes panel");
   CheckHalfAgain(at96.jotSettings, at144.jotSettings, "Jotline's settings dialog");
+  CheckHalfAgain(at96.jotInput, at144.jotInput, "Jotline's input window");
 }
