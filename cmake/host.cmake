@@ -6,8 +6,11 @@ if(ORVANE_SANITIZE)
 endif()
 
 include(cmake/sources.cmake)
-add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_posix.cpp)
+add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_posix.cpp
+            common/text/utf8_posix.cpp)
 target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
+find_package(ZLIB REQUIRED)
+target_link_libraries(orvane_common PUBLIC ZLIB::ZLIB)
 add_library(jotline_core STATIC ${JOTLINE_CORE_SOURCES})
 target_link_libraries(jotline_core PUBLIC orvane_common)
 add_library(orvane_core STATIC ${ORVANE_CORE_SOURCES})

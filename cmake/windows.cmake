@@ -7,8 +7,11 @@ add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-static -municode -Wl,--gc-sections $<$<CONFIG:Release>:-s>)
 
 include(cmake/sources.cmake)
-add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_win.cpp common/text/wide_win.cpp)
+add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_win.cpp common/text/wide_win.cpp
+            common/text/utf8_win.cpp)
 target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
+# zlib for the backup archives: the static library of libz-mingw-w64-dev.
+target_link_libraries(orvane_common PUBLIC z)
 
 add_library(winui STATIC winui/controls_win.cpp winui/dialog_host.cpp winui/property_sheet_host.cpp
             winui/services_win.cpp winui/win32_window.cpp)
