@@ -46,7 +46,8 @@ bool WinShell::OpenIn(const std::string& verb, const std::string& file, const st
 std::string WinShell::DocumentsFolder() {
   static auto* const folderPath = Lazy<decltype(SHGetFolderPathW)>(L"shell32.dll", "SHGetFolderPathW");
   wchar_t folder[MAX_PATH] = L"";
-  if (!folderPath || folderPath(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK) return "";
+  if (!folderPath || folderPath(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
+    return "";
   return gbk::FromWide(std::wstring(folder));
 }
 
@@ -122,7 +123,8 @@ bool WinPrompts::SaveAs(svc::NativeWindow owner, const std::string& filter, std:
 
 bool WinPrompts::SaveAsIn(svc::NativeWindow owner, const std::string& filter, const std::string& folder,
                           const std::string& name, std::string& path) {
-  return RunSaveDialog(owner, filter, folder, name, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, path);
+  return RunSaveDialog(owner, filter, folder, name, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR,
+                       path);
 }
 
 bool WinPrompts::ChooseColour(svc::NativeWindow owner, svc::Colour& colour) {

@@ -1,5 +1,7 @@
 #include "archive/entry_names.h"
 
+#include <cstring>
+
 #include "text/gbk.h"
 #include "text/utf8.h"
 
@@ -12,13 +14,8 @@ bool IsSafePart(const std::string& part) {
   if (part.empty() || part == "." || part == "..") return false;
   for (const char c : part) {
     const unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) return false;
-    switch (c) {
-      case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
-        return false;
-      default:
-        break;
-    }
+    // Separators and characters Windows refuses in names (a zero byte is below 0x20).
+    if (u < 0x20 || u == 0x7F || std::strchr("\\:*?\"<>|", c)) return false;
   }
   // Windows drops a trailing dot or blank, so such a name would meet another one.
   return part.back() != '.' && part.back() != ' ';

@@ -46,7 +46,8 @@ bool ZipReader::Open(const std::string& path) {
   file_ = files::OpenForRead(path);
   if (!file_ || !SizeOf(file_.get(), fileSize_) || fileSize_ < zip::kEndRecordSize) return false;
   // The end record lies in the last 22 bytes and the longest comment after it.
-  const std::uint64_t tailSize = std::min<std::uint64_t>(fileSize_, zip::kEndRecordSize + zip::kMaxCommentSize);
+  const std::uint64_t tailSize =
+      std::min<std::uint64_t>(fileSize_, zip::kEndRecordSize + zip::kMaxCommentSize);
   std::string tail;
   if (!ReadAt(fileSize_ - tailSize, static_cast<size_t>(tailSize), tail)) return false;
   size_t at = tail.size() - zip::kEndRecordSize + 1;
@@ -78,7 +79,8 @@ bool ZipReader::Open(const std::string& path) {
     e.crc = zip::Get32(h + 16);
     e.packedSize = zip::Get32(h + 20);
     e.size = zip::Get32(h + 24);
-    const size_t nameSize = zip::Get16(h + 28), extraSize = zip::Get16(h + 30), commentSize = zip::Get16(h + 32);
+    const size_t nameSize = zip::Get16(h + 28), extraSize = zip::Get16(h + 30),
+                 commentSize = zip::Get16(h + 32);
     e.offset = zip::Get32(h + 42);
     pos += zip::kCentralHeaderSize;
     if (pos + nameSize + extraSize + commentSize > central.size()) return false;
@@ -108,7 +110,8 @@ bool ZipReader::Extract(const ZipEntry& entry, const std::function<bool(const ch
   std::uint64_t produced = 0;
   const auto hand = [&](const char* data, size_t size) {
     produced += size;
-    crc = static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
+    crc =
+        static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
     return produced <= entry.size && (size == 0 || sink(data, size));
   };
   std::string packed(kPiece, '\0');

@@ -112,7 +112,14 @@ bool ZipWriter::AddFile(const std::string& name, const std::string& source,
                         const std::function<void(std::uint64_t)>& onRead) {
   const files::File in = files::OpenForRead(source);
   if (!in) return ok_ = false;
-  Written e{name, zip::kFlagUtf8Name | zip::kFlagDataDescriptor, zip::kMethodDeflated, 0, 0, 0, 0, zip::kFileAttributes};
+  Written e{name,
+            zip::kFlagUtf8Name | zip::kFlagDataDescriptor,
+            zip::kMethodDeflated,
+            0,
+            0,
+            0,
+            0,
+            zip::kFileAttributes};
   const auto read = [&](std::string& piece) {
     piece.resize(kPiece);
     piece.resize(std::fread(&piece[0], 1, kPiece, in.get()));
@@ -122,7 +129,14 @@ bool ZipWriter::AddFile(const std::string& name, const std::string& source,
 }
 
 bool ZipWriter::AddBytes(const std::string& name, const std::string& data) {
-  Written e{name, zip::kFlagUtf8Name | zip::kFlagDataDescriptor, zip::kMethodDeflated, 0, 0, 0, 0, zip::kFileAttributes};
+  Written e{name,
+            zip::kFlagUtf8Name | zip::kFlagDataDescriptor,
+            zip::kMethodDeflated,
+            0,
+            0,
+            0,
+            0,
+            zip::kFileAttributes};
   bool given = false;
   const auto read = [&](std::string& piece) {
     piece = given ? std::string() : data;

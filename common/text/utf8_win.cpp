@@ -10,8 +10,8 @@ constexpr UINT kGbk = 936;
 bool ToWideStrict(UINT codePage, const std::string& in, std::wstring& out) {
   out.clear();
   if (in.empty()) return true;
-  const int n = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, in.data(), static_cast<int>(in.size()),
-                                    nullptr, 0);
+  const int n =
+      MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, in.data(), static_cast<int>(in.size()), nullptr, 0);
   if (n <= 0) return false;
   out.resize(static_cast<size_t>(n));
   return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, in.data(), static_cast<int>(in.size()), &out[0],

@@ -73,7 +73,12 @@ void BackupCommands::BackUp(svc::NativeWindow owner) {
   const svc::LocalTime now = services_.clock.Now();
   const std::string name = texts::kBackupNamePrefix + Stamp(now, false) + ".zip";
   std::string path;
-  if (!services_.prompts.SaveAsIn(owner, texts::kBackupFilter, DocumentsFolder(), name, path)) return;
+  const std::string programFolder = files::CurrentDirectory();
+  const bool chosen = services_.prompts.SaveAsIn(owner, texts::kBackupFilter, DocumentsFolder(), name, path);
+  // The file dialogs may leave the current directory where the file was chosen; every place of
+  // the data is named from the program folder.
+  files::ChangeDirectory(programFolder);
+  if (!chosen) return;
   backup::Manifest manifest;
   const bool written = RunWithProgress(texts::kBackingUp, [&](backup::Progress& progress) {
     manifest = backup::Survey(backup::PlacesOfProgramFolder(), now);
@@ -90,7 +95,10 @@ void BackupCommands::BackUp(svc::NativeWindow owner) {
 
 bool BackupCommands::Restore(svc::NativeWindow owner, const std::function<bool()>& closePanels) {
   std::string path;
-  if (!services_.prompts.OpenFile(owner, texts::kBackupFilter, ".zip", path)) return false;
+  const std::string programFolder = files::CurrentDirectory();
+  const bool chosen = services_.prompts.OpenFile(owner, texts::kBackupFilter, ".zip", path);
+  files::ChangeDirectory(programFolder);
+  if (!chosen) return false;
   backup::CheckedArchive checked;
   backup::Refusal refusal = backup::Refusal::kNone;
   RunWithProgress(texts::kChecking, [&](backup::Progress& progress) {
@@ -131,7 +139,8 @@ bool BackupCommands::Restore(svc::NativeWindow owner, const std::function<bool()
   bool undoWritten = false;
   RunWithProgress(texts::kRestoring, [&](backup::Progress& progress) {
     // The data in use is backed up first, so that this restore can be undone by another.
-    undoWritten = backup::WriteBackup(undoPath, backup::Survey(backup::PlacesOfProgramFolder(), now), now, progress);
+    undoWritten =
+        backup::WriteBackup(undoPath, backup::Survey(backup::PlacesOfProgramFolder(), now), now, progress);
     refusal = undoWritten ? backup::RestoreArchive(checked, progress) : backup::Refusal::kNone;
     return undoWritten && refusal == backup::Refusal::kNone;
   });
@@ -140,7 +149,8 @@ bool BackupCommands::Restore(svc::NativeWindow owner, const std::function<bool()
     return false;
   }
   if (refusal != backup::Refusal::kNone) {
-    Message(owner, refusal == backup::Refusal::kSwapFailed ? texts::kRestoreSwapFailed : texts::kRestoreWriteFailed,
+    Message(owner,
+            refusal == backup::Refusal::kSwapFailed ? texts::kRestoreSwapFailed : texts::kRestoreWriteFailed,
             texts::kRestoreCaption, svc::kMbIconError);
     return false;
   }

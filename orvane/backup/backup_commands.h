@@ -10,7 +10,8 @@
 
 class BackupCommands {
  public:
-  BackupCommands(const svc::Services& services, ui::ModalRunner& modal) : services_(services), modal_(modal) {}
+  BackupCommands(const svc::Services& services, ui::ModalRunner& modal)
+      : services_(services), modal_(modal) {}
 
   // Asks where (the Documents folder, "Orvane备份-YYYYMMDD-HHMM.zip"), writes the archive and
   // says what it holds.

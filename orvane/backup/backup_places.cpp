@@ -24,7 +24,8 @@ std::vector<std::string> PartsOf(const std::string& path) {
 std::string WithoutTrailingBackslash(const std::string& path) {
   size_t last = std::string::npos;
   for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i)) last = i;
-  const bool ends = last != std::string::npos && last > 0 && path[last] == '\\' && gbk::CharLength(path, last) == 1;
+  const bool ends =
+      last != std::string::npos && last > 0 && path[last] == '\\' && gbk::CharLength(path, last) == 1;
   return ends ? path.substr(0, last) : path;
 }
 

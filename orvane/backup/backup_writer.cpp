@@ -81,7 +81,8 @@ Manifest Survey(const std::vector<Place>& places, const svc::LocalTime& now) {
     for (const Item& item : items) {
       if (item.folder) continue;
       const std::string name = LastPartOf(item.source);
-      if (p.library && library::ClassifyLibraryEntry(name, files::kAttributeArchive) == library::EntryKind::kCard)
+      if (p.library &&
+          library::ClassifyLibraryEntry(name, files::kAttributeArchive) == library::EntryKind::kCard)
         ++m.contents.cards;
       else if (p.path == "note" && StartsEnds(name, "n.", ".xml"))
         ++m.contents.notes;
@@ -102,7 +103,8 @@ bool WriteBackup(const std::string& archivePath, const Manifest& manifest, const
   bool ok = zip.AddBytes(kManifestName, FormatManifest(manifest));
   for (const Item& item : items) {
     std::string name;
-    ok = ok && ArchiveName(item, name) && (item.folder ? zip.AddFolder(name) : zip.AddFile(name, item.source));
+    ok =
+        ok && ArchiveName(item, name) && (item.folder ? zip.AddFolder(name) : zip.AddFile(name, item.source));
     if (!ok) break;
     progress.Add(1);
   }

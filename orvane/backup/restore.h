@@ -14,9 +14,9 @@ namespace backup {
 
 enum class Refusal {
   kNone,
-  kDamaged,     // not a zip archive, or an entry that does not read whole with its CRC
-  kNotOurs,     // no manifest of ours, or entries outside its places
-  kUnsafeName,  // a name that would leave its folder, or in an unknown encoding
+  kDamaged,      // not a zip archive, or an entry that does not read whole with its CRC
+  kNotOurs,      // no manifest of ours, or entries outside its places
+  kUnsafeName,   // a name that would leave its folder, or in an unknown encoding
   kWriteFailed,  // unpacking failed (a full disk): nothing was swapped
   kSwapFailed,   // a rename was refused: the renames made were undone
 };

@@ -34,7 +34,8 @@ std::string Noise(size_t size) {
 
 std::string Extracted(archive::ZipReader& reader, const archive::ZipEntry& e) {
   std::string out;
-  EXPECT_TRUE(reader.Extract(e, [&out](const char* d, size_t n) { return out.append(d, n), true; })) << e.name;
+  EXPECT_TRUE(reader.Extract(e, [&out](const char* d, size_t n) { return out.append(d, n), true; }))
+      << e.name;
   return out;
 }
 
@@ -43,7 +44,8 @@ struct Archive : ::testing::Test {
   void TearDown() override { files::faults::FailStep(0); }
 
   // Writes the files of `contents` (GBK names, '\\' between folders) into test.zip.
-  bool Write(const std::vector<std::pair<std::string, std::string>>& contents, const std::string& path = "test.zip") {
+  bool Write(const std::vector<std::pair<std::string, std::string>>& contents,
+             const std::string& path = "test.zip") {
     files::StreamedSave save(path);
     archive::ZipWriter zip(save, archive::DosTime(13, 5, 0), archive::DosDate(2026, 12, 15));
     bool ok = zip.AddFolder(Utf8("资料/"));

@@ -92,8 +92,11 @@ TEST_F(BackupBar, NothingChangesWhenTheRestoreIsRefusedOrCannotBeUndone) {
   const std::vector<Case> cases = {
       {"answered no", "docs\\b.zip", {svc::kIdNo}, [] {}, "用这个备份"},
       {"a damaged archive", "docs\\bad.zip", {}, [] {}, "这个备份文件已经损坏"},
-      {"no place for the backup of the data in use", "docs\\b.zip", {svc::kIdYes},
-       [this] { f.s.shell.documents = f.dir.Path() + "/no such folder"; }, "现有的数据没能先备份到"},
+      {"no place for the backup of the data in use",
+       "docs\\b.zip",
+       {svc::kIdYes},
+       [this] { f.s.shell.documents = f.dir.Path() + "/no such folder"; },
+       "现有的数据没能先备份到"},
   };
   for (const Case& c : cases) {
     c.before();

@@ -65,8 +65,9 @@ struct BackupTest : ::testing::Test {
   void SetUp() override {
     const std::string outsidePath = outside.string();
     dir.Write("程序/set/sets.conf", "[SYS]\r\nhotkey=0\r\n");
-    dir.Write("程序/set/datumlib.lst", "count=2\r\nuse=0\r\nname0=默认\r\npath0=datumlib\\默认资料库\r\nname1=外面\r\npath1=" +
-                                           outsidePath + "\r\n");
+    dir.Write("程序/set/datumlib.lst",
+              "count=2\r\nuse=0\r\nname0=默认\r\npath0=datumlib\\默认资料库\r\nname1=外面\r\npath1=" +
+                  outsidePath + "\r\n");
     dir.Write("程序/set/run.ing.m", "runing");
     dir.Write("程序/note/n.1.xml", "<note>第一条</note>");
     dir.Write("程序/note/n.2.xml", "<note>第二条</note>");
@@ -89,7 +90,8 @@ struct BackupTest : ::testing::Test {
   }
   bool Backup(const std::string& archive) {
     backup::Progress progress;
-    return backup::WriteBackup(archive, backup::Survey(backup::PlacesOfProgramFolder(), kNow), kNow, progress);
+    return backup::WriteBackup(archive, backup::Survey(backup::PlacesOfProgramFolder(), kNow), kNow,
+                               progress);
   }
   backup::Refusal Restore(const std::string& archive) {
     backup::Progress progress;
@@ -122,9 +124,10 @@ TEST_F(BackupTest, ARestoreGivesBackEveryByteAndZipToolsReadTheArchive) {
   std::string listing;
   ASSERT_EQ(Shell("LC_ALL=C.UTF-8 unzip -l 备份.zip", &listing), 0) << listing;
   fs::current_path(program);
-  for (const char* name : {"orvane.backup.lst", "set/datumlib.lst", "note/n.2.xml", "communication/com.1.xml",
-                           "datumlib/默认资料库/中文类/子类/卡片.datum.1.xml", "datumlib/默认资料库/空的类/",
-                           "tools/jotline/orvane.jotline.conf", "jotline.txt", "外部/1/外面的库/类/外.datum.1.xml"})
+  for (const char* name :
+       {"orvane.backup.lst", "set/datumlib.lst", "note/n.2.xml", "communication/com.1.xml",
+        "datumlib/默认资料库/中文类/子类/卡片.datum.1.xml", "datumlib/默认资料库/空的类/",
+        "tools/jotline/orvane.jotline.conf", "jotline.txt", "外部/1/外面的库/类/外.datum.1.xml"})
     EXPECT_NE(listing.find(" " + Utf8(name) + "\n"), std::string::npos) << name << "\n" << listing;
 
   ChangeTheData();
@@ -161,7 +164,9 @@ TEST_F(BackupTest, BadArchivesAreRefusedWithTheDataUnchanged) {
     std::function<void()> make;  // writes ../bad.zip
     backup::Refusal expected;
   };
-  const auto bytes = [](const std::string& b) { return [b] { std::ofstream("../bad.zip", std::ios::binary) << b; }; };
+  const auto bytes = [](const std::string& b) {
+    return [b] { std::ofstream("../bad.zip", std::ios::binary) << b; };
+  };
   const auto crafted = [](std::vector<std::pair<std::string, std::string>> entries) {
     return [entries] { ASSERT_TRUE(Craft("..\\bad.zip", entries)); };
   };
@@ -169,21 +174,26 @@ TEST_F(BackupTest, BadArchivesAreRefusedWithTheDataUnchanged) {
       {"damaged data", bytes(flipped), backup::Refusal::kDamaged},
       {"cut short", bytes(good.substr(0, good.size() - 30)), backup::Refusal::kDamaged},
       {"not an archive", bytes("just text"), backup::Refusal::kDamaged},
-      {"an archive without our manifest", crafted({{"note/", ""}, {"note/n.1.xml", "x"}}), backup::Refusal::kNotOurs},
+      {"an archive without our manifest", crafted({{"note/", ""}, {"note/n.1.xml", "x"}}),
+       backup::Refusal::kNotOurs},
       {"an entry outside the manifest's places",
-       crafted({{"orvane.backup.lst", manifest}, {"note/", ""}, {"set/sets.conf", "x"}}), backup::Refusal::kNotOurs},
+       crafted({{"orvane.backup.lst", manifest}, {"note/", ""}, {"set/sets.conf", "x"}}),
+       backup::Refusal::kNotOurs},
       {"a place without its entry", crafted({{"orvane.backup.lst", manifest}}), backup::Refusal::kNotOurs},
       {"a manifest sending an inside place elsewhere",
-       crafted({{"orvane.backup.lst", "format=Orvane backup 1\r\ncount=1\r\npath0=../x\r\nstored0=note\r\nkind0=folder\r\n"},
+       crafted({{"orvane.backup.lst",
+                 "format=Orvane backup 1\r\ncount=1\r\npath0=../x\r\nstored0=note\r\nkind0=folder\r\n"},
                 {"note/", ""}}),
        backup::Refusal::kNotOurs},
-      {"zip slip through ..", crafted({{"orvane.backup.lst", manifest}, {"note/", ""}, {"note/../../evil.txt", "x"}}),
+      {"zip slip through ..",
+       crafted({{"orvane.backup.lst", manifest}, {"note/", ""}, {"note/../../evil.txt", "x"}}),
        backup::Refusal::kUnsafeName},
       {"an absolute path", crafted({{"orvane.backup.lst", manifest}, {"note/", ""}, {"/tmp/evil.txt", "x"}}),
        backup::Refusal::kUnsafeName},
       {"a drive letter", crafted({{"orvane.backup.lst", manifest}, {"note/", ""}, {"C:/evil.txt", "x"}}),
        backup::Refusal::kUnsafeName},
-      {"a backslash", crafted({{"orvane.backup.lst", manifest}, {"note/", ""}, {"note\\..\\..\\evil.txt", "x"}}),
+      {"a backslash",
+       crafted({{"orvane.backup.lst", manifest}, {"note/", ""}, {"note\\..\\..\\evil.txt", "x"}}),
        backup::Refusal::kUnsafeName},
       {"a name in another encoding", bytes(gbkName), backup::Refusal::kUnsafeName},
   };
