@@ -1,5 +1,8 @@
 # Portable sources, shared by the host and the Windows build.
 set(ORVANE_COMMON_SOURCES
+  common/archive/entry_names.cpp
+  common/archive/zip_reader.cpp
+  common/archive/zip_writer.cpp
   common/args/args.cpp
   common/config/config_file.cpp
   common/config/line_reader.cpp

@@ -14,8 +14,11 @@ configure_file(cmake/version.h.in ${CMAKE_BINARY_DIR}/orvane_version.h @ONLY)
 set(ORVANE_VERSION_INPUTS ${CMAKE_SOURCE_DIR}/resources/common/version_info.rc ${CMAKE_BINARY_DIR}/orvane_version.h)
 
 include(cmake/sources.cmake)
-add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_win.cpp common/text/wide_win.cpp)
+add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_win.cpp common/text/wide_win.cpp
+            common/text/utf8_win.cpp)
 target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
+# zlib for the backup archives: the static library of libz-mingw-w64-dev.
+target_link_libraries(orvane_common PUBLIC z)
 
 add_library(winui STATIC winui/controls_win.cpp winui/dialog_host.cpp winui/property_sheet_host.cpp
             winui/services_win.cpp winui/win32_window.cpp

@@ -1,8 +1,11 @@
 #include "orvane/shell/shell_bar.h"
 
+#include <array>
+
 #include "config/config_file.h"
 #include "hotkey/hotkey.h"
 #include "orvane/about/about_dlg.h"
+#include "orvane/backup/backup_commands.h"
 #include "orvane/orvane_texts.h"
 #include "orvane/sets_keys.h"
 #include "orvane/settings/set_sheet.h"
@@ -20,6 +23,14 @@ constexpr unsigned kPressMilliseconds = 100;
 constexpr int kClicked = 0;
 
 bool IsBarButton(int id) { return id >= IDC_BAR_MENU && id <= IDC_BAR_NOTICE; }
+
+// The panels in the order they close at exit.
+std::array<PanelKind, kPanelCount> ExitOrder() {
+  std::array<PanelKind, kPanelCount> byPlace{};
+  for (int k = 0; k < kPanelCount; ++k)
+    byPlace[PanelRowOf(static_cast<PanelKind>(k)).exitPlace] = static_cast<PanelKind>(k);
+  return byPlace;
+}
 
 }  // namespace
 
@@ -155,6 +166,12 @@ void CShellBar::OnCommand(int id, int code) {
     case ID_CMD_EXIT:
       ExitSequence();
       break;
+    case ID_CMD_BACKUP:
+      BackupCommands(services_, modal_).BackUp(Wnd().Native());
+      break;
+    case ID_CMD_RESTORE:
+      Restore();
+      break;
     default:
       ui::Dialog::OnCommand(id, code);
       break;
@@ -182,14 +199,35 @@ bool CShellBar::OnQueryEndSession(bool mayEnd) {
   return mayEnd;
 }
 
+bool CShellBar::ClosePanels() {
+  for (const auto& p : panels_)
+    if (p && p->InMessageBox()) return false;
+  for (PanelKind k : ExitOrder()) {
+    if (!panels_[k]) continue;
+    panels_[k]->CloseForExit();
+    modeless_.Destroy(*panels_[k]);
+    panels_[k].reset();
+  }
+  m_pCurrentPanel = nullptr;
+  return true;
+}
+
+// The panels go before the data is replaced, so that none writes what it held over the restored
+// files. After a restore the program starts again; after a failed one the panels come back.
+void CShellBar::Restore() {
+  if (BackupCommands(services_, modal_).Restore(Wnd().Native(), [this] { return ClosePanels(); })) {
+    startAgain_ = true;
+    ExitSequence();
+  } else {
+    CreatePanels();
+  }
+}
+
 void CShellBar::ExitSequence() {
   if (exited_) return;  // the exit command may come again while a box of the first one is open
   exited_ = true;
   services_.hotKeys.Unregister(Wnd().Native(), HOTKEY_ID_BAR);
-  PanelKind byPlace[kPanelCount];
-  for (int k = 0; k < kPanelCount; ++k)
-    byPlace[PanelRowOf(static_cast<PanelKind>(k)).exitPlace] = static_cast<PanelKind>(k);
-  for (PanelKind k : byPlace) {
+  for (PanelKind k : ExitOrder()) {
     if (!panels_[k]) continue;
     panels_[k]->CloseForExit();
     // A panel whose handler waits in a message box goes with the bar, once the box has returned.
