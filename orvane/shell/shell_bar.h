@@ -37,6 +37,9 @@ class CShellBar : public ui::Dialog {
   // Steps out of the way and starts Jotline with the configuration it keeps for the program.
   void StartJotline();
   CPanel* Panel(PanelKind kind) const { return panels_[kind].get(); }
+  // Makes the panel of `kind` the current one and shows it below the bar as it is: the search
+  // window opens a record in it.
+  void ShowPanel(PanelKind kind);
   // Makes the windows that a panel opens in its own place (the datum editor's tree browser).
   ui::ModelessMaker& Modeless() const { return modeless_; }
 
