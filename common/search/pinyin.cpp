@@ -1,7 +1,6 @@
 #include "search/pinyin.h"
 
 #include <cstring>
-#include <string>
 
 namespace search {
 namespace {

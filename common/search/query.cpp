@@ -43,7 +43,8 @@ bool Query::FindIn(std::string_view folded, Match& match) const {
   if (Empty()) return false;
   Match plain, pinyin;
   const bool byPlain = FindPlain(folded, plain);
-  // The pinyin match can only be the earlier one when it starts before the plain one.
+  // The pinyin match can only be the earlier one when it starts before the plain one, and then it
+  // ends before it too: it spans Chinese characters, the plain match of letters starts at a letter.
   const bool byPinyin =
       !pinyin_.empty() && FindPinyin(byPlain ? folded.substr(0, plain.at) : folded, pinyin);
   if (!byPlain && !byPinyin) return false;
