@@ -31,6 +31,12 @@ set(ORVANE_COMMON_SOURCES
   common/records/view_tree_file.cpp
   common/records/xml.cpp
   common/text/scan.cpp
+  common/search/fold.cpp
+  common/search/pinyin.cpp
+  common/search/query.cpp
+  common/search/record_files.cpp
+  common/search/record_store.cpp
+  common/search/searcher.cpp
 )
 set(JOTLINE_CORE_SOURCES
   jotline/input.cpp

@@ -123,6 +123,14 @@ void CShellBar::PressPanelButton(const PanelRow& row) {
   Wnd().SetItemBitmap(row.barButton, row.restBitmap);
 }
 
+void CShellBar::ShowPanel(PanelKind kind) {
+  CPanel* target = panels_[kind].get();
+  if (!target) return;
+  if (m_pCurrentPanel && m_pCurrentPanel != target) m_pCurrentPanel->Wnd().Show(false);
+  m_pCurrentPanel = target;
+  target->ShowBelowBar(true);
+}
+
 void CShellBar::ShowMenu() {
   ui::Window& w = Wnd();
   w.SetItemBitmap(IDC_BAR_MENU, IDB_BAR_MENU_DOWN);
@@ -171,6 +179,13 @@ void CShellBar::OnCommand(int id, int code) {
       break;
     case ID_CMD_RESTORE:
       Restore();
+      break;
+    case ID_CMD_SEARCH_DATUM:
+    case ID_CMD_SEARCH_TEXT:
+    case ID_CMD_SEARCH_PEOPLE:
+      // The search window chooses what to look through by the command.
+      ShowPanel(kSearch);
+      if (panels_[kSearch]) panels_[kSearch]->OnCommand(id, 0);
       break;
     default:
       ui::Dialog::OnCommand(id, code);

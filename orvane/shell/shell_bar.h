@@ -39,6 +39,9 @@ class CShellBar : public ui::Dialog {
   CPanel* Panel(PanelKind kind) const { return panels_[kind].get(); }
   // The bar ended after a restore: the program starts again to show the restored data.
   bool StartAgainAfterEnd() const { return startAgain_; }
+  // Makes the panel of `kind` the current one and shows it below the bar as it is: the search
+  // window opens a record in it.
+  void ShowPanel(PanelKind kind);
   // Makes the windows that a panel opens in its own place (the datum editor's tree browser).
   ui::ModelessMaker& Modeless() const { return modeless_; }
 
