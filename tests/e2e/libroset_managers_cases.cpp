@@ -56,11 +56,13 @@ class RemoteList {
   wchar_t text_[1024] = L"";
 };
 
-// The main window once its start-up is over (the popup hidden).
-HWND StartedWindow(const Program& p) {
+// The main window once its start-up has shown library `path` and hidden the popup. Dialogs are
+// found by numbers the main window does not hold.
+HWND StartedWindow(const Program& p, const std::string& path) {
   HWND w = p.WaitDialog({IDC_LIB_TREE, IDC_LIB_CONTENT}, "Libroset main window");
   HWND popup = p.WaitAnyWindow([](HWND h) { return GetDlgItem(h, IDC_SHOW_MSG_TEXT) != nullptr; }, "popup");
-  Check(WaitUntil([&] { return IsWindowVisible(popup) == FALSE; }, 10000), "popup hidden after the start");
+  Check(WaitUntil([&] { return ItemText(w, IDC_LIB_PATH) == path && !IsWindowVisible(popup); }, 10000),
+        "the start shows library " + path + ": " + ItemText(w, IDC_LIB_PATH));
   Settle(w);
   return w;
 }
@@ -94,12 +96,13 @@ E2E_CASE(libroset_managers_make_a_default_library_a_class_a_card_and_its_bookmar
   Folder f(programFolder);
   {
     Program p(f, kExe, "");
-    HWND w = StartedWindow(p);
+    HWND w = StartedWindow(p, "datumlib\\default");
     // The library manager: 新建 asks for name and folder, makes the folder and copies the template.
     ClickButton(w, IDC_LIB_MANAGE_LIBRARIES);
     HWND libraries = p.WaitDialog({IDC_MANG_LIST, IDC_LIBS_DEFAULT}, "library manager");
     ClickButton(libraries, IDC_MANG_ADD);
-    HWND info = p.WaitDialog({IDC_LIB_INFO_NAME, IDC_LIB_INFO_PATH}, "library name and folder");
+    HWND info = p.WaitDialog({IDC_LIB_INFO_NAME, IDC_LIB_INFO_BROWSE}, "library name and folder");
+    Settle(info);
     Screenshot("libroset-library-info", info);
     SetItemText(info, IDC_LIB_INFO_NAME, "新库");
     SetItemText(info, IDC_LIB_INFO_PATH, "datumlib\\new");  // no backslash: one is added
@@ -132,13 +135,12 @@ E2E_CASE(libroset_managers_make_a_default_library_a_class_a_card_and_its_bookmar
 
   // Started again, Libroset shows the new default library.
   Program p(f, kExe, "");
-  HWND w = StartedWindow(p);
-  CheckEqual(ItemText(w, IDC_LIB_PATH), "datumlib\\new", "the library shown at start");
+  HWND w = StartedWindow(p, "datumlib\\new");
   CheckEqual(std::to_string(TreeCount(w)), "0", "tree items of the new library");
 
   // The class manager: 添加 makes the class folder, 确定 writes the class list.
   ClickButton(w, IDC_LIB_MANAGE_CLASSES);
-  HWND classes = p.WaitDialog({IDC_NAMES_NEW, IDC_MANG_LIST}, "class manager");
+  HWND classes = p.WaitDialog({IDC_NAMES_NEW, IDC_MANG_ADD}, "class manager");
   SetItemText(classes, IDC_NAMES_NEW, "类甲");
   ClickButton(classes, IDC_MANG_ADD);
   Settle(classes);
