@@ -246,6 +246,11 @@ void CLibrarianDlg::OnTreeDoubleClick() {
   if (!scan_[cursor_].IsFolder()) OpenCard(scan_[cursor_].path);
 }
 
+void CLibrarianDlg::OnTreeUnfolding(lib::TreeItem item) {
+  const size_t found = scan_.Find(item);
+  if (found != scan_.EndIndex()) scan_.Unfold(found, port_);
+}
+
 // ---- The card ----
 
 bool CLibrarianDlg::CursorOnCard() const {
@@ -253,6 +258,7 @@ bool CLibrarianDlg::CursorOnCard() const {
 }
 
 void CLibrarianDlg::SelectCursor() {
+  scan_.Reveal(cursor_, port_);  // its folder unfolds first: the item to select is made there
   if (scan_[cursor_].item) port_.SelectTreeItem(scan_[cursor_].item);
 }
 

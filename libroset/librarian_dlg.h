@@ -50,6 +50,8 @@ class CLibrarianDlg : public ui::Dialog {
   void OnCancel() override { Close(); }
   // A double click in the tree.
   void OnTreeDoubleClick();
+  // Tree item `item` is about to unfold.
+  void OnTreeUnfolding(lib::TreeItem item);
 
   // For the views and tests.
   CShowMsgDlg& Popup() { return popup_; }

@@ -13,23 +13,34 @@
 
 HWND WinLibrarianPort::Tree() const { return GetDlgItem(window_, IDC_LIB_TREE); }
 
-void WinLibrarianPort::ClearTree() { TreeView_DeleteAllItems(Tree()); }
-
 void WinLibrarianPort::HoldTreeRedraw(bool hold) {
   SendMessageW(Tree(), WM_SETREDRAW, hold ? FALSE : TRUE, 0);
   if (!hold) InvalidateRect(Tree(), nullptr, TRUE);
 }
 
-lib::TreeItem WinLibrarianPort::InsertTreeItem(lib::TreeItem parent, const std::string& text) {
+lib::TreeItem WinLibrarianPort::InsertTreeItem(lib::TreeItem parent, lib::TreeItem after, const std::string& text,
+                                               bool folds) {
   std::wstring wide = gbk::ToWide(text);
   TVINSERTSTRUCTW insert{};
   insert.hParent = parent ? static_cast<HTREEITEM>(parent) : TVI_ROOT;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT;
+  insert.hInsertAfter = after ? static_cast<HTREEITEM>(after) : TVI_FIRST;
+  // The number of children is told, not counted: a folder's items come when it first unfolds.
+  insert.item.mask = TVIF_TEXT | TVIF_CHILDREN;
   insert.item.pszText = wide.data();
+  insert.item.cChildren = folds ? 1 : 0;
   return reinterpret_cast<HTREEITEM>(
       SendMessageW(Tree(), TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
+
+void WinLibrarianPort::SetTreeItemFolds(lib::TreeItem item, bool folds) {
+  TVITEMW change{};
+  change.mask = TVIF_HANDLE | TVIF_CHILDREN;
+  change.hItem = static_cast<HTREEITEM>(item);
+  change.cChildren = folds ? 1 : 0;
+  SendMessageW(Tree(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&change));
+}
+
+void WinLibrarianPort::DeleteTreeItem(lib::TreeItem item) { TreeView_DeleteItem(Tree(), static_cast<HTREEITEM>(item)); }
 
 void WinLibrarianPort::SelectTreeItem(lib::TreeItem item) {
   TreeView_SelectItem(Tree(), static_cast<HTREEITEM>(item));
@@ -84,8 +95,13 @@ bool CLibrarianView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, I
   switch (message) {
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-      if (header->idFrom == IDC_LIB_TREE && header->code == NM_DBLCLK) dlg_.OnTreeDoubleClick();
-      return false;
+      if (header->idFrom != IDC_LIB_TREE) return false;
+      if (header->code == NM_DBLCLK) dlg_.OnTreeDoubleClick();
+      if (header->code == TVN_ITEMEXPANDINGW) {
+        const auto* expanding = reinterpret_cast<const NMTREEVIEWW*>(lParam);
+        if (expanding->action & TVE_EXPAND) dlg_.OnTreeUnfolding(expanding->itemNew.hItem);
+      }
+      return false;  // the folder unfolds
     }
     case WM_DRAWITEM:
       if (!CHoverButton::Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return false;
