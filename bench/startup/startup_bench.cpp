@@ -83,6 +83,9 @@ const char* RunOnce(const Target& t, Sample& s) {
   }
   CloseHandle(pi.hProcess);
   CloseHandle(pi.hThread);
+  // The session still takes the ended program's windows down after its process is gone; the next
+  // start must not share the processor with that.
+  Sleep(300);
   return !d.found ? "no window" : !exited ? "did not exit when closed" : nullptr;
 }
 
@@ -117,8 +120,11 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<std::vector<double>> ms(targets.size()), mib(targets.size());
   Sample warm;
   for (const Target& t : targets) RunOnce(t, warm);  // the first start of each loads the disk cache
+  // Each round starts with the next program: a start right after another program's end was seen to
+  // be slower, so no program may always follow the same one.
   for (int r = 0; r < runs; ++r) {
-    for (size_t i = 0; i < targets.size(); ++i) {
+    for (size_t k = 0; k < targets.size(); ++k) {
+      const size_t i = (static_cast<size_t>(r) + k) % targets.size();
       Sample s;
       if (const char* fault = RunOnce(targets[i], s)) {
         std::printf("%s: %s\n", targets[i].label, fault);
