@@ -54,7 +54,6 @@ void CShellBar::OnInitDialog() {
   const ui::Rect r = w.WindowRect();
   w.MoveWindow(ui::Scaled(w, kBarX), ui::Scaled(w, kBarY), r.Width(), r.Height());
   w.SetTopmost();
-  tray_.Create(*this, WM_TRAY_NOTIFY, "Orvane个人电脑管家", IDR_ORVANE_ICON, IDR_TRAY_MENU);
   CConfigFile config;
   config.Open(kSetsPath);
   const long hotKey = config.GetLong(kBarHotKey.section, kBarHotKey.key, 0);
@@ -81,7 +80,12 @@ void CShellBar::CreatePanels() {
 void CShellBar::OnTimer(int id) {
   ui::Window& w = Wnd();
   w.KillTimer(TIMER_ID_BAR_START);
-  if (id == TIMER_ID_BAR_START) CreatePanels();
+  if (id == TIMER_ID_BAR_START) {
+    // The tray icon comes with the panels, once the bar is on the screen: adding it loads the
+    // shell and waits for the notification area, which would hold back the bar's first showing.
+    tray_.Create(*this, WM_TRAY_NOTIFY, "Orvane个人电脑管家", IDR_ORVANE_ICON, IDR_TRAY_MENU);
+    CreatePanels();
+  }
   const ui::Rect r = w.WindowRect();
   w.MoveWindow(ui::Scaled(w, kBarX), ui::Scaled(w, kBarY), r.Width(), r.Height());
   w.SetTopmost();
