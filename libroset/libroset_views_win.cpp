@@ -66,7 +66,7 @@ bool WinLibrarianPort::ChooseSaveName(const std::string& filter, const std::stri
   ofn.lpstrFilter = f.c_str();
   ofn.lpstrFile = file;
   ofn.nMaxFile = sizeof file / sizeof file[0];
-  ofn.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+  ofn.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   static auto* const getSaveFileName = winui::Lazy<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
   if (!getSaveFileName || !getSaveFileName(&ofn)) return false;
   path = gbk::FromWide(std::wstring(file));

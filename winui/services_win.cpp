@@ -118,7 +118,7 @@ bool RunSaveDialog(svc::NativeWindow owner, const std::string& filter, const std
 }  // namespace
 
 bool WinPrompts::SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) {
-  return RunSaveDialog(owner, filter, "", "", 0, path);
+  return RunSaveDialog(owner, filter, "", "", OFN_NOCHANGEDIR, path);
 }
 
 bool WinPrompts::SaveAsIn(svc::NativeWindow owner, const std::string& filter, const std::string& folder,
@@ -154,7 +154,8 @@ bool WinPrompts::OpenFile(svc::NativeWindow owner, const std::string& filter,
   ofn.lpstrFile = file;
   ofn.nMaxFile = sizeof file / sizeof file[0];
   ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
-  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+  // The program's data paths are relative to its folder: the dialog must not move the current one.
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
   static auto* const getOpenFileName = Lazy<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
   if (!getOpenFileName || !getOpenFileName(&ofn)) return false;
   path = gbk::FromWide(std::wstring(file));
