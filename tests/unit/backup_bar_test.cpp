@@ -35,9 +35,10 @@ struct BackupBar : ::testing::Test {
     f.s.prompts.answers.assign(answers);
     f.bar->OnCommand(ID_CMD_RESTORE, 0);
   }
+  // Every panel the bar made at its start is there.
   bool AllPanels() const {
-    for (int k = 0; k < kPanelCount; ++k)
-      if (!f.bar->Panel(static_cast<PanelKind>(k))) return false;
+    for (PanelKind k : f.factory.kinds)
+      if (!f.bar->Panel(k)) return false;
     return true;
   }
 };
