@@ -16,11 +16,14 @@ int CellOf(unsigned char lead, unsigned char trail) {
 }
 
 struct Table {
+  std::vector<std::string_view> syllables;
   std::vector<std::vector<std::string_view>> readings;
   std::vector<std::uint32_t> initials;
+  // The readings' numbers of all cells one after the other; cell n's are from firstNumber[n] on.
+  std::vector<std::uint16_t> numbers;
+  std::vector<std::uint32_t> firstNumber;
 
   Table() {
-    std::vector<std::string_view> syllables;
     const std::string_view all(kSyllables);
     for (size_t from = 0; from < all.size();) {
       size_t to = all.find(' ', from);
@@ -30,18 +33,22 @@ struct Table {
     }
     readings.resize(126 * kTrails);
     initials.resize(readings.size());
+    firstNumber.assign(readings.size() + 1, 0);
     size_t cell = 0;
     for (const char* p = kCells; *p && cell < readings.size(); ++p) {
       if (*p == '.') {
-        ++cell;
+        firstNumber[++cell] = static_cast<std::uint32_t>(numbers.size());
         continue;
       }
       const auto digit = [](char c) { return static_cast<int>(std::strchr(kDigits, c) - kDigits); };
-      const std::string_view syllable = syllables[digit(p[0]) * 64 + digit(p[1])];
+      const int number = digit(p[0]) * 64 + digit(p[1]);
+      const std::string_view syllable = syllables[number];
       readings[cell].push_back(syllable);
+      numbers.push_back(static_cast<std::uint16_t>(number));
       initials[cell] |= 1u << (syllable[0] - 'a');
       ++p;
     }
+    while (cell < readings.size()) firstNumber[++cell] = static_cast<std::uint32_t>(numbers.size());
   }
 };
 
@@ -61,6 +68,16 @@ const std::vector<std::string_view>& ReadingsOf(unsigned char lead, unsigned cha
 std::uint32_t InitialsOf(unsigned char lead, unsigned char trail) {
   const int cell = CellOf(lead, trail);
   return cell < 0 ? 0 : TheTable().initials[cell];
+}
+
+const std::vector<std::string_view>& Syllables() { return TheTable().syllables; }
+
+ReadingNumbers ReadingNumbersOf(unsigned char lead, unsigned char trail) {
+  const int cell = CellOf(lead, trail);
+  if (cell < 0) return {nullptr, nullptr};
+  const Table& table = TheTable();
+  const std::uint16_t* numbers = table.numbers.data();
+  return {numbers + table.firstNumber[cell], numbers + table.firstNumber[cell + 1]};
 }
 
 }  // namespace search

@@ -1,5 +1,7 @@
 #include "search/query.h"
 
+#include <algorithm>
+
 #include "search/fold.h"
 #include "search/pinyin.h"
 #include "text/gbk.h"
@@ -33,6 +35,14 @@ Query::Query(std::string_view typed) : plain_(Fold(typed)) {
       break;
     }
   }
+  const size_t letters = pinyin_.size();
+  if (letters == 0 || letters >= 64) return;
+  const std::vector<std::string_view>& syllables = Syllables();
+  onward_.assign(syllables.size() * letters, 0);
+  for (size_t s = 0; s < syllables.size(); ++s)
+    for (size_t spelt = 0; spelt < letters; ++spelt)
+      for (size_t n = SpeltLength(syllables[s], std::string_view(pinyin_).substr(spelt)); n > 0; --n)
+        onward_[s * letters + spelt] |= std::uint64_t{1} << (spelt + n);
 }
 
 bool Query::Narrows(const Query& earlier) const {
@@ -65,8 +75,46 @@ bool Query::FindPlain(std::string_view folded, Match& match) const {
 }
 
 bool Query::FindPinyin(std::string_view folded, Match& match) const {
+  if (onward_.empty()) return FirstSpelt(folded, 0, folded.size(), match);
+  // One pass for all starts at once: bit i of `spelt` is set when the characters from some start
+  // up to here spell the pinyin's first i letters. Only where all of it is spelt is the earliest
+  // start looked for, among the characters of this run of spelling ones.
+  const size_t letters = pinyin_.size();
+  const std::uint64_t whole = std::uint64_t{1} << letters;
   const std::uint32_t initial = 1u << (pinyin_[0] - 'a');
+  std::uint64_t spelt = 0;
+  size_t runStart = 0;
   for (size_t pos = 0; pos + 1 < folded.size();) {
+    const auto lead = static_cast<unsigned char>(folded[pos]);
+    if (!gbk::IsLeadByte(lead)) {
+      spelt = 0;
+      ++pos;
+      continue;
+    }
+    const auto trail = static_cast<unsigned char>(folded[pos + 1]);
+    if (spelt == 0) {
+      if (!(InitialsOf(lead, trail) & initial)) {
+        pos += 2;
+        continue;
+      }
+      runStart = pos;
+    }
+    std::uint64_t next = 0;
+    for (std::uint64_t from = spelt | 1; from != 0; from &= from - 1) {
+      const int count = __builtin_ctzll(from);
+      for (std::uint16_t syllable : ReadingNumbersOf(lead, trail)) next |= onward_[syllable * letters + count];
+    }
+    pos += 2;
+    // A match spans at most one character per letter.
+    if (next & whole) return FirstSpelt(folded, std::max(runStart, pos - std::min(pos, 2 * letters)), pos, match);
+    spelt = next;
+  }
+  return false;
+}
+
+bool Query::FirstSpelt(std::string_view folded, size_t from, size_t to, Match& match) const {
+  const std::uint32_t initial = 1u << (pinyin_[0] - 'a');
+  for (size_t pos = from; pos < to && pos + 1 < folded.size();) {
     const auto lead = static_cast<unsigned char>(folded[pos]);
     if (!gbk::IsLeadByte(lead)) {
       ++pos;
