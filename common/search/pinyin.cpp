@@ -1,6 +1,7 @@
 #include "search/pinyin.h"
 
 #include <cstring>
+#include <map>
 
 namespace search {
 namespace {
@@ -16,14 +17,13 @@ int CellOf(unsigned char lead, unsigned char trail) {
 }
 
 struct Table {
-  std::vector<std::string_view> syllables;
   std::vector<std::vector<std::string_view>> readings;
   std::vector<std::uint32_t> initials;
-  // The readings' numbers of all cells one after the other; cell n's are from firstNumber[n] on.
-  std::vector<std::uint16_t> numbers;
-  std::vector<std::uint32_t> firstNumber;
+  std::vector<std::vector<std::string_view>> sets = std::vector<std::vector<std::string_view>>(1);  // 0: none
+  std::vector<std::uint16_t> setByCode = std::vector<std::uint16_t>(65536, 0);
 
   Table() {
+    std::vector<std::string_view> syllables;
     const std::string_view all(kSyllables);
     for (size_t from = 0; from < all.size();) {
       size_t to = all.find(' ', from);
@@ -33,22 +33,27 @@ struct Table {
     }
     readings.resize(126 * kTrails);
     initials.resize(readings.size());
-    firstNumber.assign(readings.size() + 1, 0);
     size_t cell = 0;
     for (const char* p = kCells; *p && cell < readings.size(); ++p) {
       if (*p == '.') {
-        firstNumber[++cell] = static_cast<std::uint32_t>(numbers.size());
+        ++cell;
         continue;
       }
       const auto digit = [](char c) { return static_cast<int>(std::strchr(kDigits, c) - kDigits); };
-      const int number = digit(p[0]) * 64 + digit(p[1]);
-      const std::string_view syllable = syllables[number];
+      const std::string_view syllable = syllables[digit(p[0]) * 64 + digit(p[1])];
       readings[cell].push_back(syllable);
-      numbers.push_back(static_cast<std::uint16_t>(number));
       initials[cell] |= 1u << (syllable[0] - 'a');
       ++p;
     }
-    while (cell < readings.size()) firstNumber[++cell] = static_cast<std::uint32_t>(numbers.size());
+    std::map<std::vector<std::string_view>, std::uint16_t> setNumbers;
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+      for (int trail = kFirstTrail; trail <= 0xFE; ++trail) {
+        const int at = CellOf(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+        if (at < 0 || readings[at].empty()) continue;
+        const auto [set, added] = setNumbers.emplace(readings[at], static_cast<std::uint16_t>(sets.size()));
+        if (added) sets.push_back(readings[at]);
+        setByCode[lead * 256 + trail] = set->second;
+      }
   }
 };
 
@@ -70,14 +75,8 @@ std::uint32_t InitialsOf(unsigned char lead, unsigned char trail) {
   return cell < 0 ? 0 : TheTable().initials[cell];
 }
 
-const std::vector<std::string_view>& Syllables() { return TheTable().syllables; }
+const std::vector<std::vector<std::string_view>>& ReadingSets() { return TheTable().sets; }
 
-ReadingNumbers ReadingNumbersOf(unsigned char lead, unsigned char trail) {
-  const int cell = CellOf(lead, trail);
-  if (cell < 0) return {nullptr, nullptr};
-  const Table& table = TheTable();
-  const std::uint16_t* numbers = table.numbers.data();
-  return {numbers + table.firstNumber[cell], numbers + table.firstNumber[cell + 1]};
-}
+const std::uint16_t* ReadingSetsByCode() { return TheTable().setByCode.data(); }
 
 }  // namespace search

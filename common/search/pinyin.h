@@ -14,17 +14,10 @@ const std::vector<std::string_view>& ReadingsOf(unsigned char lead, unsigned cha
 // The first letters of the character's readings as a set: bit n for letter 'a' + n.
 std::uint32_t InitialsOf(unsigned char lead, unsigned char trail);
 
-// Every syllable that is a reading of some character, numbered from 0.
-const std::vector<std::string_view>& Syllables();
-
-// The character's readings as numbers of Syllables(), in the order of ReadingsOf: what a search
-// looks up per character once it has worked out per syllable what it needs.
-struct ReadingNumbers {
-  const std::uint16_t* first;
-  const std::uint16_t* last;
-  const std::uint16_t* begin() const { return first; }
-  const std::uint16_t* end() const { return last; }
-};
-ReadingNumbers ReadingNumbersOf(unsigned char lead, unsigned char trail);
+// Characters with the same readings share a reading set: a search works out per set what it needs
+// once, then looks each character's set up by its code. Set 0 has no readings.
+const std::vector<std::vector<std::string_view>>& ReadingSets();
+// The reading set of each code lead * 256 + trail (65,536 of them).
+const std::uint16_t* ReadingSetsByCode();
 
 }  // namespace search

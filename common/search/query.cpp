@@ -26,7 +26,7 @@ size_t SpeltLength(std::string_view reading, std::string_view rest) {
 
 }  // namespace
 
-Query::Query(std::string_view typed) : plain_(Fold(typed)) {
+Query::Query(std::string_view typed) : plain_(Fold(typed)), setByCode_(ReadingSetsByCode()) {
   for (char c : plain_) {
     if (IsSmallLetter(c)) {
       pinyin_ += c;
@@ -37,12 +37,13 @@ Query::Query(std::string_view typed) : plain_(Fold(typed)) {
   }
   const size_t letters = pinyin_.size();
   if (letters == 0 || letters >= 64) return;
-  const std::vector<std::string_view>& syllables = Syllables();
-  onward_.assign(syllables.size() * letters, 0);
-  for (size_t s = 0; s < syllables.size(); ++s)
-    for (size_t spelt = 0; spelt < letters; ++spelt)
-      for (size_t n = SpeltLength(syllables[s], std::string_view(pinyin_).substr(spelt)); n > 0; --n)
-        onward_[s * letters + spelt] |= std::uint64_t{1} << (spelt + n);
+  const std::vector<std::vector<std::string_view>>& sets = ReadingSets();
+  onward_.assign(sets.size() * letters, 0);
+  for (size_t set = 0; set < sets.size(); ++set)
+    for (std::string_view reading : sets[set])
+      for (size_t spelt = 0; spelt < letters; ++spelt)
+        for (size_t n = SpeltLength(reading, std::string_view(pinyin_).substr(spelt)); n > 0; --n)
+          onward_[set * letters + spelt] |= std::uint64_t{1} << (spelt + n);
 }
 
 bool Query::Narrows(const Query& earlier) const {
@@ -81,7 +82,6 @@ bool Query::FindPinyin(std::string_view folded, Match& match) const {
   // start looked for, among the characters of this run of spelling ones.
   const size_t letters = pinyin_.size();
   const std::uint64_t whole = std::uint64_t{1} << letters;
-  const std::uint32_t initial = 1u << (pinyin_[0] - 'a');
   std::uint64_t spelt = 0;
   size_t runStart = 0;
   for (size_t pos = 0; pos + 1 < folded.size();) {
@@ -92,18 +92,16 @@ bool Query::FindPinyin(std::string_view folded, Match& match) const {
       continue;
     }
     const auto trail = static_cast<unsigned char>(folded[pos + 1]);
+    const std::uint64_t* onward = &onward_[setByCode_[lead * 256 + trail] * letters];
     if (spelt == 0) {
-      if (!(InitialsOf(lead, trail) & initial)) {
+      if (onward[0] == 0) {  // no match starts here
         pos += 2;
         continue;
       }
       runStart = pos;
     }
     std::uint64_t next = 0;
-    for (std::uint64_t from = spelt | 1; from != 0; from &= from - 1) {
-      const int count = __builtin_ctzll(from);
-      for (std::uint16_t syllable : ReadingNumbersOf(lead, trail)) next |= onward_[syllable * letters + count];
-    }
+    for (std::uint64_t from = spelt | 1; from != 0; from &= from - 1) next |= onward[__builtin_ctzll(from)];
     pos += 2;
     // A match spans at most one character per letter.
     if (next & whole) return FirstSpelt(folded, std::max(runStart, pos - std::min(pos, 2 * letters)), pos, match);

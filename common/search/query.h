@@ -39,10 +39,11 @@ class Query {
 
   std::string plain_;   // folded
   std::string pinyin_;  // the letters, when the query is letters and spaces only; else empty
-  // For each syllable and each count i of the pinyin's letters spelt so far, bit i + n for every n
-  // such that the syllable's first n letters spell the next n letters. Empty when the pinyin is
-  // too long for the bits.
+  // For each reading set and each count i of the pinyin's letters spelt so far, bit i + n for every
+  // n such that the first n letters of one of the set's readings spell the next n letters. Empty
+  // when the pinyin is too long for the bits.
   std::vector<std::uint64_t> onward_;
+  const std::uint16_t* setByCode_;
 };
 
 }  // namespace search
