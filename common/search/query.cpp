@@ -93,15 +93,10 @@ bool Query::FindPinyin(std::string_view folded, Match& match) const {
     }
     const auto trail = static_cast<unsigned char>(folded[pos + 1]);
     const std::uint64_t* onward = &onward_[setByCode_[lead * 256 + trail] * letters];
-    if (spelt == 0) {
-      if (onward[0] == 0) {  // no match starts here
-        pos += 2;
-        continue;
-      }
-      runStart = pos;
-    }
-    std::uint64_t next = 0;
-    for (std::uint64_t from = spelt | 1; from != 0; from &= from - 1) next |= onward[__builtin_ctzll(from)];
+    // No branch on whether a match starts here: most characters are either, unpredictably.
+    runStart = spelt == 0 ? pos : runStart;
+    std::uint64_t next = onward[0];
+    for (std::uint64_t from = spelt; from != 0; from &= from - 1) next |= onward[__builtin_ctzll(from)];
     pos += 2;
     // A match spans at most one character per letter.
     if (next & whole) return FirstSpelt(folded, std::max(runStart, pos - std::min(pos, 2 * letters)), pos, match);
