@@ -134,12 +134,17 @@ TEST_F(SearchFolder, EachKeyStrokeGivesWhatAFreshSearchGives) {
   TheCorpus();
   searcher.Open(kEverything);
   const char* const keys[] = {"z", "zh", "zhang", "zhang ", "zhang s", "zhang", "l", "lv", "lvb", "a", "ab"};
+  // Each hit as its title and where its match is.
+  const auto listed = [](search::Searcher& s, const char* typed) {
+    std::vector<std::string> rows;
+    for (const search::Hit& hit : s.Find(typed))
+      rows.push_back(hit.record->title + " " + std::to_string(hit.match.at) + "+" + std::to_string(hit.match.length));
+    return rows;
+  };
   for (const char* typed : keys) {
     search::Searcher fresh;
     fresh.Open(kEverything);
-    std::vector<std::string> expected;
-    for (const search::Hit& hit : fresh.Find(typed)) expected.push_back(hit.record->title);
-    EXPECT_EQ(Titles(typed), expected) << typed;
+    EXPECT_EQ(listed(searcher, typed), listed(fresh, typed)) << typed;
   }
 }
 
