@@ -78,8 +78,8 @@ bool Query::FindPlain(std::string_view folded, Match& match) const {
 bool Query::FindPinyin(std::string_view folded, Match& match) const {
   if (onward_.empty()) return FirstSpelt(folded, 0, folded.size(), match);
   // One pass for all starts at once: bit i of `spelt` is set when the characters from some start
-  // up to here spell the pinyin's first i letters. Only where all of it is spelt is the earliest
-  // start looked for, among the characters of this run of spelling ones.
+  // up to here spell the pinyin's first i letters. Where all of it is first spelt, the earliest
+  // start is looked for, character by character, among those since `spelt` was last empty.
   const size_t letters = pinyin_.size();
   const std::uint64_t whole = std::uint64_t{1} << letters;
   std::uint64_t spelt = 0;
