@@ -99,7 +99,8 @@ bool Query::FindPinyin(std::string_view folded, Match& match) const {
     for (std::uint64_t from = spelt; from != 0; from &= from - 1) next |= onward[__builtin_ctzll(from)];
     pos += 2;
     // A match spans at most one character per letter.
-    if (next & whole) return FirstSpelt(folded, std::max(runStart, pos - std::min(pos, 2 * letters)), pos, match);
+    if (next & whole)
+      return FirstSpelt(folded, std::max(runStart, pos - std::min(pos, 2 * letters)), pos, match);
     spelt = next;
   }
   return false;

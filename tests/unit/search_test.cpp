@@ -137,8 +137,10 @@ TEST_F(SearchFolder, EachKeyStrokeGivesWhatAFreshSearchGives) {
   // Each hit as its title and where its match is.
   const auto listed = [](search::Searcher& s, const char* typed) {
     std::vector<std::string> rows;
-    for (const search::Hit& hit : s.Find(typed))
-      rows.push_back(hit.record->title + " " + std::to_string(hit.match.at) + "+" + std::to_string(hit.match.length));
+    for (const search::Hit& hit : s.Find(typed)) {
+      const search::Match& m = hit.match;
+      rows.push_back(hit.record->title + " " + std::to_string(m.at) + "+" + std::to_string(m.length));
+    }
     return rows;
   };
   for (const char* typed : keys) {
