@@ -131,12 +131,12 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &after);
   std::printf("first index build: %.0f ms, peak memory %ld MB (%ld MB before), %d unreadable\n", ms,
               after.ru_maxrss / 1024, before.ru_maxrss / 1024, searcher.Unreadable());
-  ratio_bench::RunAndCompare(argc, argv, "search against grep -rlF (use the wall column)",
-                             // The labels in ASCII: the program's strings are GBK, the terminal's may not be.
-                             {{"two Chinese characters against grep -rlF", "BM_Search<kChinese>",
-                               "(BM_Grep<kChinese, false>)"},
-                              {"\"orvane\" (case, width, pinyin) against grep -rliF", "BM_Search<kAscii>",
-                               "(BM_Grep<kAscii, true>)"}});
+  ratio_bench::RunAndCompare(
+      argc, argv, "search against grep -rlF (use the wall column)",
+      // The labels in ASCII: the program's strings are GBK, the terminal's may not be.
+      {{"two Chinese characters against grep -rlF", "BM_Search<kChinese>", "(BM_Grep<kChinese, false>)"},
+       {"\"orvane\" (case, width, pinyin) against grep -rliF", "BM_Search<kAscii>",
+        "(BM_Grep<kAscii, true>)"}});
   TypeTenKeys();
   return 0;
 }
