@@ -1,10 +1,12 @@
 // The search over the corpus that make_search_corpus wrote into the current directory: reading it
 // into memory (the index, with the memory it takes), one query over all of it against grep -rlF
 // of the same bytes over the same files (warm cache, wall time: grep works in its own process),
-// and ten keys typed one after the other, each timed from the key to the rows of the list.
+// and ten keys typed one after the other, each timed from the key to the rows of the list, by wall
+// and by the thread's CPU time (what the key costs, whatever else the machine runs).
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -86,25 +88,35 @@ SEARCH_BENCHMARK((BM_Grep<kChinese, false>));
 SEARCH_BENCHMARK(BM_Search<kAscii>);
 SEARCH_BENCHMARK((BM_Grep<kAscii, true>));
 
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Ten keys as typed, each timed from the key to the rows; the slowest of five rounds per key.
 void TypeTenKeys() {
   const std::string keys = "zhangsanor";
-  std::vector<double> slowest(keys.size(), 0);
+  std::vector<double> slowestWall(keys.size(), 0), slowestCpu(keys.size(), 0);
   search::Searcher& searcher = Opened();
   for (int round = 0; round < 5; ++round) {
     searcher.Find("");
     for (size_t k = 0; k < keys.size(); ++k) {
       const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadCpuMs();
       const size_t found = Key(searcher, keys.substr(0, k + 1));
+      const double cpu = ThreadCpuMs() - cpuStart;
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      slowest[k] = std::max(slowest[k], ms);
+      slowestWall[k] = std::max(slowestWall[k], ms);
+      slowestCpu[k] = std::max(slowestCpu[k], cpu);
       benchmark::DoNotOptimize(found);
     }
   }
-  std::printf("\nas you type (slowest of 5 rounds, key to rows):\n");
+  std::printf("\nas you type (slowest of 5 rounds, key to rows):  cpu        wall\n");
   for (size_t k = 0; k < keys.size(); ++k)
-    std::printf("  key %2zu %-12s %8.2f ms  %zu results\n", k + 1, ("\"" + keys.substr(0, k + 1) + "\"").c_str(),
-                slowest[k], searcher.Find(keys.substr(0, k + 1)).size());
+    std::printf("  key %2zu %-12s %19.2f ms %8.2f ms  %zu results\n", k + 1,
+                ("\"" + keys.substr(0, k + 1) + "\"").c_str(), slowestCpu[k], slowestWall[k],
+                searcher.Find(keys.substr(0, k + 1)).size());
 }
 
 }  // namespace
@@ -119,10 +131,12 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &after);
   std::printf("first index build: %.0f ms, peak memory %ld MB (%ld MB before), %d unreadable\n", ms,
               after.ru_maxrss / 1024, before.ru_maxrss / 1024, searcher.Unreadable());
-  ratio_bench::RunAndCompare(argc, argv, "search against grep -rlF (use the wall column)",
-                             {{"\"张三\" against grep -rlF", "BM_Search<kChinese>", "BM_Grep<kChinese, false>"},
-                              {"\"orvane\" (case, width, pinyin) against grep -rliF", "BM_Search<kAscii>",
-                               "BM_Grep<kAscii, true>"}});
+  ratio_bench::RunAndCompare(
+      argc, argv, "search against grep -rlF (use the wall column)",
+      // The labels in ASCII: the program's strings are GBK, the terminal's may not be.
+      {{"two Chinese characters against grep -rlF", "BM_Search<kChinese>", "(BM_Grep<kChinese, false>)"},
+       {"\"orvane\" (case, width, pinyin) against grep -rliF", "BM_Search<kAscii>",
+        "(BM_Grep<kAscii, true>)"}});
   TypeTenKeys();
   return 0;
 }

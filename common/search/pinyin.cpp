@@ -1,6 +1,7 @@
 #include "search/pinyin.h"
 
 #include <cstring>
+#include <map>
 
 namespace search {
 namespace {
@@ -18,6 +19,8 @@ int CellOf(unsigned char lead, unsigned char trail) {
 struct Table {
   std::vector<std::vector<std::string_view>> readings;
   std::vector<std::uint32_t> initials;
+  std::vector<std::vector<std::string_view>> sets = std::vector<std::vector<std::string_view>>(1);  // 0: none
+  std::vector<std::uint16_t> setByCode = std::vector<std::uint16_t>(65536, 0);
 
   Table() {
     std::vector<std::string_view> syllables;
@@ -42,6 +45,15 @@ struct Table {
       initials[cell] |= 1u << (syllable[0] - 'a');
       ++p;
     }
+    std::map<std::vector<std::string_view>, std::uint16_t> setNumbers;
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+      for (int trail = kFirstTrail; trail <= 0xFE; ++trail) {
+        const int at = CellOf(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+        if (at < 0 || readings[at].empty()) continue;
+        const auto [set, added] = setNumbers.emplace(readings[at], static_cast<std::uint16_t>(sets.size()));
+        if (added) sets.push_back(readings[at]);
+        setByCode[lead * 256 + trail] = set->second;
+      }
   }
 };
 
@@ -62,5 +74,9 @@ std::uint32_t InitialsOf(unsigned char lead, unsigned char trail) {
   const int cell = CellOf(lead, trail);
   return cell < 0 ? 0 : TheTable().initials[cell];
 }
+
+const std::vector<std::vector<std::string_view>>& ReadingSets() { return TheTable().sets; }
+
+const std::uint16_t* ReadingSetsByCode() { return TheTable().setByCode.data(); }
 
 }  // namespace search

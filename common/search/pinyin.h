@@ -14,4 +14,10 @@ const std::vector<std::string_view>& ReadingsOf(unsigned char lead, unsigned cha
 // The first letters of the character's readings as a set: bit n for letter 'a' + n.
 std::uint32_t InitialsOf(unsigned char lead, unsigned char trail);
 
+// Characters with the same readings share a reading set: a search works out per set what it needs
+// once, then looks each character's set up by its code. Set 0 has no readings.
+const std::vector<std::vector<std::string_view>>& ReadingSets();
+// The reading set of each code lead * 256 + trail (65,536 of them).
+const std::uint16_t* ReadingSetsByCode();
+
 }  // namespace search

@@ -1,5 +1,7 @@
 #include "search/query.h"
 
+#include <algorithm>
+
 #include "search/fold.h"
 #include "search/pinyin.h"
 #include "text/gbk.h"
@@ -24,7 +26,7 @@ size_t SpeltLength(std::string_view reading, std::string_view rest) {
 
 }  // namespace
 
-Query::Query(std::string_view typed) : plain_(Fold(typed)) {
+Query::Query(std::string_view typed) : plain_(Fold(typed)), setByCode_(ReadingSetsByCode()) {
   for (char c : plain_) {
     if (IsSmallLetter(c)) {
       pinyin_ += c;
@@ -33,6 +35,15 @@ Query::Query(std::string_view typed) : plain_(Fold(typed)) {
       break;
     }
   }
+  const size_t letters = pinyin_.size();
+  if (letters == 0 || letters >= 64) return;
+  const std::vector<std::vector<std::string_view>>& sets = ReadingSets();
+  onward_.assign(sets.size() * letters, 0);
+  for (size_t set = 0; set < sets.size(); ++set)
+    for (std::string_view reading : sets[set])
+      for (size_t spelt = 0; spelt < letters; ++spelt)
+        for (size_t n = SpeltLength(reading, std::string_view(pinyin_).substr(spelt)); n > 0; --n)
+          onward_[set * letters + spelt] |= std::uint64_t{1} << (spelt + n);
 }
 
 bool Query::Narrows(const Query& earlier) const {
@@ -65,8 +76,39 @@ bool Query::FindPlain(std::string_view folded, Match& match) const {
 }
 
 bool Query::FindPinyin(std::string_view folded, Match& match) const {
-  const std::uint32_t initial = 1u << (pinyin_[0] - 'a');
+  if (onward_.empty()) return FirstSpelt(folded, 0, folded.size(), match);
+  // One pass for all starts at once: bit i of `spelt` is set when the characters from some start
+  // up to here spell the pinyin's first i letters. Where all of it is first spelt, the earliest
+  // start is looked for, character by character, among those since `spelt` was last empty.
+  const size_t letters = pinyin_.size();
+  const std::uint64_t whole = std::uint64_t{1} << letters;
+  std::uint64_t spelt = 0;
+  size_t runStart = 0;
   for (size_t pos = 0; pos + 1 < folded.size();) {
+    const auto lead = static_cast<unsigned char>(folded[pos]);
+    if (!gbk::IsLeadByte(lead)) {
+      spelt = 0;
+      ++pos;
+      continue;
+    }
+    const auto trail = static_cast<unsigned char>(folded[pos + 1]);
+    const std::uint64_t* onward = &onward_[setByCode_[lead * 256 + trail] * letters];
+    // No branch on whether a match starts here: most characters are either, unpredictably.
+    runStart = spelt == 0 ? pos : runStart;
+    std::uint64_t next = onward[0];
+    for (std::uint64_t from = spelt; from != 0; from &= from - 1) next |= onward[__builtin_ctzll(from)];
+    pos += 2;
+    // A match spans at most one character per letter.
+    if (next & whole)
+      return FirstSpelt(folded, std::max(runStart, pos - std::min(pos, 2 * letters)), pos, match);
+    spelt = next;
+  }
+  return false;
+}
+
+bool Query::FirstSpelt(std::string_view folded, size_t from, size_t to, Match& match) const {
+  const std::uint32_t initial = 1u << (pinyin_[0] - 'a');
+  for (size_t pos = from; pos < to && pos + 1 < folded.size();) {
     const auto lead = static_cast<unsigned char>(folded[pos]);
     if (!gbk::IsLeadByte(lead)) {
       ++pos;

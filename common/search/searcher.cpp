@@ -21,8 +21,10 @@ const std::vector<Hit>& Searcher::Find(std::string_view typed) {
   Query query(typed);
   if (query.Narrows(last_)) {
     std::vector<Hit> narrowed;
+    // Where the query typed on matches, the last one did too: no match starts before the last one.
     for (const Hit& hit : hits_)
-      if (Match m; query.FindIn(hit.record->folded, m)) narrowed.push_back({hit.record, m});
+      if (Match m; query.FindIn(std::string_view(hit.record->folded).substr(hit.match.at), m))
+        narrowed.push_back({hit.record, {hit.match.at + m.at, m.length}});
     hits_ = std::move(narrowed);
   } else {
     hits_.clear();

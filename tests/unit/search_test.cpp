@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "search/fold.h"
 #include "search/searcher.h"
 #include "services/quiet_services.h"
 #include "records/xml.h"
@@ -133,12 +134,19 @@ TEST_F(SearchFolder, EachKeyStrokeGivesWhatAFreshSearchGives) {
   TheCorpus();
   searcher.Open(kEverything);
   const char* const keys[] = {"z", "zh", "zhang", "zhang ", "zhang s", "zhang", "l", "lv", "lvb", "a", "ab"};
+  // Each hit as its title and where its match is.
+  const auto listed = [](search::Searcher& s, const char* typed) {
+    std::vector<std::string> rows;
+    for (const search::Hit& hit : s.Find(typed)) {
+      const search::Match& m = hit.match;
+      rows.push_back(hit.record->title + " " + std::to_string(m.at) + "+" + std::to_string(m.length));
+    }
+    return rows;
+  };
   for (const char* typed : keys) {
     search::Searcher fresh;
     fresh.Open(kEverything);
-    std::vector<std::string> expected;
-    for (const search::Hit& hit : fresh.Find(typed)) expected.push_back(hit.record->title);
-    EXPECT_EQ(Titles(typed), expected) << typed;
+    EXPECT_EQ(listed(searcher, typed), listed(fresh, typed)) << typed;
   }
 }
 
@@ -173,6 +181,43 @@ TEST_F(SearchFolder, TheMatchingLineShowsTheMatchAsWritten) {
     const std::vector<search::Hit>& hits = searcher.Find(c.typed);
     ASSERT_FALSE(hits.empty()) << c.typed;
     EXPECT_EQ(search::MatchingLine(*hits.back().record, hits.back().match), c.line) << c.typed;
+  }
+}
+
+// Where a pinyin match lies: the earliest character it can start at, through as many characters as
+// the query spells, in text long enough that a query can spell more characters than fit in a word.
+TEST(SearchQuery, PinyinMatchesStartAtTheEarliestCharacterThatSpellsTheQuery) {
+  std::string pairs;  // 张三 forty times
+  for (int i = 0; i < 40; ++i) pairs += "张三";
+  std::string zs;  // zs, 32 times: 64 letters
+  for (int i = 0; i < 32; ++i) zs += "zs";
+  const struct {
+    std::string text, typed;
+    bool found;
+    size_t at, length;
+  } cases[] = {
+      {"关于张三和", "zs", true, 4, 4},
+      {"张张张三", "zs", true, 4, 4},
+      {"张张张三", "zzzs", true, 0, 8},
+      {"长张三", "zhangs", true, 2, 4},  // 长 reads zhang too, but 张 does not spell "s"
+      {"长张三", "zz", true, 0, 4},
+      {"张a三", "zs", false, 0, 0},
+      {"三张◎三张三", "zs", true, 8, 4},  // a symbol has no reading and breaks the spelling
+      {"重要重庆", "zhongyao", true, 0, 4},
+      {"重要重庆", "chongq", true, 4, 4},
+      {"x" + pairs, zs.substr(0, 63), true, 1, 126},
+      {"x" + pairs, zs, true, 1, 128},
+      {"x" + pairs, "s" + zs, true, 3, 130},
+      {pairs, "zhangsanzhangsanzhangsanzhangsanzhangsanzhangsanzhangsan", true, 0, 28},
+      {pairs, "zhangsanzhangsanzhangsanzhangsanzhangsanzhangsanzhangsanzhangsan", true, 0, 32},
+      {pairs.substr(0, 60), zs + zs, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    search::Match match;
+    EXPECT_EQ(search::Query(c.typed).FindIn(search::Fold(c.text), match), c.found) << c.typed;
+    if (!c.found) continue;
+    EXPECT_EQ(match.at, c.at) << c.typed;
+    EXPECT_EQ(match.length, c.length) << c.typed;
   }
 }
 
