@@ -13,17 +13,7 @@ bool CJotSetupView::HandleMessage(UINT message, WPARAM, LPARAM, INT_PTR& result)
     result = reinterpret_cast<INT_PTR>(icon_);
     return true;
   }
-  if (message == WM_PAINT && IsIconic(hwnd_)) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
-    RECT r;
-    GetClientRect(hwnd_, &r);
-    DrawIcon(dc, (r.right - GetSystemMetrics(SM_CXICON) + 1) / 2,
-             (r.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2, icon_);
-    EndPaint(hwnd_, &ps);
-    return true;
-  }
-  return false;
+  return message == WM_PAINT && PaintIconWhenMinimised(icon_);
 }
 
 void CInputView::OnCreated() {

@@ -122,17 +122,7 @@ bool CLibrarianView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, I
       result = reinterpret_cast<INT_PTR>(icon_);
       return true;
     case WM_PAINT:
-      if (!IsIconic(hwnd_)) return false;
-      {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        RECT r;
-        GetClientRect(hwnd_, &r);
-        DrawIcon(dc, (r.right - GetSystemMetrics(SM_CXICON) + 1) / 2,
-                 (r.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2, icon_);
-        EndPaint(hwnd_, &ps);
-      }
-      return true;
+      return PaintIconWhenMinimised(icon_);
     default:
       return false;
   }
