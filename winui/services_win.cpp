@@ -92,14 +92,14 @@ int WinPrompts::ShowMessage(svc::NativeWindow owner, const std::string& text, co
 
 namespace {
 
-// The save-as dialog, opening in `folder` with `name` filled in when they are given.
-bool RunSaveDialog(svc::NativeWindow owner, const std::string& filter, const std::string& folder,
-                   const std::string& name, DWORD flags, std::string& path) {
+// The open or save-as dialog, opening in `folder` with `name` filled in when they are given; `extension`
+// (without its dot, none when empty) is added to a name typed without one.
+bool RunFileDialog(bool opening, svc::NativeWindow owner, const std::string& filter, const std::string& folder,
+                   const std::string& name, const std::string& extension, DWORD flags, std::string& path) {
   const std::wstring f = DialogFilter(gbk::ToWide(filter)), dir = gbk::ToWide(folder);
+  const std::wstring ext = gbk::ToWide(extension);
   wchar_t file[32768] = L"";
   lstrcpynW(file, gbk::ToWide(name).c_str(), sizeof file / sizeof file[0]);
-  const size_t dot = name.rfind('.');
-  const std::wstring ext = dot == std::string::npos ? L"" : gbk::ToWide(name.substr(dot + 1));
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = static_cast<HWND>(owner);
@@ -108,23 +108,32 @@ bool RunSaveDialog(svc::NativeWindow owner, const std::string& filter, const std
   ofn.nMaxFile = sizeof file / sizeof file[0];
   ofn.lpstrInitialDir = dir.empty() ? nullptr : dir.c_str();
   ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
-  ofn.Flags = OFN_EXPLORER | flags;
+  // The program's data paths are relative to its folder: the dialog must not move the current one.
+  ofn.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | flags;
   static auto* const getSaveFileName = Lazy<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
-  if (!getSaveFileName || !getSaveFileName(&ofn)) return false;
+  static auto* const getOpenFileName = Lazy<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+  auto* const run = opening ? getOpenFileName : getSaveFileName;
+  if (!run || !run(&ofn)) return false;
   path = gbk::FromWide(std::wstring(file));
   return true;
+}
+
+// What follows the last dot of `name`; empty when it has none.
+std::string ExtensionOf(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? "" : name.substr(dot + 1);
 }
 
 }  // namespace
 
 bool WinPrompts::SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) {
-  return RunSaveDialog(owner, filter, "", "", OFN_NOCHANGEDIR, path);
+  return RunFileDialog(false, owner, filter, "", "", "", 0, path);
 }
 
 bool WinPrompts::SaveAsIn(svc::NativeWindow owner, const std::string& filter, const std::string& folder,
                           const std::string& name, std::string& path) {
-  return RunSaveDialog(owner, filter, folder, name, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR,
-                       path);
+  return RunFileDialog(false, owner, filter, folder, name, ExtensionOf(name),
+                       OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, path);
 }
 
 bool WinPrompts::ChooseColour(svc::NativeWindow owner, svc::Colour& colour) {
@@ -143,23 +152,8 @@ bool WinPrompts::ChooseColour(svc::NativeWindow owner, svc::Colour& colour) {
 
 bool WinPrompts::OpenFile(svc::NativeWindow owner, const std::string& filter,
                           const std::string& defaultExtension, std::string& path) {
-  const std::wstring f = DialogFilter(gbk::ToWide(filter));
-  // The dialog wants the extension without its dot; none is added when there is none.
-  const std::wstring ext = gbk::ToWide(defaultExtension.substr(defaultExtension.rfind('.') + 1));
-  wchar_t file[32768] = L"";
-  OPENFILENAMEW ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = static_cast<HWND>(owner);
-  ofn.lpstrFilter = f.c_str();
-  ofn.lpstrFile = file;
-  ofn.nMaxFile = sizeof file / sizeof file[0];
-  ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
-  // The program's data paths are relative to its folder: the dialog must not move the current one.
-  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-  static auto* const getOpenFileName = Lazy<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
-  if (!getOpenFileName || !getOpenFileName(&ofn)) return false;
-  path = gbk::FromWide(std::wstring(file));
-  return true;
+  return RunFileDialog(true, owner, filter, "", "", ExtensionOf("." + defaultExtension),
+                       OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST, path);
 }
 
 bool WinPrompts::BrowseFolder(svc::NativeWindow owner, const std::string& title, std::string& path) {
