@@ -33,6 +33,7 @@ set(ORVANE_COMMON_SOURCES
   common/text/scan.cpp
   common/search/fold.cpp
   common/search/pinyin.cpp
+  common/search/pinyin_summary.cpp
   common/search/query.cpp
   common/search/record_files.cpp
   common/search/record_store.cpp

@@ -282,13 +282,35 @@ bool LineIndexStore::Load(std::vector<LineIndexEntry>& entries) {
   return existed_;
 }
 
-bool LineIndexStore::Save(std::vector<LineIndexEntry>& entries) {
+bool LineIndexStore::ChangedOnDisk() const {
   bool exists = false;
   const std::uint64_t hashNow = HashOfFile(path_, exists);
+  return exists && (!existed_ || hashNow != fileHash_);
+}
+
+bool LineIndexStore::TakeInChanges(std::vector<LineIndexEntry>& entries) {
+  if (!ChangedOnDisk()) return false;
+  QuietPrompts silent;  // a malformed entry was reported when the list was loaded
+  FixedClock noClock;
+  XML quiet(noClock, silent);
+  ListOnDisk theirs = ReadList(quiet, path_);
+  // What the file holds now is the base of the next merge; the caller's edits stay its own.
+  std::vector<Print> read;
+  read.reserve(theirs.entries.size());
+  for (const LineIndexEntry& e : theirs.entries) read.push_back(PrintOf(e));
+  entries = Merge(base_, entries, theirs.entries);
+  base_ = std::move(read);
+  existed_ = true;
+  fileHash_ = theirs.hash;
+  unread_ = std::move(theirs.unread);
+  return true;
+}
+
+bool LineIndexStore::Save(std::vector<LineIndexEntry>& entries) {
   std::vector<LineIndexEntry> merged;
   std::string unread = unread_;
   // A file that has gone since the read is written from the caller's list alone.
-  const bool changedOnDisk = exists && (!existed_ || hashNow != fileHash_);
+  const bool changedOnDisk = ChangedOnDisk();
   if (changedOnDisk) {
     // Read again without a word: the user was told of a malformed entry when the list was loaded.
     QuietPrompts silent;

@@ -32,6 +32,10 @@ class LineIndexStore {
   // changes then).
   bool Save(std::vector<LineIndexEntry>& entries);
 
+  // Takes into `entries` what was changed on disk since the last Load, Save or take-in, merged as
+  // Save merges, without writing. False when the file is unchanged or gone: `entries` stays.
+  bool TakeInChanges(std::vector<LineIndexEntry>& entries);
+
   const std::string& Path() const { return path_; }
 
  private:
@@ -40,6 +44,8 @@ class LineIndexStore {
     std::uint64_t field[6];
   };
   static Print PrintOf(const LineIndexEntry& entry);
+  // Whether the file holds other bytes than those read or written last (false when it is gone).
+  bool ChangedOnDisk() const;
   static bool Unchanged(const LineIndexEntry& entry, const Print& base);
   static std::vector<LineIndexEntry> Merge(const std::vector<Print>& base,
                                            const std::vector<LineIndexEntry>& mine,

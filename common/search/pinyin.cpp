@@ -17,13 +17,15 @@ int CellOf(unsigned char lead, unsigned char trail) {
 }
 
 struct Table {
+  std::vector<std::string_view> syllables;
   std::vector<std::vector<std::string_view>> readings;
+  std::vector<std::vector<std::uint16_t>> syllablesOfCell;
   std::vector<std::uint32_t> initials;
   std::vector<std::vector<std::string_view>> sets = std::vector<std::vector<std::string_view>>(1);  // 0: none
+  std::vector<std::vector<std::uint16_t>> setSyllables = std::vector<std::vector<std::uint16_t>>(1);
   std::vector<std::uint16_t> setByCode = std::vector<std::uint16_t>(65536, 0);
 
   Table() {
-    std::vector<std::string_view> syllables;
     const std::string_view all(kSyllables);
     for (size_t from = 0; from < all.size();) {
       size_t to = all.find(' ', from);
@@ -32,6 +34,7 @@ struct Table {
       from = to + 1;
     }
     readings.resize(126 * kTrails);
+    syllablesOfCell.resize(readings.size());
     initials.resize(readings.size());
     size_t cell = 0;
     for (const char* p = kCells; *p && cell < readings.size(); ++p) {
@@ -40,8 +43,10 @@ struct Table {
         continue;
       }
       const auto digit = [](char c) { return static_cast<int>(std::strchr(kDigits, c) - kDigits); };
-      const std::string_view syllable = syllables[digit(p[0]) * 64 + digit(p[1])];
+      const int number = digit(p[0]) * 64 + digit(p[1]);
+      const std::string_view syllable = syllables[number];
       readings[cell].push_back(syllable);
+      syllablesOfCell[cell].push_back(static_cast<std::uint16_t>(number));
       initials[cell] |= 1u << (syllable[0] - 'a');
       ++p;
     }
@@ -51,7 +56,10 @@ struct Table {
         const int at = CellOf(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
         if (at < 0 || readings[at].empty()) continue;
         const auto [set, added] = setNumbers.emplace(readings[at], static_cast<std::uint16_t>(sets.size()));
-        if (added) sets.push_back(readings[at]);
+        if (added) {
+          sets.push_back(readings[at]);
+          setSyllables.push_back(syllablesOfCell[at]);
+        }
         setByCode[lead * 256 + trail] = set->second;
       }
   }
@@ -78,5 +86,9 @@ std::uint32_t InitialsOf(unsigned char lead, unsigned char trail) {
 const std::vector<std::vector<std::string_view>>& ReadingSets() { return TheTable().sets; }
 
 const std::uint16_t* ReadingSetsByCode() { return TheTable().setByCode.data(); }
+
+const std::vector<std::string_view>& Syllables() { return TheTable().syllables; }
+
+const std::vector<std::vector<std::uint16_t>>& ReadingSetSyllables() { return TheTable().setSyllables; }
 
 }  // namespace search

@@ -20,4 +20,8 @@ const std::vector<std::vector<std::string_view>>& ReadingSets();
 // The reading set of each code lead * 256 + trail (65,536 of them).
 const std::uint16_t* ReadingSetsByCode();
 
+// Every syllable a character reads, numbered from 0, and the numbers of each reading set's readings.
+const std::vector<std::string_view>& Syllables();
+const std::vector<std::vector<std::uint16_t>>& ReadingSetSyllables();
+
 }  // namespace search

@@ -36,6 +36,16 @@ Query::Query(std::string_view typed) : plain_(Fold(typed)), setByCode_(ReadingSe
     }
   }
   const size_t letters = pinyin_.size();
+  const std::vector<std::string_view>& syllables = Syllables();
+  for (size_t from = 0; from < letters; ++from)
+    for (size_t to = from + 1; to <= letters; ++to) {
+      Piece piece{from, to, to == letters ? PinyinSummary::kRead : pinyin_[to] - 'a', {}};
+      const std::string_view part = std::string_view(pinyin_).substr(from, to - from);
+      for (size_t number = 0; number < syllables.size(); ++number)
+        if (SpeltLength(syllables[number], part) == part.size()) piece.syllables.push_back(static_cast<int>(number));
+      if (piece.syllables.empty()) break;  // no syllable starts with these letters, nor with more
+      pieces_.push_back(std::move(piece));
+    }
   if (letters == 0 || letters >= 64) return;
   const std::vector<std::vector<std::string_view>>& sets = ReadingSets();
   onward_.assign(sets.size() * letters, 0);
@@ -50,14 +60,28 @@ bool Query::Narrows(const Query& earlier) const {
   return !earlier.Empty() && plain_.compare(0, earlier.plain_.size(), earlier.plain_) == 0;
 }
 
-bool Query::FindIn(std::string_view folded, Match& match) const {
+bool Query::MaySpell(const PinyinSummary& summary) const {
+  if (pinyin_.size() >= 64) return true;  // rare enough to be scanned for
+  std::uint64_t reached = 1;  // bit i: a spelling's character can start at letter i
+  for (const Piece& piece : pieces_) {
+    if (!(reached >> piece.from & 1) || (reached >> piece.to & 1)) continue;
+    for (int syllable : piece.syllables)
+      if (summary.Holds(syllable, piece.next)) {
+        reached |= std::uint64_t{1} << piece.to;
+        break;
+      }
+  }
+  return reached >> pinyin_.size() & 1;
+}
+
+bool Query::FindIn(std::string_view folded, const PinyinSummary& summary, Match& match) const {
   if (Empty()) return false;
   Match plain, pinyin;
   const bool byPlain = FindPlain(folded, plain);
   // The pinyin match can only be the earlier one when it starts before the plain one, and then it
   // ends before it too: it spans Chinese characters, the plain match of letters starts at a letter.
-  const bool byPinyin =
-      !pinyin_.empty() && FindPinyin(byPlain ? folded.substr(0, plain.at) : folded, pinyin);
+  const bool byPinyin = !pinyin_.empty() && MaySpell(summary) &&
+                        FindPinyin(byPlain ? folded.substr(0, plain.at) : folded, pinyin);
   if (!byPlain && !byPinyin) return false;
   match = byPinyin ? pinyin : plain;
   return true;

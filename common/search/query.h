@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "search/pinyin_summary.h"
+
 namespace search {
 
 struct Match {
@@ -24,7 +26,9 @@ class Query {
 
   bool Empty() const { return plain_.empty(); }
   // The first match in `folded`, the earliest of the plain and the pinyin one; false when none.
-  bool FindIn(std::string_view folded, Match& match) const;
+  bool FindIn(std::string_view folded, Match& match) const { return FindIn(folded, PinyinSummary(), match); }
+  // The same in a text that `summary` (made of the text or of a longer one holding it) stands for.
+  bool FindIn(std::string_view folded, const PinyinSummary& summary, Match& match) const;
   // Whether every text this query matches is matched by `earlier` too (it was typed on from it):
   // the search may then look only among the earlier results.
   bool Narrows(const Query& earlier) const;
@@ -32,6 +36,8 @@ class Query {
  private:
   bool FindPlain(std::string_view folded, Match& match) const;
   bool FindPinyin(std::string_view folded, Match& match) const;
+  // Whether the characters that `summary` stands for could spell the pinyin: false rules it out.
+  bool MaySpell(const PinyinSummary& summary) const;
   // The first character from `from` up to `to` from which the pinyin is spelt (see SpeltFrom).
   bool FirstSpelt(std::string_view folded, size_t from, size_t to, Match& match) const;
   // Whether the pinyin `rest` is spelt by the characters from `pos` on; `end` is past the last one.
@@ -44,6 +50,14 @@ class Query {
   // when the pinyin is too long for the bits.
   std::vector<std::uint64_t> onward_;
   const std::uint16_t* setByCode_;
+  // The ways one character can spell letters `from` up to `to` of the pinyin: a syllable that
+  // starts with them, and what the summary must hold of it (the next letter, or kRead at the end).
+  struct Piece {
+    size_t from, to;
+    int next;
+    std::vector<int> syllables;
+  };
+  std::vector<Piece> pieces_;  // by `from`
 };
 
 }  // namespace search

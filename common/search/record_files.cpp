@@ -40,6 +40,7 @@ bool ReadWith(const std::string& file, Read read) {
 void Finish(SearchRecord& record, const std::string& file) {
   record.file = file;
   record.folded = Fold(record.text);
+  record.summary = PinyinSummary(record.folded);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "search/pinyin_summary.h"
+
 namespace search {
 
 enum class RecordKind { kCard, kNote, kContact };
@@ -16,8 +18,9 @@ struct SearchRecord {
   std::string title;    // card title, contact's name, a note's first line
   std::string where;    // the card's library and class, the note's type, the contact's class
   std::string date;
-  std::string text;    // the fields searched, one to a line
-  std::string folded;  // the text folded for comparison
+  std::string text;       // the fields searched, one to a line
+  std::string folded;     // the text folded for comparison
+  PinyinSummary summary;  // of the folded text
   std::uint64_t lastWrite = 0;
 };
 

@@ -22,16 +22,18 @@ const std::vector<Hit>& Searcher::Find(std::string_view typed) {
   if (query.Narrows(last_)) {
     std::vector<Hit> narrowed;
     // Where the query typed on matches, the last one did too: no match starts before the last one.
-    for (const Hit& hit : hits_)
-      if (Match m; query.FindIn(std::string_view(hit.record->folded).substr(hit.match.at), m))
+    for (const Hit& hit : hits_) {
+      const SearchRecord& r = *hit.record;
+      if (Match m; query.FindIn(std::string_view(r.folded).substr(hit.match.at), r.summary, m))
         narrowed.push_back({hit.record, {hit.match.at + m.at, m.length}});
+    }
     hits_ = std::move(narrowed);
   } else {
     hits_.clear();
     if (!query.Empty())
       for (RecordKind kind : scope_)
         for (const SearchRecord& record : store_.Records(kind))
-          if (Match m; query.FindIn(record.folded, m)) hits_.push_back({&record, m});
+          if (Match m; query.FindIn(record.folded, record.summary, m)) hits_.push_back({&record, m});
   }
   last_ = std::move(query);
   return hits_;

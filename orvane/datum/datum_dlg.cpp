@@ -85,9 +85,7 @@ bool CDatumDlg::LoadLibrary() {
   index_ = std::make_unique<library::LineIndexStore>(xml_, settings + library::kLineIndexList,
                                                      LineIndexHead{kEditorIndexTitle, kEditorIndexKeyword});
   index_->Load(cards_);
-  // The counter reaches datum.conf with every save, but a card saved just before a crash may be in
-  // the index only: a new card never takes a number that the index already names.
-  for (const LineIndexEntry& e : cards_) nextId_ = std::max(nextId_, datum::CardNumber(e.url) + 1);
+  TakeNumbersOfListedCards();
   position_ = cards_.size();
   return true;
 }
@@ -212,21 +210,47 @@ void CDatumDlg::Step(int step) {
 }
 
 bool CDatumDlg::ShowRecordFile(const std::string& file) {
+  const std::string wanted = library::LowerCase(file);
   const auto find = [&] {
-    const std::string wanted = library::LowerCase(file);
     return std::find_if(cards_.begin(), cards_.end(),
                         [&](const LineIndexEntry& e) { return library::LowerCase(e.url) == wanted; });
   };
-  if (!ready_ || find() == cards_.end()) return false;
+  if (!ready_) return false;
+  // A card of this library that the list lacks was added by another program since the editor read
+  // the index (or never put in it): the editor takes it on instead of leaving it to Libroset.
+  const bool inLibrary = wanted.compare(0, libPath_.size(), library::LowerCase(libPath_)) == 0 &&
+                         file.find("..", libPath_.size()) == std::string::npos && files::Exists(file);
+  if (find() == cards_.end() && !inLibrary) return false;
   // An abandoned save keeps the card being edited on screen, as a step back or forth does.
   if (!SaveCard()) return true;
-  const auto found = find();  // the save may have taken in another program's changes to the index
-  if (found == cards_.end()) return false;
+  auto found = find();  // the save may have taken in another program's changes to the index
+  if (found == cards_.end() && index_->TakeInChanges(cards_)) {
+    TakeNumbersOfListedCards();
+    found = find();
+  }
+  if (found == cards_.end()) {
+    if (!inLibrary || !AppendCardFile(file)) return false;
+    found = cards_.end() - 1;
+  }
   position_ = static_cast<size_t>(found - cards_.begin());
   Wnd().EnableItem(IDC_DATUM_PREVIOUS, position_ > 0);
   Wnd().EnableItem(IDC_DATUM_NEXT, true);
   ShowCard(cards_[position_]);
   return true;
+}
+
+bool CDatumDlg::AppendCardFile(const std::string& file) {
+  datum::StoredCard stored;
+  if (!datum::ReadStoredCard(xml_, file, stored)) return false;
+  // Listed as a card saved here is: its title and class, the rest left to the card itself.
+  cards_.push_back({stored.card.title, file, stored.card.className, "", "", ""});
+  TakeNumbersOfListedCards();
+  StoreIndex();
+  return true;
+}
+
+void CDatumDlg::TakeNumbersOfListedCards() {
+  for (const LineIndexEntry& e : cards_) nextId_ = std::max(nextId_, datum::CardNumber(e.url) + 1);
 }
 
 bool CDatumDlg::SaveCard() {

@@ -36,7 +36,8 @@ class CDatumDlg : public CPanel {
 
   // The tree browser has closed: the editor takes its place again.
   void TreeClosed();
-  // Saves the card on screen and shows the card of `file` when the editor's library holds it.
+  // Saves the card on screen and shows the card of `file` when the editor's library holds it: a
+  // card missing from the list is looked for in the index on disk, then listed from its file.
   bool ShowRecordFile(const std::string& file) override;
   CDatumTree* Tree() const { return tree_.get(); }
 
@@ -63,6 +64,12 @@ class CDatumDlg : public CPanel {
   // program changed on disk.
   void StoreCounter();
   void StoreIndex();
+  // The counter reaches datum.conf with every save, but a card saved just before a crash may be in
+  // the index only: a new card never takes a number that a listed card has.
+  void TakeNumbersOfListedCards();
+  // Lists the card of `file`, in the library but not in its index, after the last card and writes
+  // the index. False when the file cannot be read.
+  bool AppendCardFile(const std::string& file);
   void ShowCard(const LineIndexEntry& entry);
   void ShowEmptyCard();
   void SetContent(const std::string& text);

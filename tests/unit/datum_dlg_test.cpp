@@ -431,4 +431,61 @@ TEST(DatumEditor, EnterDoesNothingAndEscHides) {
   EXPECT_EQ(f.IndexOnDisk().size(), 2u);
 }
 
+// A card opened from the search: the editor shows every card of its library, however the card
+// came there after the editor read its index, and keeps its list whole for stepping; a card of
+// another library is not its own.
+TEST(DatumEditor, OpensTheCardsOfItsLibraryFromTheSearch) {
+  enum class Where { kListed, kListedOnDiskLater, kOnlyItsFile, kAnotherLibrary };
+  const struct {
+    const char* name;
+    Where where;
+    bool shown;
+    size_t listedOnDisk;  // entries of the index on disk afterwards
+  } kCases[] = {
+      {"listed at the start", Where::kListed, true, 2},
+      {"added to the index on disk after the start", Where::kListedOnDiskLater, true, 2},
+      {"its file in the library, not in the index", Where::kOnlyItsFile, true, 2},
+      {"in another library", Where::kAnotherLibrary, false, 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    DatumFixture f;
+    const LineIndexEntry one = f.Card("A", "one", 1, "first");
+    LineIndexEntry two = f.Card("A", "two", 2, "second");
+    if (c.where == Where::kAnotherLibrary) {
+      f.bar.dir.Write("otherlib/A/two.datum.2.xml", f.Read("A/two.datum.2.xml"));
+      two.url = "otherlib\\A\\two.datum.2.xml";
+    }
+    f.SetList("lineindex.list", c.where == Where::kListed ? std::vector<LineIndexEntry>{one, two}
+                                                          : std::vector<LineIndexEntry>{one});
+    f.Start();
+    f.dlg->ShowNewCard();
+    if (c.where == Where::kListedOnDiskLater) f.SetList("lineindex.list", {one, two});
+
+    EXPECT_EQ(f.dlg->ShowRecordFile(two.url), c.shown);
+    const std::vector<LineIndexEntry> index = f.IndexOnDisk();
+    ASSERT_EQ(index.size(), c.listedOnDisk);
+    if (!c.shown) {
+      EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "资料卡2") << "the new card stays on screen";
+      continue;
+    }
+    EXPECT_EQ(index[1].url, two.url);
+    EXPECT_EQ(index[1].name, "two");
+    EXPECT_EQ(index[1].className, "A");
+    EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "two");
+    EXPECT_EQ(f.w[IDC_DATUM_CONTENT].text, "second");
+    EXPECT_EQ(f.w[IDC_DATUM_CLASS].text, "A");
+    // Previous and next step through the list with the card in it, then on to a new card that is
+    // numbered above it.
+    f.Click(IDC_DATUM_PREVIOUS);
+    EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "one");
+    EXPECT_FALSE(f.Enabled(IDC_DATUM_PREVIOUS));
+    f.Click(IDC_DATUM_NEXT);
+    EXPECT_EQ(f.w[IDC_DATUM_CONTENT].text, "second");
+    f.Click(IDC_DATUM_NEXT);
+    EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "资料卡3");
+    EXPECT_TRUE(f.BoxTexts().empty());
+  }
+}
+
 }  // namespace

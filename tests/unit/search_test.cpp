@@ -213,11 +213,43 @@ TEST(SearchQuery, PinyinMatchesStartAtTheEarliestCharacterThatSpellsTheQuery) {
       {pairs.substr(0, 60), zs + zs, false, 0, 0},
   };
   for (const auto& c : cases) {
+    const std::string folded = search::Fold(c.text);
+    // The same with the summary a record keeps of its text: it rules out no match.
+    for (const search::PinyinSummary& summary : {search::PinyinSummary(), search::PinyinSummary(folded)}) {
+      search::Match match;
+      EXPECT_EQ(search::Query(c.typed).FindIn(folded, summary, match), c.found) << c.typed;
+      if (!c.found) continue;
+      EXPECT_EQ(match.at, c.at) << c.typed;
+      EXPECT_EQ(match.length, c.length) << c.typed;
+    }
+  }
+}
+
+// A record's summary rules out the pinyin its characters cannot spell, so that its text is not
+// scanned for it; letters as written are still looked for.
+TEST(SearchQuery, ASummaryRulesOutOnlyWhatTheTextCannotSpell) {
+  const struct {
+    const char *text, *summarised, *typed;
+    bool found;
+  } cases[] = {
+      {"张三", "张三", "zs", true},
+      {"张三", "张三四", "zhangsan", true},  // the summary of a longer text holding it
+      {"张三", "三张", "zs", false},
+      {"张三", "张a三", "zs", false},
+      {"张三", "张◎三", "zs", false},
+      {"张三", "zhangsan", "zs", false},
+      {"重", "重", "chong", true},
+      {"重", "重", "zhong", true},
+      {"吕", "吕", "lu", true},
+      {"吕", "吕", "lv", true},
+      {"张三 zs", "三张", "zs", true},  // the letters as written
+  };
+  for (const auto& c : cases) {
     search::Match match;
-    EXPECT_EQ(search::Query(c.typed).FindIn(search::Fold(c.text), match), c.found) << c.typed;
-    if (!c.found) continue;
-    EXPECT_EQ(match.at, c.at) << c.typed;
-    EXPECT_EQ(match.length, c.length) << c.typed;
+    EXPECT_EQ(search::Query(c.typed).FindIn(search::Fold(c.text), search::PinyinSummary(search::Fold(c.summarised)),
+                                            match),
+              c.found)
+        << c.text << " " << c.summarised << " " << c.typed;
   }
 }
 

@@ -186,12 +186,34 @@ TEST(ShellBar, MenuCommands) {
   EXPECT_TRUE(f.s.shell.calls[1].showNormal);
   EXPECT_FALSE(f.w.shown) << "the bar steps aside for Jotline";
 
-  for (int grayed :
-       {ID_CMD_SEARCH_DATUM, ID_CMD_SEARCH_TEXT, ID_CMD_SEARCH_PEOPLE, ID_CMD_BACKUP, ID_CMD_RESTORE, 1, 2})
-    f.bar->OnCommand(grayed, 0);
+  for (int quiet : {ID_CMD_BACKUP, ID_CMD_RESTORE, 1, 2}) f.bar->OnCommand(quiet, 0);
   f.bar->OnClose();
   EXPECT_EQ(f.w.endResult, 0) << "only the exit command ends the bar";
   EXPECT_EQ(f.s.prompts.boxes.size(), 1u);
+}
+
+// The menu's three search commands are always enabled: each shows the search window below the bar
+// when the panel table holds it, and does nothing without it.
+TEST(ShellBar, TheSearchCommandsShowTheSearchPanel) {
+  for (int command : {ID_CMD_SEARCH_DATUM, ID_CMD_SEARCH_TEXT, ID_CMD_SEARCH_PEOPLE}) {
+    SCOPED_TRACE(command);
+    BarFixture with(std::vector<PanelKind>{kNotes, kSearch});
+    with.FirstTimer();  // the panels are made
+    with.bar->OnCommand(ID_CMD_NOTES, 0);
+    with.bar->OnCommand(command, 0);
+    ASSERT_NE(with.bar->Panel(kSearch), nullptr);
+    EXPECT_EQ(with.bar->m_pCurrentPanel, with.bar->Panel(kSearch));
+    EXPECT_TRUE(with.PanelWindow(kSearch).shown);
+    EXPECT_FALSE(with.PanelWindow(kNotes).shown) << "one panel at a time";
+
+    BarFixture without(std::vector<PanelKind>{kNotes});
+    without.FirstTimer();
+    without.bar->OnCommand(ID_CMD_NOTES, 0);
+    without.bar->OnCommand(command, 0);
+    EXPECT_EQ(without.bar->m_pCurrentPanel, without.bar->Panel(kNotes));
+    EXPECT_TRUE(without.PanelWindow(kNotes).shown);
+    EXPECT_TRUE(without.s.prompts.boxes.empty());
+  }
 }
 
 // The sheet's page registers a new hot key for the bar that ran it.
