@@ -7,6 +7,7 @@
 #include "orvane/orvane_texts.h"
 #include "text/gbk.h"
 #include "ui/controls.h"
+#include "ui/dpi.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ bool CRunWnd::LoadList(int category) {
   const char* path = LaunchListPath(category);
   if (!path) return false;
   // Made for a missing file too: the items added later show their icons and reach a new file.
-  images_[category] = services_.controls.MakeImageList(IDB_LAUNCH_DEFAULT_ICON);
+  images_[category] = services_.controls.MakeImageList(IDB_LAUNCH_DEFAULT_ICON, Wnd().Dpi());
   std::vector<RunItem>& items = items_[category];
   if (!ReadLaunchList(path, items)) return false;
   for (const RunItem& item : items) AddIcon(category, item);
@@ -250,7 +251,8 @@ void CRunWnd::Delete() {
 }
 
 int CRunWnd::CursorAt(int x, int y) const {
-  return x >= 0 && x <= kStripWidth && y >= 0 && y <= kStripHeight ? IDC_LAUNCH_STRIP_CURSOR : 0;
+  const bool onStrip = x >= 0 && x <= ui::Scaled(Wnd(), kStripWidth) && y >= 0 && y <= ui::Scaled(Wnd(), kStripHeight);
+  return onStrip ? IDC_LAUNCH_STRIP_CURSOR : 0;
 }
 
 void CRunWnd::OnTimer(int id) {
