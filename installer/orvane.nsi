@@ -11,6 +11,7 @@ ManifestDPIAware true
 !include MUI2.nsh
 !include FileFunc.nsh
 !include LogicLib.nsh
+!include Sections.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane"
 !define STARTMENU "$SMPROGRAMS\Orvane"
@@ -168,3 +169,13 @@ Section "-un.Tidy"
   RMDir "$INSTDIR\tools"
   RMDir "$INSTDIR"
 SectionEnd
+
+; "/DELETEDATA" on the uninstaller's command line ticks "删除所有资料" as the user would on its
+; components page: a silent uninstall keeps the data unless it is given.
+Function un.onInit
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/DELETEDATA" $R1
+  IfErrors +2
+    SectionSetFlags ${UnSecData} ${SF_SELECTED}
+FunctionEnd

@@ -23,6 +23,10 @@ void CToolBox::OnCommand(int id, int code) {
 
 void CToolBox::OnInitDialog() {
   CPanel::OnInitDialog();
+  OnDpiChanged();
+}
+
+void CToolBox::OnDpiChanged() {
   // The template names the 96-DPI button; a denser screen gets the one drawn for it.
   Wnd().SetItemBitmap(IDC_TOOL_JOTLINE, IDB_TOOL_JOTLINE);
 }

@@ -150,7 +150,8 @@ Sizes ShowAt(const std::string& programFolder, int dpi) {
     Screenshot("orvane-about" + suffix, about);
     s.about = WindowSize(about);
     PostMessageW(about, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-    Check(WaitUntil([&] { return !IsWindow(about); }), "the About box closes after its narrowing");
+    // 130 steps of at least 5 ms, each redrawn: a busy machine takes seconds.
+    Check(WaitUntil([&] { return !IsWindow(about); }, 30000), "the About box closes after its narrowing");
     Check(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }), "the bar comes back");
     ExitBar(p, bar);
   }

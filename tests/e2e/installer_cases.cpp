@@ -237,3 +237,17 @@ E2E_CASE(installer_and_uninstaller_refuse_to_work_while_a_program_runs_from_the_
   RunAndWait(place.Path() + "\\uninstall.exe", "/S");
   Check(WaitUntil([&] { return UninstallValue(L"DisplayName") == "<no key>"; }, 30000), "the uninstaller's end");
 }
+
+E2E_CASE(installer_uninstall_told_to_delete_the_data_leaves_nothing_in_the_folder) {
+  const Folder place(programFolder + "\\no such folder", "Orvane");
+  Install(programFolder, place);
+  place.Write("note\\n.0.xml", "a note");
+  place.Write("communication\\c.0.xml", "a card");
+  Check(place.Exists("datumlib\\default"), "the default library installed");
+  // What ticking "删除所有资料" on the uninstaller's page does, given on its command line.
+  RunAndWait(place.Path() + "\\uninstall.exe", "/S /DELETEDATA");
+  Check(WaitUntil([&] { return !FileExists(place.Path()); }, 30000),
+        "the install folder removed with the notes, cards, libraries and settings");
+  CheckEqual(UninstallValue(L"DisplayName"), "<no key>", "the Uninstall key after the uninstall");
+  Check(!FileExists(StartMenuFolder()), "the Start menu folder removed");
+}

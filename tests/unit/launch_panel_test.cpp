@@ -400,13 +400,24 @@ TEST(LaunchPanel, ViewModesAndTheStripCursor) {
   }
 }
 
-TEST(LaunchPanel, ImageListsAreMadeForTheWindowsDpi) {
-  LaunchFixture f({{Item("a")}});
+TEST(LaunchPanel, ImageListsAreMadeForTheWindowsDpiAndMadeAgainWhenItChanges) {
+  LaunchFixture f({{Item("a"), Item("b")}, {Item("c")}});
   f.w.dpi = 144;
   f.Init();
   auto* images = static_cast<FakeImageList*>(f.List().images);
   ASSERT_NE(images, nullptr);
   EXPECT_EQ(images->dpi, 144) << "icons as large as the default image drawn for 144 DPI";
+
+  f.panel.OnCommand(IDC_LAUNCH_STUDY, 0);
+  f.w.dpi = 192;
+  f.panel.OnDpiChanged();
+  images = static_cast<FakeImageList*>(f.List().images);
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(images->dpi, 192);
+  EXPECT_EQ(images->images, (std::vector<std::string>{"bitmap 174", Item("c").icon + "#0"}))
+      << "the shown category's icons, each in its place";
+  EXPECT_EQ(f.List().items.size(), 1u) << "the category shown before stays shown";
+  EXPECT_EQ(f.w[IDC_LAUNCH_STUDY].bitmap, IDB_LAUNCH_STUDY_DOWN);
 }
 
 }  // namespace
