@@ -12,6 +12,12 @@ set(ORVANE_PUBLISHER "Orvane 开发组")
 set(ORVANE_COPYRIGHT "版权所有 (C) 2026 Orvane 开发组")
 configure_file(cmake/version.h.in ${CMAKE_BINARY_DIR}/orvane_version.h @ONLY)
 set(ORVANE_VERSION_INPUTS ${CMAKE_SOURCE_DIR}/resources/common/version_info.rc ${CMAKE_BINARY_DIR}/orvane_version.h)
+# Each program's manifest names the same version as its assembly's (four numbers).
+set(ORVANE_MANIFEST_VERSION ${PROJECT_VERSION}.0)
+foreach(program IN ITEMS orvane libroset jotline)
+  configure_file(resources/${program}/${program}.manifest.in ${CMAKE_BINARY_DIR}/manifests/${program}.manifest @ONLY)
+  list(APPEND ORVANE_VERSION_INPUTS ${CMAKE_BINARY_DIR}/manifests/${program}.manifest)
+endforeach()
 
 include(cmake/sources.cmake)
 add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_win.cpp common/text/wide_win.cpp
@@ -29,7 +35,7 @@ add_executable(jotline WIN32 ${JOTLINE_CORE_SOURCES} jotline/jot_views_win.cpp j
                resources/jotline/jotline.rc)
 target_link_libraries(jotline PRIVATE winui)
 file(GLOB JOTLINE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/jotline/*.bmp resources/jotline/*.ico
-     resources/jotline/*.manifest jotline/jot_ids.h)
+     jotline/jot_ids.h)
 list(APPEND JOTLINE_RESOURCE_INPUTS ${ORVANE_VERSION_INPUTS})
 set_source_files_properties(resources/jotline/jotline.rc PROPERTIES OBJECT_DEPENDS "${JOTLINE_RESOURCE_INPUTS}")
 target_include_directories(jotline PRIVATE resources/jotline)
@@ -44,7 +50,7 @@ add_executable(Orvane WIN32 ${ORVANE_CORE_SOURCES} ${ORVANE_WIN_SOURCES} resourc
 target_link_libraries(Orvane PRIVATE winui)
 # windres reports no dependencies: the program's templates, ids and artwork are named here.
 file(GLOB ORVANE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/orvane/*.rc resources/orvane/*.bmp
-     resources/orvane/*.ico resources/orvane/*.cur resources/orvane/*.manifest orvane/*/*_ids.h)
+     resources/orvane/*.ico resources/orvane/*.cur orvane/*/*_ids.h)
 list(APPEND ORVANE_RESOURCE_INPUTS ${ORVANE_PANEL_TEMPLATES} ${CMAKE_BINARY_DIR}/panel_templates.rc)
 list(APPEND ORVANE_RESOURCE_INPUTS ${ORVANE_VERSION_INPUTS})
 set_source_files_properties(resources/orvane/orvane.rc PROPERTIES OBJECT_DEPENDS "${ORVANE_RESOURCE_INPUTS}")
@@ -62,7 +68,7 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/libroset_templates.rc CONTENT "${libro
 add_executable(Libroset WIN32 ${LIBROSET_CORE_SOURCES} ${LIBROSET_WIN_SOURCES} resources/libroset/libroset.rc)
 set_target_properties(Libroset PROPERTIES OUTPUT_NAME "Libroset.plus" SUFFIX ".EXE")
 target_link_libraries(Libroset PRIVATE winui)
-file(GLOB LIBROSET_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/libroset/*.ico resources/libroset/*.manifest
+file(GLOB LIBROSET_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/libroset/*.ico
      libroset/*_ids.h libroset/*/*_ids.h)
 list(APPEND LIBROSET_RESOURCE_INPUTS ${LIBROSET_DIALOG_TEMPLATES} ${CMAKE_BINARY_DIR}/libroset_templates.rc)
 list(APPEND LIBROSET_RESOURCE_INPUTS ${ORVANE_VERSION_INPUTS})

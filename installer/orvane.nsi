@@ -11,6 +11,7 @@ ManifestDPIAware true
 !include MUI2.nsh
 !include FileFunc.nsh
 !include LogicLib.nsh
+!include Sections.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane"
 !define STARTMENU "$SMPROGRAMS\Orvane"
@@ -44,8 +45,57 @@ VIAddVersionKey /LANG=2052 "LegalCopyright" "${COPYRIGHT}"
 
 !insertmacro MUI_LANGUAGE "SimpChinese"
 
+; A program that runs from the install folder holds its .exe open: replacing or removing the
+; programs then would leave a half-replaced installation. Windows refuses to open a running
+; program's file for writing, so each is opened that way first; the user closes the programs and
+; tries again, or gives up with nothing changed. A silent run cannot ask: it ends with exit code 3.
+!macro ProgramsClosedCheck un
+Function ${un}ProgramHeld
+  ; $R0: a program's path; $R1 on return: "held" or "".
+  StrCpy $R1 ""
+  IfFileExists "$R0" 0 done
+  ClearErrors
+  FileOpen $R2 "$R0" a
+  IfErrors 0 +3
+    StrCpy $R1 "held"
+    Goto done
+  FileClose $R2
+  done:
+FunctionEnd
+
+Function ${un}EnsureProgramsClosed
+  again:
+  StrCpy $R3 ""
+  StrCpy $R0 "$INSTDIR\Orvane.exe"
+  Call ${un}ProgramHeld
+  StrCmp $R1 "held" 0 +2
+    StrCpy $R3 "$R3$\r$\n  Orvane"
+  StrCpy $R0 "$INSTDIR\Libroset.plus.EXE"
+  Call ${un}ProgramHeld
+  StrCmp $R1 "held" 0 +2
+    StrCpy $R3 "$R3$\r$\n  Libroset"
+  StrCpy $R0 "$INSTDIR\tools\jotline\jotline.exe"
+  Call ${un}ProgramHeld
+  StrCmp $R1 "held" 0 +2
+    StrCpy $R3 "$R3$\r$\n  Jotline"
+  StrCmp $R3 "" closed
+  IfSilent 0 +3
+    SetErrorLevel 3
+    Quit
+  MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+    "以下程序正在从 $INSTDIR 运行:$R3$\r$\n$\r$\n请先关闭它们, 然后点 “重试”。点 “取消” 则不做任何改动而退出。" \
+    IDRETRY again
+  SetErrorLevel 3
+  Quit
+  closed:
+FunctionEnd
+!macroend
+!insertmacro ProgramsClosedCheck ""
+!insertmacro ProgramsClosedCheck "un."
+
 Section "Orvane" SecPrograms
   SectionIn RO
+  Call EnsureProgramsClosed
   ; The programs are always replaced.
   SetOverwrite on
   SetOutPath "$INSTDIR"
@@ -93,6 +143,7 @@ SectionEnd
 
 Section "un.Orvane" UnSecPrograms
   SectionIn RO
+  Call un.EnsureProgramsClosed
   Delete "$INSTDIR\Orvane.exe"
   Delete "$INSTDIR\Libroset.plus.EXE"
   Delete "$INSTDIR\orvane.chm"
@@ -118,3 +169,13 @@ Section "-un.Tidy"
   RMDir "$INSTDIR\tools"
   RMDir "$INSTDIR"
 SectionEnd
+
+; "/DELETEDATA" on the uninstaller's command line ticks "删除所有资料" as the user would on its
+; components page: a silent uninstall keeps the data unless it is given.
+Function un.onInit
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/DELETEDATA" $R1
+  IfErrors +2
+    SectionSetFlags ${UnSecData} ${SF_SELECTED}
+FunctionEnd

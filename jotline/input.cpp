@@ -236,6 +236,12 @@ void CInput::OnSize(int width, int height) {
   if (initialised_) SizeTextBox(width, height);
 }
 
+void CInput::OnDpiChanged() {
+  Wnd().SetItemBitmap(IDC_INPUT_TOGGLE_TEXT, textShown_ ? IDB_JOT_TEXT_SHOWN : IDB_JOT_TEXT_HIDDEN);
+  const ui::Rect client = Wnd().ClientRect();
+  SizeTextBox(client.Width(), client.Height());
+}
+
 void CInput::SizeTextBox(int width, int height) {
   Wnd().SetItemSize(IDC_INPUT_TEXT, width - ui::Scaled(Wnd(), 1), height - ui::Scaled(Wnd(), kStripHeight));
 }

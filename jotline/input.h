@@ -21,6 +21,8 @@ class CInput : public ui::Dialog {
   void OnHotKey(int id) override;
   bool OnKeyBeforeDispatch(int key, bool isCharacter) override;
   void OnSize(int width, int height) override;
+  // The text button's picture for the new DPI, and the text box fitted to the rescaled strip.
+  void OnDpiChanged() override;
 
   // For painting: the face, the text background and the colour the typed text is drawn in.
   svc::Colour BorderColour() const { return border_; }

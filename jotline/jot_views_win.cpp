@@ -22,6 +22,12 @@ void CInputView::OnCreated() {
   SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, (ex & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
   // The whole output file must fit, however long, so nothing is cut when it is saved again.
   SendMessageW(Item(IDC_INPUT_TEXT), EM_SETLIMITTEXT, 0, 0);
+  ShowStripForDpi();
+}
+
+void CInputView::OnDpiChanged() { ShowStripForDpi(); }
+
+void CInputView::ShowStripForDpi() {
   // The template shows the 96-DPI artwork; on a denser screen the strip takes the artwork drawn for
   // it. The text button's picture is the behaviour's (shown or hidden text).
   const struct {

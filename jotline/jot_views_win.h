@@ -24,9 +24,12 @@ class CInputView : public winui::DialogHost {
 
  protected:
   void OnCreated() override;
+  void OnDpiChanged() override;
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 
  private:
+  void ShowStripForDpi();
+
   CInput& input_;
   winui::GdiObject<HBRUSH> face_;
   COLORREF faceColour_ = 0;

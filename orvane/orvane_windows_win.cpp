@@ -29,7 +29,7 @@ bool OrvaneWindows::Create(ui::Dialog& dialog, svc::NativeWindow owner) {
   // Every modeless window of the main program is one of the bar's panels.
   std::unique_ptr<CPanelView> host;
   if (dialog.TemplateId() == IDD_TOOL_BOX)
-    host = std::make_unique<CToolBoxView>(dialog);
+    host = std::make_unique<CToolBoxView>(static_cast<CToolBox&>(dialog));
   else
     host = std::make_unique<CPanelView>(dialog);
   if (!host->CreateModeless(static_cast<HWND>(owner))) return false;

@@ -8,21 +8,30 @@
 #include <vector>
 
 #include "text/wide.h"
+#include "ui/dpi.h"
 #include "winui/dialog_host.h"
 #include "winui/system_dll.h"
+#include "winui/window_dpi.h"
 
 namespace winui {
 namespace {
 
-constexpr int kImageSize = 32;
+constexpr int kImageSize = 32;  // at 96 DPI
 constexpr COLORREF kTransparent = RGB(255, 255, 255);
+
+// The height of `bitmap`, or `otherwise` without one.
+int HeightOf(HBITMAP bitmap, int otherwise) {
+  BITMAP info;
+  return bitmap && GetObjectW(bitmap, sizeof info, &info) ? info.bmHeight : otherwise;
+}
 
 class Win32ImageList : public ui::ImageList {
  public:
-  explicit Win32ImageList(int bitmapId)
-      : list_(ImageList_Create(kImageSize, kImageSize, ILC_COLOR32 | ILC_MASK, 1, 0)) {
-    HBITMAP first = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(bitmapId),
-                                                    IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  // The images are as large as the first one is drawn for `dpi`, so that no image is stretched.
+  Win32ImageList(int bitmapId, int dpi) {
+    HBITMAP first = LoadBitmapForDpi(bitmapId, dpi);
+    size_ = HeightOf(first, ui::ScaleForDpi(kImageSize, dpi));
+    list_ = ImageList_Create(size_, size_, ILC_COLOR32 | ILC_MASK, 1, 0);
     if (first) {
       ImageList_AddMasked(list_, first, kTransparent);
       DeleteObject(first);
@@ -34,7 +43,7 @@ class Win32ImageList : public ui::ImageList {
 
   HIMAGELIST Handle() const { return list_; }
   bool AddIcon(const std::string& file, int index) override {
-    HICON icon = ExtractFileIcon(file, index);
+    HICON icon = ExtractFileIcon(file, index, size_);
     if (!icon) return false;
     ImageList_AddIcon(list_, icon);
     DestroyIcon(icon);
@@ -46,7 +55,7 @@ class Win32ImageList : public ui::ImageList {
     DestroyIcon(icon);
   }
   bool ReplaceWithIcon(int position, const std::string& file, int index) override {
-    HICON icon = ExtractFileIcon(file, index);
+    HICON icon = ExtractFileIcon(file, index, size_);
     const bool held = icon != nullptr;
     if (!held) icon = ImageList_GetIcon(list_, 0, ILD_NORMAL);
     ImageList_ReplaceIcon(list_, position, icon);
@@ -56,6 +65,7 @@ class Win32ImageList : public ui::ImageList {
   void Remove(int position) override { ImageList_Remove(list_, position); }
 
  private:
+  int size_;
   HIMAGELIST list_;
 };
 
@@ -143,10 +153,15 @@ HWND HandleOf(ui::Window& window) { return static_cast<HWND>(window.Native()); }
 
 }  // namespace
 
-HICON ExtractFileIcon(const std::string& file, int index) {
-  static auto* const extract = Lazy<decltype(ExtractIconExW)>(L"shell32.dll", "ExtractIconExW");
+HICON ExtractFileIcon(const std::string& file, int index, int pixels) {
+  // PrivateExtractIconsW picks the file's image nearest in size, where ExtractIconExW gives the
+  // system's large icon size only.
+  static auto* const extract =
+      Lazy<UINT WINAPI(LPCWSTR, int, int, int, HICON*, UINT*, UINT, UINT)>(L"user32.dll", "PrivateExtractIconsW");
   HICON icon = nullptr;
-  if (!extract || index < 0 || extract(gbk::ToWide(file).c_str(), index, &icon, nullptr, 1) == 0) return nullptr;
+  if (!extract || index < 0) return nullptr;
+  const UINT got = extract(gbk::ToWide(file).c_str(), index, pixels, pixels, &icon, nullptr, 1, LR_DEFAULTCOLOR);
+  if (got == 0 || got == static_cast<UINT>(-1)) return nullptr;
   return icon;
 }
 
@@ -163,8 +178,8 @@ ui::ListView& WinControls::ListViewOf(ui::Window& window, int id) {
   return *view;
 }
 
-std::unique_ptr<ui::ImageList> WinControls::MakeImageList(int bitmapId) {
-  return std::make_unique<Win32ImageList>(bitmapId);
+std::unique_ptr<ui::ImageList> WinControls::MakeImageList(int bitmapId, int dpi) {
+  return std::make_unique<Win32ImageList>(bitmapId, dpi);
 }
 
 int WinControls::IconCount(const std::string& file) {
@@ -176,7 +191,7 @@ int WinControls::IconCount(const std::string& file) {
 
 void WinControls::ShowIcon(ui::Window& window, int id, const std::string& file, int index) {
   HWND view = GetDlgItem(HandleOf(window), id);
-  HICON icon = ExtractFileIcon(file, index);
+  HICON icon = ExtractFileIcon(file, index, ui::Scaled(window, kImageSize));
   SendMessageW(view, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
   // The static does not own what it shows: the icon goes when it is replaced, or with the program.
   HICON& shown = icons_[view];

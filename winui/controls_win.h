@@ -15,7 +15,7 @@ class WinControls : public ui::Controls {
   WinControls();
   ~WinControls() override;
   ui::ListView& ListViewOf(ui::Window& window, int id) override;
-  std::unique_ptr<ui::ImageList> MakeImageList(int bitmapId) override;
+  std::unique_ptr<ui::ImageList> MakeImageList(int bitmapId, int dpi) override;
   int IconCount(const std::string& file) override;
   void ShowIcon(ui::Window& window, int id, const std::string& file, int index) override;
   int RunModal(ui::Dialog& dialog, ui::Window& owner) override;
@@ -25,7 +25,8 @@ class WinControls : public ui::Controls {
   std::map<HWND, HICON> icons_;  // what each icon static shows
 };
 
-// Icon `index` of `file`, 32 by 32 pixels; null when the file yields none. The caller destroys it.
-HICON ExtractFileIcon(const std::string& file, int index);
+// Icon `index` of `file`, `pixels` square (the file's image of that size, or its largest one
+// shrunk); null when the file yields none. The caller destroys it.
+HICON ExtractFileIcon(const std::string& file, int index, int pixels);
 
 }  // namespace winui

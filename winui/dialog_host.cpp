@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0  // Windows 8.1's; the build names Windows 7's interface
+#endif
+
 namespace winui {
 namespace {
 
@@ -186,6 +190,16 @@ INT_PTR DialogHost::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOVE:
       behaviour_.OnMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       return FALSE;
+    case WM_DPICHANGED: {
+      // Windows has scaled the template's controls and font; the window takes the place and size
+      // Windows suggests, then the view and the behaviour lay their pixels out again.
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      OnDpiChanged();
+      behaviour_.OnDpiChanged();
+      return TRUE;
+    }
     case WM_SETCURSOR: {
       POINT at;
       RECT own;

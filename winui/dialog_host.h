@@ -31,6 +31,9 @@ class DialogHost : public Win32Window {
  protected:
   // Called once the window exists and before the behaviour's OnInitDialog.
   virtual void OnCreated() {}
+  // The window moved to a screen of another DPI, before the behaviour's OnDpiChanged: the view's
+  // own artwork is taken again for the new DPI.
+  virtual void OnDpiChanged() {}
   // Messages for the view: return true with `result` set when handled.
   virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
   // A look at each message of this dialog before dispatch; true consumes it.

@@ -117,8 +117,9 @@ void Win32Window::SetSpinRange(int id, int low, int high) {
 }
 
 void Win32Window::SetItemBitmap(int id, int bitmapId) {
-  GdiObject<HBITMAP>& bmp = bitmaps_[bitmapId];
-  if (!bmp) bmp.Reset(LoadBitmapForDpi(bitmapId, Dpi()));
+  const int dpi = Dpi();
+  GdiObject<HBITMAP>& bmp = bitmaps_[{bitmapId, dpi}];
+  if (!bmp) bmp.Reset(LoadBitmapForDpi(bitmapId, dpi));
   SendMessageW(Item(id), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bmp.get()));
 }
 

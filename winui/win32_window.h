@@ -69,7 +69,8 @@ class Win32Window : public ui::Window {
   // used for styles that a control reads only when it is created (an edit box's scroll bars).
   HWND RecreateItem(int id, DWORD addStyle, DWORD removeStyle);
 
-  std::map<int, GdiObject<HBITMAP>> bitmaps_;  // loaded once, freed with the window object
+  // Loaded once for each DPI the window is shown at (bitmap id, DPI), freed with the window object.
+  std::map<std::pair<int, int>, GdiObject<HBITMAP>> bitmaps_;
 };
 
 }  // namespace winui

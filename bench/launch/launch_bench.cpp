@@ -177,15 +177,15 @@ int wmain(int argc, wchar_t** argv) {
     reading.push_back((Now() - t) * 1000);
     t = Now();
     for (int k = 0; k < kLaunchCategories * kLaunchCapacity; ++k)
-      DestroyIcon(winui::ExtractFileIcon(here + "\\icons\\p" + std::to_string(k) + ".exe", 0));
+      DestroyIcon(winui::ExtractFileIcon(here + "\\icons\\p" + std::to_string(k) + ".exe", 0, 32));
     extracting.push_back((Now() - t) * 1000);
     t = Now();
     for (int k = 0; k < kLaunchCategories * kLaunchCapacity; ++k)
-      winui::ExtractFileIcon(here + "\\icons\\p" + std::to_string(k) + ".exe.missing", 0);
+      winui::ExtractFileIcon(here + "\\icons\\p" + std::to_string(k) + ".exe.missing", 0, 32);
     missing.push_back((Now() - t) * 1000);
     t = Now();
     {
-      std::unique_ptr<ui::ImageList> images = services.controls.MakeImageList(IDB_LAUNCH_DEFAULT_ICON);
+      std::unique_ptr<ui::ImageList> images = services.controls.MakeImageList(IDB_LAUNCH_DEFAULT_ICON, 96);
       for (int k = 0; k < kLaunchCapacity; ++k) images->AddFirstImage();
     }
     imaging.push_back((Now() - t) * 1000);

@@ -15,8 +15,9 @@ class Controls {
   virtual ~Controls() = default;
   // The list view control `id` of `window`, valid as long as the window.
   virtual ListView& ListViewOf(Window& window, int id) = 0;
-  // An image list of 32-pixel images whose image 0 is bitmap `bitmapId`, white transparent.
-  virtual std::unique_ptr<ImageList> MakeImageList(int bitmapId) = 0;
+  // An image list of 32-pixel images (at 96 DPI; as large as bitmap `bitmapId` is drawn for `dpi`)
+  // whose image 0 is that bitmap, white transparent.
+  virtual std::unique_ptr<ImageList> MakeImageList(int bitmapId, int dpi) = 0;
   // How many icons `file` holds; 0 when it holds none or cannot be read.
   virtual int IconCount(const std::string& file) = 0;
   // Shows icon `index` of `file` in the static control `id` of `window` (nothing when none).

@@ -43,6 +43,9 @@ class Dialog {
   virtual void OnNotify(int /*id*/, int /*code*/) {}
   // The cursor resource to show at x, y pixels from the window's top-left corner; 0 for the usual one.
   virtual int CursorAt(int /*x*/, int /*y*/) const { return 0; }
+  // The window moved to a screen of another DPI and has its new place and size: the pixel layouts
+  // and bitmaps are laid out again for Wnd().Dpi().
+  virtual void OnDpiChanged() {}
 
  private:
   int templateId_;

@@ -19,8 +19,8 @@ class CAbout : public ui::Dialog {
   explicit CAbout(svc::Clock& clock);
   // A left button press anywhere: the window narrows from both sides to nothing, then ends with OK.
   void OnLButtonDown(WindowRegion& region);
-  // The region shown at step `k` of the narrowing, 0 <= k < kNarrowingSteps.
-  static ui::Rect NarrowingStep(int k);
+  // The region shown at step `k` of the narrowing, 0 <= k < kNarrowingSteps, at the window's DPI.
+  ui::Rect NarrowingStep(int k) const;
 
  private:
   svc::Clock& clock_;

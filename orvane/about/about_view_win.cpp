@@ -1,9 +1,10 @@
 #include "orvane/about/about_view_win.h"
 
 #include "orvane/about/about_ids.h"
+#include "winui/window_dpi.h"
 
 void CAboutView::OnCreated() {
-  picture_.Reset(LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_ABOUT)));
+  picture_.Reset(winui::LoadBitmapForDpi(IDB_ABOUT, winui::WindowDpi(hwnd_)));
   brush_.Reset(CreatePatternBrush(picture_.get()));
 }
 

@@ -20,7 +20,7 @@ void CIconSel::Fill() {
   ui::ListView& list = List();
   const int count = services_.controls.IconCount(file_);
   list.DeleteAllItems();
-  std::unique_ptr<ui::ImageList> images = services_.controls.MakeImageList(IDB_LAUNCH_DEFAULT_ICON);
+  std::unique_ptr<ui::ImageList> images = services_.controls.MakeImageList(IDB_LAUNCH_DEFAULT_ICON, Wnd().Dpi());
   for (int i = 0; i < count; ++i)
     if (!images->AddIcon(file_, i)) images->AddFirstImage();
   list.SetNormalImages(images.get());

@@ -7,6 +7,7 @@
 #include "orvane/orvane_texts.h"
 #include "text/gbk.h"
 #include "ui/controls.h"
+#include "ui/dpi.h"
 
 namespace {
 
@@ -66,14 +67,19 @@ void CRunWnd::AddIcon(int category, const RunItem& item) {
   if (!images_[category]->AddIcon(item.icon, item.iconint)) images_[category]->AddFirstImage();
 }
 
+void CRunWnd::MakeImages(int category) {
+  images_[category] = services_.controls.MakeImageList(IDB_LAUNCH_DEFAULT_ICON, Wnd().Dpi());
+  for (const RunItem& item : items_[category]) AddIcon(category, item);
+}
+
 bool CRunWnd::LoadList(int category) {
   const char* path = LaunchListPath(category);
   if (!path) return false;
-  // Made for a missing file too: the items added later show their icons and reach a new file.
-  images_[category] = services_.controls.MakeImageList(IDB_LAUNCH_DEFAULT_ICON);
   std::vector<RunItem>& items = items_[category];
-  if (!ReadLaunchList(path, items)) return false;
-  for (const RunItem& item : items) AddIcon(category, item);
+  // Made for a missing file too: the items added later show their icons and reach a new file.
+  const bool read = ReadLaunchList(path, items);
+  MakeImages(category);
+  if (!read) return false;
   for (RunItem& item : items) {
     if (item.hotkey == 0) continue;
     item.hotkeyId = TakeHotKeyId();
@@ -250,7 +256,16 @@ void CRunWnd::Delete() {
 }
 
 int CRunWnd::CursorAt(int x, int y) const {
-  return x >= 0 && x <= kStripWidth && y >= 0 && y <= kStripHeight ? IDC_LAUNCH_STRIP_CURSOR : 0;
+  const bool onStrip = x >= 0 && x <= ui::Scaled(Wnd(), kStripWidth) && y >= 0 && y <= ui::Scaled(Wnd(), kStripHeight);
+  return onStrip ? IDC_LAUNCH_STRIP_CURSOR : 0;
+}
+
+void CRunWnd::OnDpiChanged() {
+  Wnd().SetItemBitmap(IDC_LAUNCH_FILLER1, IDB_LAUNCH_FILLER);
+  Wnd().SetItemBitmap(IDC_LAUNCH_FILLER2, IDB_LAUNCH_FILLER);
+  Wnd().SetItemBitmap(IDC_LAUNCH_COLLAPSE, IDB_LAUNCH_COLLAPSE);
+  for (int c = 0; c < kLaunchCategories; ++c) MakeImages(c);
+  SelectCategory(current_);
 }
 
 void CRunWnd::OnTimer(int id) {

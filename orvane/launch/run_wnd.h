@@ -20,6 +20,8 @@ class CRunWnd : public CPanel {
   void OnNotify(int id, int code) override;
   void OnHotKey(int id) override;
   void OnTimer(int id) override;
+  // The strip's artwork and the icons again, drawn for the new DPI.
+  void OnDpiChanged() override;
   int CursorAt(int x, int y) const override;
   // What the window's end does: releases every hot key, saves the categories not yet saved and
   // stops the timer.
@@ -50,6 +52,8 @@ class CRunWnd : public CPanel {
   void Properties();
   void Delete();
   void AddIcon(int category, const RunItem& item);
+  // A category's image list made anew for the window's DPI, holding its items' icons.
+  void MakeImages(int category);
   void ReleaseHotKey(RunItem& item);
 
   const svc::Services& services_;

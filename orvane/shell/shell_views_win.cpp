@@ -12,6 +12,15 @@ void CShellBarView::OnCreated() {
   SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
   background_.Reset(LoadBitmapW(instance, MAKEINTRESOURCEW(IDB_BAR_BACKGROUND)));
   backgroundBrush_.Reset(CreatePatternBrush(background_.get()));
+  ShowButtonsForDpi();
+  // A tool window: the bar has no taskbar button.
+  const LONG_PTR ex = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+  SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, (ex & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
+}
+
+void CShellBarView::OnDpiChanged() { ShowButtonsForDpi(); }
+
+void CShellBarView::ShowButtonsForDpi() {
   // The template shows the 96-DPI artwork; on a denser screen every button takes the artwork drawn
   // for it (a static sizes itself to its new bitmap).
   for (int k = 0; k < kPanelCount; ++k) {
@@ -33,9 +42,6 @@ void CShellBarView::OnCreated() {
   const int margin = ui::Scaled(*this, 2);
   SetWindowPos(hwnd_, nullptr, 0, 0, fit.right + margin, fit.bottom + margin,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  // A tool window: the bar has no taskbar button.
-  const LONG_PTR ex = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
-  SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, (ex & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
 }
 
 bool CShellBarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {

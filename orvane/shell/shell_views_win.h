@@ -13,9 +13,13 @@ class CShellBarView : public winui::DialogHost {
 
  protected:
   void OnCreated() override;
+  void OnDpiChanged() override;
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 
  private:
+  // Every button takes the artwork drawn for the window's DPI; the bar is fitted around them.
+  void ShowButtonsForDpi();
+
   CShellBar& bar_;
   bool made_ = false;
   HICON icon_ = nullptr;

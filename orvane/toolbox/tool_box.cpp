@@ -2,6 +2,7 @@
 
 #include "orvane/shell/shell_bar.h"
 #include "orvane/toolbox/toolbox_ids.h"
+#include "ui/dpi.h"
 
 namespace {
 
@@ -20,6 +21,16 @@ void CToolBox::OnCommand(int id, int code) {
   CPanel::OnCommand(id, code);
 }
 
-bool CToolBox::ShowsToolCursor(int x, int y) {
-  return x >= 0 && x <= kCursorWidth && y >= 0 && y <= kCursorHeight;
+void CToolBox::OnInitDialog() {
+  CPanel::OnInitDialog();
+  OnDpiChanged();
+}
+
+void CToolBox::OnDpiChanged() {
+  // The template names the 96-DPI button; a denser screen gets the one drawn for it.
+  Wnd().SetItemBitmap(IDC_TOOL_JOTLINE, IDB_TOOL_JOTLINE);
+}
+
+bool CToolBox::ShowsToolCursor(int x, int y) const {
+  return x >= 0 && x <= ui::Scaled(Wnd(), kCursorWidth) && y >= 0 && y <= ui::Scaled(Wnd(), kCursorHeight);
 }

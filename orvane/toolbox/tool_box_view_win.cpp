@@ -9,7 +9,7 @@ bool CToolBoxView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT
     RECT own;
     GetCursorPos(&at);
     GetWindowRect(hwnd_, &own);
-    if (!CToolBox::ShowsToolCursor(at.x - own.left, at.y - own.top)) return false;
+    if (!toolBox_.ShowsToolCursor(at.x - own.left, at.y - own.top)) return false;
     if (!cursor_) cursor_ = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_TOOL_CURSOR));
     SetCursor(cursor_);
     result = TRUE;

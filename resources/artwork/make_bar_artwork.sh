@@ -203,38 +203,46 @@ button bar152 bar151 工具 wrench
 button bar141 bar142 菜单 menu
 tiny bar153 minus
 tiny bar154 info
-# The larger drawings are the buttons only: the tile is a texture, the panels' artwork is shown
-# at its own size.
+# The quick launch panel: the category strip (50 x 24 buttons at 96 DPI, at rest and chosen), its
+# two fillers and collapse button and the default program image (32 x 32, white is transparent);
+# the cursor shown over the strip is the tool box's (make_tool_artwork.sh).
+chosen='#a8e07a-#5fae37'
+strip_button() {
+  local rest=$1 chosen_name=$2 label=$3
+  local w h line label_size
+  w=$(s 50) h=$(s 24) line=$(s 1) label_size=$(awk -v p="$scale" 'BEGIN { print 13 * p / 100 }')
+  local frame="roundrectangle 0,0 $((w - 1)),$((h - 1)) $(s 4),$(s 4)"
+  bmp "$rest$suffix.bmp" -size "${w}x$h" xc:"$bar" -strokewidth "$line" \
+    -tile "gradient:$body" -stroke "$edge" -draw "$frame" +tile \
+    -stroke '#ffffff' -draw "line $(s 4),$line $((w - 1 - $(s 4))),$line" -stroke none \
+    -font "$font" -pointsize "$label_size" +antialias -fill "$ink" -gravity center -annotate +0+0 "$label"
+  bmp "$chosen_name$suffix.bmp" -size "${w}x$h" xc:"$bar" -strokewidth "$line" \
+    -tile "gradient:$chosen" -stroke "$edge" -draw "$frame" +tile \
+    -stroke "$shadow" -draw "line $(s 3),$line $((w - 1 - $(s 3))),$line line $line,$(s 3) $line,$((h - 1 - $(s 3)))" \
+    -stroke none -font "$font" -pointsize "$label_size" +antialias -fill "$ink" -gravity center \
+    -annotate "+$line+$line" "$label"
+}
+strip_button launch158 launch157 常用
+strip_button launch164 launch163 学习
+strip_button launch160 launch159 娱乐
+strip_button launch162 launch161 网络
+# The filler: the bar's colour with two darker lines along its bottom.
+filler_w=$(s 40) strip_h=$(s 24) line=$(s 1)
+bmp "launch165$suffix.bmp" -size "${filler_w}x$strip_h" xc:"$bar" -stroke none \
+  -fill '#3d4c65' -draw "rectangle 0,$((strip_h - 2 * line)) $((filler_w - 1)),$((strip_h - line - 1))" \
+  -fill '#313e53' -draw "rectangle 0,$((strip_h - line)) $((filler_w - 1)),$((strip_h - 1))"
+bmp "launch166$suffix.bmp" -size "$(s 50)x$strip_h" xc:"$bar" -strokewidth "$line" \
+  -tile "gradient:$body" -stroke "$edge" -draw "roundrectangle 0,0 $(($(s 50) - 1)),$((strip_h - 1)) $(s 4),$(s 4)" +tile \
+  -stroke "$ink" -strokewidth "$(s 2)" -fill none -draw "polyline $(s 18),$(s 15) $(s 25),$(s 8) $(s 32),$(s 15)"
+bmp "launch174$suffix.bmp" -size "$(s 32)x$(s 32)" xc:'#ffffff' -strokewidth "$line" \
+  -fill '#f0f4fa' -stroke '#1d4f9c' -draw "roundrectangle $(s 2),$(s 4) $(($(s 30) - 1)),$(($(s 28) - 1)) $(s 3),$(s 3)" \
+  -fill '#2f6db5' -stroke none -draw "rectangle $(s 3),$(s 5) $(($(s 29) - 1)),$(($(s 10) - 1))" \
+  -fill '#ffd966' -draw "rectangle $(s 25),$(s 6) $(($(s 28) - 1)),$(($(s 9) - 1))" \
+  -fill '#2e9c4f' -draw "polygon $(s 12),$(s 13) $(s 12),$(s 23) $(s 21),$(s 18)"
+
+# The larger drawings are the buttons and the quick launch panel's artwork only: the tile is a
+# texture, and Windows scales the icon file's own images.
 [ "$scale" = 100 ] || exit 0
 
 for s in 48 32 16; do icon_image "$s"; done
 convert "$work/icon48.png" "$work/icon32.png" "$work/icon16.png" "ICO:$out/orvane.ico"
-
-# The quick launch panel: the category strip (50 x 24 buttons, at rest and chosen), its two
-# fillers and collapse button and the default program image (white is transparent); the cursor
-# shown over the strip is the tool box's (make_tool_artwork.sh).
-chosen='#a8e07a-#5fae37'
-strip_button() {
-  local rest=$1 chosen_name=$2 label=$3
-  bmp "$rest" -size 50x24 xc:"$bar" \
-    -tile "gradient:$body" -stroke "$edge" -draw 'roundrectangle 0,0 49,23 4,4' +tile \
-    -stroke '#ffffff' -draw 'line 4,1 45,1' -stroke none \
-    -font "$font" -pointsize 13 +antialias -fill "$ink" -gravity center -annotate +0+0 "$label"
-  bmp "$chosen_name" -size 50x24 xc:"$bar" \
-    -tile "gradient:$chosen" -stroke "$edge" -draw 'roundrectangle 0,0 49,23 4,4' +tile \
-    -stroke "$shadow" -draw 'line 3,1 46,1 line 1,3 1,20' -stroke none \
-    -font "$font" -pointsize 13 +antialias -fill "$ink" -gravity center -annotate +1+1 "$label"
-}
-strip_button launch158.bmp launch157.bmp 常用
-strip_button launch164.bmp launch163.bmp 学习
-strip_button launch160.bmp launch159.bmp 娱乐
-strip_button launch162.bmp launch161.bmp 网络
-bmp launch165.bmp -size 40x24 xc:"$bar" -stroke '#3d4c65' -draw 'line 0,22 39,22' -stroke '#313e53' -draw 'line 0,23 39,23'
-bmp launch166.bmp -size 50x24 xc:"$bar" \
-  -tile "gradient:$body" -stroke "$edge" -draw 'roundrectangle 0,0 49,23 4,4' +tile \
-  -stroke "$ink" -strokewidth 2 -fill none -draw 'polyline 18,15 25,8 32,15'
-bmp launch174.bmp -size 32x32 xc:'#ffffff' \
-  -fill '#f0f4fa' -stroke '#1d4f9c' -draw 'roundrectangle 2,4 29,27 3,3' \
-  -fill '#2f6db5' -stroke none -draw 'rectangle 3,5 28,9' \
-  -fill '#ffd966' -draw 'rectangle 25,6 27,8' \
-  -fill '#2e9c4f' -draw 'polygon 12,13 12,23 21,18'

@@ -6,8 +6,10 @@
 
 #include "bar_steps.h"
 #include "jotline/jot_ids.h"
+#include "orvane/launch/launch_ids.h"
 #include "orvane/notes/note_ids.h"
 #include "orvane/shell/orvane_ids.h"
+#include "orvane/toolbox/toolbox_ids.h"
 #include "text/wide.h"
 
 namespace {
@@ -102,7 +104,7 @@ void CheckNothingCut(HWND dialog, const std::string& what) {
 }
 
 struct Sizes {
-  SIZE bar, notes, jotSettings, jotInput;
+  SIZE bar, notes, launch, toolBox, about, jotSettings, jotInput;
 };
 
 // The button artwork drawn for the screen: `width` pixels wide at 96 DPI, half again at 144.
@@ -129,6 +131,28 @@ Sizes ShowAt(const std::string& programFolder, int dpi) {
     Screenshot("orvane-notes" + suffix, {bar, panel});
     s.bar = WindowSize(bar);
     s.notes = WindowSize(panel);
+
+    HWND launch = OpenPanel(p, bar, IDC_BAR_LAUNCH, {IDC_LAUNCH_GENERAL, IDC_LAUNCH_LIST}, "the quick launch panel");
+    Settle(launch);
+    CheckDrawnFor(dpi, GetDlgItem(launch, IDC_LAUNCH_GENERAL), 50, "the launch strip's first button");
+    CheckDrawnFor(dpi, GetDlgItem(launch, IDC_LAUNCH_COLLAPSE), 50, "the launch strip's collapse button");
+    Screenshot("orvane-launch" + suffix, {bar, launch});
+    s.launch = WindowSize(launch);
+    HWND box = OpenPanel(p, bar, IDC_BAR_TOOLS, {IDC_TOOL_JOTLINE}, "the tool box");
+    Settle(box);
+    CheckDrawnFor(dpi, GetDlgItem(box, IDC_TOOL_JOTLINE), 80, "the tool box's button");
+    Screenshot("orvane-toolbox" + suffix, {bar, box});
+    s.toolBox = WindowSize(box);
+
+    PostMessageW(bar, WM_COMMAND, ID_CMD_ABOUT, 0);
+    HWND about = p.WaitWindow([&](HWND h) { return h != bar && !GetWindow(h, GW_CHILD); }, "the About box");
+    Settle(about);
+    Screenshot("orvane-about" + suffix, about);
+    s.about = WindowSize(about);
+    PostMessageW(about, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    // 130 steps of at least 5 ms, each redrawn: a busy machine takes seconds.
+    Check(WaitUntil([&] { return !IsWindow(about); }, 30000), "the About box closes after its narrowing");
+    Check(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }), "the bar comes back");
     ExitBar(p, bar);
   }
   {
@@ -164,6 +188,9 @@ E2E_CASE(dpi_144_shows_the_same_layout_half_again_as_large_and_nothing_cut) {
   const Sizes at144 = ShowAt(programFolder, 144);
   CheckHalfAgain(at96.bar, at144.bar, "the bar");
   CheckHalfAgain(at96.notes, at144.notes, "the notes panel");
+  CheckHalfAgain(at96.launch, at144.launch, "the quick launch panel");
+  CheckHalfAgain(at96.toolBox, at144.toolBox, "the tool box");
+  CheckHalfAgain(at96.about, at144.about, "the About box");
   CheckHalfAgain(at96.jotSettings, at144.jotSettings, "Jotline's settings dialog");
   CheckHalfAgain(at96.jotInput, at144.jotInput, "Jotline's input window");
 }

@@ -45,11 +45,15 @@ DWORD RunAndWait(const std::string& exe, const std::string& arguments) {
   return code;
 }
 
-// Runs the installer beside the fresh program folder silently into `place`.
-void Install(const std::string& programFolder, const Folder& place) {
+// Runs the installer beside the fresh program folder silently into `place`; returns its exit code.
+DWORD RunInstaller(const std::string& programFolder, const Folder& place) {
   const std::string setup = programFolder + "\\..\\" ORVANE_SETUP_NAME;
   // /D= must come last and unquoted, even with blanks in the path.
-  CheckEqual(std::to_string(RunAndWait(setup, "/S /D=" + place.Path())), "0", "the installer's exit code");
+  return RunAndWait(setup, "/S /D=" + place.Path());
+}
+
+void Install(const std::string& programFolder, const Folder& place) {
+  CheckEqual(std::to_string(RunInstaller(programFolder, place)), "0", "the installer's exit code");
 }
 
 // A string value of the Uninstall key; "<no key>" without the key, "<none>" without the value.
@@ -98,6 +102,18 @@ std::string VersionOf(const std::string& exe) {
          text(L"FileDescription");
 }
 
+// The version its embedded manifest gives the program `exe` itself (its first assemblyIdentity).
+std::string ManifestVersionOf(const std::string& exe) {
+  HMODULE module = LoadLibraryExW(gbk::ToWide(exe).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!module) return "<cannot be read>";
+  std::string manifest = "<no manifest>";
+  if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST))
+    if (HGLOBAL loaded = LoadResource(module, found))
+      manifest.assign(static_cast<const char*>(LockResource(loaded)), SizeofResource(module, found));
+  FreeLibrary(module);
+  return Between(Between(manifest, "<assemblyIdentity", "/>"), "version=\"", "\"");
+}
+
 // The current user's Start menu folder of the programs.
 std::string StartMenuFolder() {
   wchar_t appData[MAX_PATH];
@@ -134,9 +150,12 @@ E2E_CASE(installer_installs_upgrades_over_the_data_and_uninstalls_keeping_it) {
   Install(programFolder, place);
 
   const std::string version = ORVANE_VERSION ".0|" ORVANE_VERSION ".0|" ORVANE_VERSION "|" ORVANE_VERSION "|";
-  for (const InstalledProgram& program : kPrograms)
+  for (const InstalledProgram& program : kPrograms) {
     CheckEqual(VersionOf(place.Path() + "\\" + program.file), version + program.description,
                std::string("the version resource of ") + program.file);
+    CheckEqual(ManifestVersionOf(place.Path() + "\\" + program.file), ORVANE_VERSION ".0",
+               std::string("the manifest's version of ") + program.file);
+  }
   CheckEqual(UninstallValue(L"DisplayVersion"), ORVANE_VERSION, "DisplayVersion");
   CheckEqual(UninstallValue(L"InstallLocation"), place.Path(), "InstallLocation");
   CheckEqual(UninstallValue(L"UninstallString"), "\"" + place.Path() + "\\uninstall.exe\"", "UninstallString");
@@ -189,4 +208,46 @@ E2E_CASE(installer_installs_upgrades_over_the_data_and_uninstalls_keeping_it) {
   Check(!FileExists(StartMenuFolder()), "the Start menu folder removed");
   CheckEqual(place.Read("note\\n.0.xml"), noteFile, "the note after the uninstall");
   CheckEqual(place.Read("set\\sets.conf"), before[0], "set\\sets.conf after the uninstall");
+}
+
+E2E_CASE(installer_and_uninstaller_refuse_to_work_while_a_program_runs_from_the_folder) {
+  const Folder place(programFolder + "\\no such folder", "Orvane");
+  Install(programFolder, place);
+  // An older program beside the running one shows whether anything was replaced.
+  place.Write("Libroset.plus.EXE", "an older program");
+  const char* const kept[] = {"Orvane.exe", "Libroset.plus.EXE", "tools\\jotline\\jotline.exe", "uninstall.exe",
+                              "set\\sets.conf"};
+  std::vector<std::string> before;
+  for (const char* file : kept) before.push_back(place.Read(file));
+  {
+    Program jotline(place, "tools\\jotline\\jotline.exe", "-C tools\\jotline\\orvane.jotline.conf");
+    jotline.WaitDialog({IDC_SETUP_OUTPUT, IDC_SETUP_HOTKEY_WINDOW}, "Jotline's settings dialog");
+    CheckEqual(std::to_string(RunInstaller(programFolder, place)), "3", "the installer's exit code with Jotline running");
+    // _?= runs the uninstaller in place, where its exit code is its own.
+    CheckEqual(std::to_string(RunAndWait(place.Path() + "\\uninstall.exe", "/S _?=" + place.Path())), "3",
+               "the uninstaller's exit code with Jotline running");
+    for (size_t i = 0; i < before.size(); ++i)
+      CheckEqual(place.Read(kept[i]), before[i], std::string(kept[i]) + " while Jotline runs");
+    CheckEqual(UninstallValue(L"DisplayName"), "Orvane", "the Uninstall key while Jotline runs");
+  }
+  // Jotline ended: the installer replaces the programs.
+  Install(programFolder, place);
+  Check(place.Read("Libroset.plus.EXE") == Shipped(programFolder, "Libroset.plus.EXE"),
+        "Libroset replaced once Jotline was closed");
+  RunAndWait(place.Path() + "\\uninstall.exe", "/S");
+  Check(WaitUntil([&] { return UninstallValue(L"DisplayName") == "<no key>"; }, 30000), "the uninstaller's end");
+}
+
+E2E_CASE(installer_uninstall_told_to_delete_the_data_leaves_nothing_in_the_folder) {
+  const Folder place(programFolder + "\\no such folder", "Orvane");
+  Install(programFolder, place);
+  place.Write("note\\n.0.xml", "a note");
+  place.Write("communication\\c.0.xml", "a card");
+  Check(place.Exists("datumlib\\default"), "the default library installed");
+  // What ticking "删除所有资料" on the uninstaller's page does, given on its command line.
+  RunAndWait(place.Path() + "\\uninstall.exe", "/S /DELETEDATA");
+  Check(WaitUntil([&] { return !FileExists(place.Path()); }, 30000),
+        "the install folder removed with the notes, cards, libraries and settings");
+  CheckEqual(UninstallValue(L"DisplayName"), "<no key>", "the Uninstall key after the uninstall");
+  Check(!FileExists(StartMenuFolder()), "the Start menu folder removed");
 }

@@ -16,9 +16,10 @@
 // Each image is named: "default" for a copy of the first image, "<file>#<index>" for an icon.
 class FakeImageList : public ui::ImageList {
  public:
-  FakeImageList(const std::map<std::string, int>& iconCounts, int bitmapId)
-      : images{"bitmap " + std::to_string(bitmapId)}, iconCounts_(iconCounts) {}
+  FakeImageList(const std::map<std::string, int>& iconCounts, int bitmapId, int dpi)
+      : images{"bitmap " + std::to_string(bitmapId)}, dpi(dpi), iconCounts_(iconCounts) {}
   std::vector<std::string> images;
+  int dpi;  // the DPI its images are drawn for
 
   bool AddIcon(const std::string& file, int index) override {
     if (!Holds(file, index)) return false;
@@ -101,8 +102,8 @@ class FakeControls : public ui::Controls {
 
   ui::ListView& ListViewOf(ui::Window& window, int id) override { return lists_[{&window, id}]; }
   FakeListView& List(ui::Window& window, int id) { return lists_[{&window, id}]; }
-  std::unique_ptr<ui::ImageList> MakeImageList(int bitmapId) override {
-    return std::make_unique<FakeImageList>(iconCounts, bitmapId);
+  std::unique_ptr<ui::ImageList> MakeImageList(int bitmapId, int dpi) override {
+    return std::make_unique<FakeImageList>(iconCounts, bitmapId, dpi);
   }
   int IconCount(const std::string& file) override {
     auto it = iconCounts.find(file);

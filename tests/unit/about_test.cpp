@@ -41,4 +41,25 @@ TEST(AboutBox, AClickNarrowsThePictureFromBothSidesInOneHundredThirtyStepsThenCl
   EXPECT_EQ(w.endResult, ui::kResultOk);
 }
 
+TEST(AboutBox, At144DpiTheLargerPictureNarrowsByScaledStepsToNothing) {
+  FakeClock clock;
+  FakeWindow w;
+  w.dpi = 144;
+  CAbout about(clock);
+  about.Attach(&w);
+  about.OnInitDialog();
+  RecordedRegion region;
+  region.window = &w;
+  about.OnLButtonDown(region);
+
+  ASSERT_EQ(region.regions.size(), 130u);
+  const ui::Rect& first = region.regions.front();
+  EXPECT_EQ(first.left, 2);  // 1.5 rounded
+  EXPECT_EQ(first.right, 388);
+  EXPECT_EQ(first.bottom, 276);
+  for (size_t k = 1; k < region.regions.size(); ++k)
+    EXPECT_LE(region.regions[k].Width(), region.regions[k - 1].Width()) << "never widens, step " << k;
+  EXPECT_EQ(region.regions.back().Width(), 0) << "narrowed to nothing";
+}
+
 }  // namespace

@@ -315,6 +315,20 @@ TEST(Input, SizesFollowTheScreensDpi) {
   }
 }
 
+TEST(Input, MovedToAScreenOfAnotherDpiTheTextBoxFitsBelowTheRescaledStrip) {
+  InputFixture f(WindowConfig(100, 50, 400, 300));
+  f.Click(IDC_INPUT_TOGGLE_TEXT);  // text hidden: the button's picture is the behaviour's
+  // Windows gives the window its suggested rectangle, half again as large, then says so.
+  f.w.dpi = 144;
+  f.w.rect = {100, 50, 700, 500};
+  f.w[IDC_INPUT_TOGGLE_TEXT].bitmap = IDB_JOT_TEXT_SHOWN;
+  f.input.OnDpiChanged();
+  const ui::Rect client = f.w.ClientRect();
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].height, client.Height() - 21) << "below the 21-pixel strip of 144 DPI";
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].width, client.Width() - 2);
+  EXPECT_EQ(f.w[IDC_INPUT_TOGGLE_TEXT].bitmap, IDB_JOT_TEXT_HIDDEN) << "still the hidden text's picture";
+}
+
 TEST(Input, HotKeysAndButtonsToggleWindowAndText) {
   InputFixture f(JotConfigWith("show=true", "show=false"));
   EXPECT_EQ(f.w[IDC_INPUT_TOGGLE_TEXT].bitmap, IDB_JOT_TEXT_HIDDEN);

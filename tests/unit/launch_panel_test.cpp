@@ -388,11 +388,36 @@ TEST(LaunchPanel, ViewModesAndTheStripCursor) {
     EXPECT_EQ(f.List().mode, m.mode);
   }
   const struct {
-    int x, y;
+    int dpi, x, y;
     bool strip;
-  } points[] = {{0, 0, true}, {200, 24, true}, {201, 10, false}, {10, 25, false}, {-1, 5, false}};
-  for (const auto& p : points)
-    EXPECT_EQ(f.panel.CursorAt(p.x, p.y), p.strip ? IDC_LAUNCH_STRIP_CURSOR : 0) << p.x << "," << p.y;
+  } points[] = {{96, 0, 0, true},     {96, 200, 24, true},  {96, 201, 10, false}, {96, 10, 25, false},
+                {96, -1, 5, false},   {144, 300, 36, true}, {144, 301, 0, false}, {144, 0, 37, false},
+                {192, 400, 48, true}, {192, 401, 0, false}};
+  for (const auto& p : points) {
+    f.w.dpi = p.dpi;
+    EXPECT_EQ(f.panel.CursorAt(p.x, p.y), p.strip ? IDC_LAUNCH_STRIP_CURSOR : 0)
+        << p.dpi << " DPI: " << p.x << "," << p.y;
+  }
+}
+
+TEST(LaunchPanel, ImageListsAreMadeForTheWindowsDpiAndMadeAgainWhenItChanges) {
+  LaunchFixture f({{Item("a"), Item("b")}, {Item("c")}});
+  f.w.dpi = 144;
+  f.Init();
+  auto* images = static_cast<FakeImageList*>(f.List().images);
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(images->dpi, 144) << "icons as large as the default image drawn for 144 DPI";
+
+  f.panel.OnCommand(IDC_LAUNCH_STUDY, 0);
+  f.w.dpi = 192;
+  f.panel.OnDpiChanged();
+  images = static_cast<FakeImageList*>(f.List().images);
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(images->dpi, 192);
+  EXPECT_EQ(images->images, (std::vector<std::string>{"bitmap 174", Item("c").icon + "#0"}))
+      << "the shown category's icons, each in its place";
+  EXPECT_EQ(f.List().items.size(), 1u) << "the category shown before stays shown";
+  EXPECT_EQ(f.w[IDC_LAUNCH_STUDY].bitmap, IDB_LAUNCH_STUDY_DOWN);
 }
 
 }  // namespace

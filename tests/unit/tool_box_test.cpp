@@ -7,13 +7,24 @@
 
 namespace {
 
-TEST(ToolBox, TheToolCursorCoversTheTopLeftEightyBySixtyPixelsBoundsIncluded) {
+TEST(ToolBox, TheToolCursorCoversTheButtonsEightyBySixtyPixelsScaledByTheDpiBoundsIncluded) {
+  BarFixture f({}, true, kSetsConf, true);
+  f.FirstTimer();
+  f.bar->OnCommand(IDC_BAR_TOOLS, 0);
+  auto& box = *dynamic_cast<CToolBox*>(f.bar->Panel(kToolBox));
+  FakeWindow& w = f.PanelWindow(kToolBox);
+  EXPECT_EQ(w.controls[IDC_TOOL_JOTLINE].bitmap, IDB_TOOL_JOTLINE) << "the button drawn for the window's DPI";
   const struct {
-    int x, y;
+    int dpi, x, y;
     bool tool;
-  } cases[] = {{0, 0, true},   {80, 60, true}, {80, 0, true},   {0, 60, true},   {40, 30, true},
-               {81, 0, false}, {0, 61, false}, {-1, 10, false}, {10, -1, false}, {200, 100, false}};
-  for (const auto& c : cases) EXPECT_EQ(CToolBox::ShowsToolCursor(c.x, c.y), c.tool) << c.x << "," << c.y;
+  } cases[] = {{96, 0, 0, true},     {96, 80, 60, true},   {96, 80, 0, true},    {96, 0, 60, true},
+               {96, 40, 30, true},   {96, 81, 0, false},   {96, 0, 61, false},   {96, -1, 10, false},
+               {96, 10, -1, false},  {96, 200, 100, false}, {144, 120, 90, true}, {144, 121, 0, false},
+               {144, 0, 91, false},  {192, 160, 120, true}, {192, 161, 0, false}};
+  for (const auto& c : cases) {
+    w.dpi = c.dpi;
+    EXPECT_EQ(box.ShowsToolCursor(c.x, c.y), c.tool) << c.dpi << " DPI: " << c.x << "," << c.y;
+  }
 }
 
 TEST(ToolBox, IsTheFifthPanelAndItsButtonHidesTheBarBeforeStartingJotline) {
