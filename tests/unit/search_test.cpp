@@ -201,6 +201,8 @@ TEST(SearchQuery, PinyinMatchesStartAtTheEarliestCharacterThatSpellsTheQuery) {
       {"张张张三", "zzzs", true, 0, 8},
       {"长张三", "zhangs", true, 2, 4},  // 长 reads zhang too, but 张 does not spell "s"
       {"长张三", "zz", true, 0, 4},
+      {"万里长城", "changcheng", true, 4, 4},  // 长 reads chang as well as zhang
+      {"万里长城", "wlcc", true, 0, 8},
       {"张a三", "zs", false, 0, 0},
       {"三张◎三张三", "zs", true, 8, 4},  // a symbol has no reading and breaks the spelling
       {"重要重庆", "zhongyao", true, 0, 4},
