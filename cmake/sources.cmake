@@ -28,6 +28,7 @@ set(ORVANE_COMMON_SOURCES
   common/records/view_tree_file.cpp
   common/records/xml.cpp
   common/text/scan.cpp
+  common/ui/text_lines.cpp
 )
 set(JOTLINE_CORE_SOURCES
   jotline/input.cpp
