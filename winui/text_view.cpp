@@ -15,13 +15,19 @@ namespace {
 constexpr int kMargin = 2;  // pixels left of the text, as the edit box keeps
 constexpr int kWheelLines = 3;
 
+const wchar_t* NullAsEmpty(const wchar_t* text) { return text ? text : L""; }
+
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
+
+LRESULT CALLBACK TextViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 class TextView {
  public:
   explicit TextView(HWND hwnd) : hwnd_(hwnd) { SetFont(nullptr); }
 
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void SetText(std::wstring text);
+  const std::wstring& Text() const { return lines_.Text(); }
 
  private:
   size_t SelStart() const { return std::min(anchor_, caret_); }
@@ -31,7 +37,6 @@ class TextView {
   int TextWidth() const;
 
   void SetFont(HFONT font);
-  void SetText(const wchar_t* text);
   void Select(size_t anchor, size_t caret, bool keepCaretX = false);
   // Replaces the selection; `user`: a key or a clipboard command, which a read-only box refuses
   // and which tells the parent.
@@ -106,8 +111,8 @@ void TextView::SetFont(HFONT font) {
   widest_ = -1;
 }
 
-void TextView::SetText(const wchar_t* text) {
-  lines_.SetText(text ? text : L"");
+void TextView::SetText(std::wstring text) {
+  lines_.SetText(std::move(text));
   anchor_ = caret_ = 0;
   caretX_ = -1;
   topLine_ = 0;
@@ -458,10 +463,10 @@ void TextView::Notify(int code) const {
 LRESULT TextView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      SetText(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpszName);
+      SetText(NullAsEmpty(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpszName));
       return 0;
     case WM_SETTEXT:
-      SetText(reinterpret_cast<const wchar_t*>(lParam));
+      SetText(NullAsEmpty(reinterpret_cast<const wchar_t*>(lParam)));
       return TRUE;
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(lines_.Text().size());
@@ -647,6 +652,13 @@ LRESULT TextView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+TextView* ViewOf(HWND window) {
+  if (!window || GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&TextViewProc) ||
+      GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId())
+    return nullptr;
+  return reinterpret_cast<TextView*>(GetWindowLongPtrW(window, 0));
+}
+
 LRESULT CALLBACK TextViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* view = reinterpret_cast<TextView*>(GetWindowLongPtrW(hwnd, 0));
   if (message == WM_NCCREATE) {
@@ -663,6 +675,17 @@ LRESULT CALLBACK TextViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
+
+bool IsTextView(HWND window) { return ViewOf(window) != nullptr; }
+
+void SetTextOf(HWND textView, std::wstring text) {
+  if (TextView* view = ViewOf(textView)) view->SetText(std::move(text));
+}
+
+const std::wstring* TextOf(HWND window) {
+  const TextView* view = ViewOf(window);
+  return view ? &view->Text() : nullptr;
+}
 
 void RegisterTextView() {
   WNDCLASSEXW wc{};

@@ -8,11 +8,20 @@
 // scrolls sideways and never wraps.
 #include <windows.h>
 
+#include <string>
+
 namespace winui {
 
 inline constexpr wchar_t kTextViewClass[] = L"OrvaneTextView";
 
 // Registers the class in this process; before any template that holds one is made.
 void RegisterTextView();
+
+// The text of a text view made by this thread, without the copies that WM_SETTEXT and WM_GETTEXT
+// make (each a fresh buffer as large as the text: a third of a second for 10 MB on a slow machine).
+// TextOf is null for any other window.
+bool IsTextView(HWND window);
+void SetTextOf(HWND textView, std::wstring text);
+const std::wstring* TextOf(HWND window);
 
 }  // namespace winui
