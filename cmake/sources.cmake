@@ -1,5 +1,8 @@
 # Portable sources, shared by the host and the Windows build.
 set(ORVANE_COMMON_SOURCES
+  common/archive/entry_names.cpp
+  common/archive/zip_reader.cpp
+  common/archive/zip_writer.cpp
   common/args/args.cpp
   common/config/config_file.cpp
   common/config/line_reader.cpp
@@ -28,6 +31,12 @@ set(ORVANE_COMMON_SOURCES
   common/records/view_tree_file.cpp
   common/records/xml.cpp
   common/text/scan.cpp
+  common/search/fold.cpp
+  common/search/pinyin.cpp
+  common/search/query.cpp
+  common/search/record_files.cpp
+  common/search/record_store.cpp
+  common/search/searcher.cpp
   common/ui/text_lines.cpp
 )
 set(JOTLINE_CORE_SOURCES

@@ -6,12 +6,23 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-static -municode -Wl,--gc-sections $<$<CONFIG:Release>:-s>)
 
+# The one version (project()), publisher and copyright of the programs' version resources and the
+# installer.
+set(ORVANE_PUBLISHER "Orvane 开发组")
+set(ORVANE_COPYRIGHT "版权所有 (C) 2026 Orvane 开发组")
+configure_file(cmake/version.h.in ${CMAKE_BINARY_DIR}/orvane_version.h @ONLY)
+set(ORVANE_VERSION_INPUTS ${CMAKE_SOURCE_DIR}/resources/common/version_info.rc ${CMAKE_BINARY_DIR}/orvane_version.h)
+
 include(cmake/sources.cmake)
-add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_win.cpp common/text/wide_win.cpp)
+add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_win.cpp common/text/wide_win.cpp
+            common/text/utf8_win.cpp)
 target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
+# zlib for the backup archives: the static library of libz-mingw-w64-dev.
+target_link_libraries(orvane_common PUBLIC z)
 
 add_library(winui STATIC winui/controls_win.cpp winui/dialog_host.cpp winui/property_sheet_host.cpp
-            winui/services_win.cpp winui/win32_window.cpp winui/text_view.cpp)
+            winui/services_win.cpp winui/win32_window.cpp winui/text_view.cpp
+            winui/window_dpi.cpp)
 target_link_libraries(winui PUBLIC orvane_common advapi32 comctl32 gdi32 imm32 user32)
 
 add_executable(jotline WIN32 ${JOTLINE_CORE_SOURCES} jotline/jot_views_win.cpp jotline/jot_main_win.cpp
@@ -19,6 +30,7 @@ add_executable(jotline WIN32 ${JOTLINE_CORE_SOURCES} jotline/jot_views_win.cpp j
 target_link_libraries(jotline PRIVATE winui)
 file(GLOB JOTLINE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/jotline/*.bmp resources/jotline/*.ico
      resources/jotline/*.manifest jotline/jot_ids.h)
+list(APPEND JOTLINE_RESOURCE_INPUTS ${ORVANE_VERSION_INPUTS})
 set_source_files_properties(resources/jotline/jotline.rc PROPERTIES OBJECT_DEPENDS "${JOTLINE_RESOURCE_INPUTS}")
 target_include_directories(jotline PRIVATE resources/jotline)
 
@@ -34,6 +46,7 @@ target_link_libraries(Orvane PRIVATE winui)
 file(GLOB ORVANE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/orvane/*.rc resources/orvane/*.bmp
      resources/orvane/*.ico resources/orvane/*.cur resources/orvane/*.manifest orvane/*/*_ids.h)
 list(APPEND ORVANE_RESOURCE_INPUTS ${ORVANE_PANEL_TEMPLATES} ${CMAKE_BINARY_DIR}/panel_templates.rc)
+list(APPEND ORVANE_RESOURCE_INPUTS ${ORVANE_VERSION_INPUTS})
 set_source_files_properties(resources/orvane/orvane.rc PROPERTIES OBJECT_DEPENDS "${ORVANE_RESOURCE_INPUTS}")
 target_include_directories(Orvane PRIVATE resources/orvane)
 
@@ -52,6 +65,7 @@ target_link_libraries(Libroset PRIVATE winui)
 file(GLOB LIBROSET_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/libroset/*.ico resources/libroset/*.manifest
      libroset/*_ids.h libroset/*/*_ids.h)
 list(APPEND LIBROSET_RESOURCE_INPUTS ${LIBROSET_DIALOG_TEMPLATES} ${CMAKE_BINARY_DIR}/libroset_templates.rc)
+list(APPEND LIBROSET_RESOURCE_INPUTS ${ORVANE_VERSION_INPUTS})
 set_source_files_properties(resources/libroset/libroset.rc PROPERTIES OBJECT_DEPENDS "${LIBROSET_RESOURCE_INPUTS}")
 target_include_directories(Libroset PRIVATE resources/libroset)
 
@@ -70,6 +84,8 @@ foreach(layout IN ITEMS "dist;${ORVANE_DIST};OFF" "fresh_dist;${ORVANE_FRESH_DIS
     DEPENDS jotline Orvane Libroset help_file
     COMMENT "Laying out ${dest}")
 endforeach()
+
+include(cmake/installer.cmake)
 
 add_subdirectory(tests/e2e)
 add_subdirectory(bench/startup)

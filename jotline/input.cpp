@@ -8,11 +8,12 @@
 #include "jotline/jot_ids.h"
 #include "jotline/jot_settings.h"
 #include "jotline/jot_texts.h"
+#include "ui/dpi.h"
 #include "ui/work_area.h"
 
 namespace {
 constexpr unsigned kPressMilliseconds = 100;
-constexpr int kStripHeight = 14;  // the button strip above the edit box, in pixels
+constexpr int kStripHeight = 14;  // the button strip above the edit box, in pixels at 96 DPI
 // The strip's buttons are notify statics: a click sends STN_CLICKED (0), and the second click of
 // a double click sends STN_DBLCLK (1) after it, which must not run the action again.
 constexpr int kStaticClicked = 0;
@@ -61,13 +62,15 @@ void CInput::PlaceWindow() {
   const ui::Rect r = w.WindowRect();
   const int x = (x_ == 0 && y_ == 0) ? r.left : x_;
   const int y = (x_ == 0 && y_ == 0) ? r.top : y_;
+  // The place is the screen's; the size is in pixels at 96 DPI, like the window's own layout, so
+  // the window looks the same on a denser screen.
   const bool sized = !(cx_ == 0 && cy_ == 0);
-  const int width = sized ? std::max(cx_, kMinWidth) : r.Width();
-  const int height = sized ? std::max(cy_, kMinHeight) : r.Height();
+  const int width = sized ? ui::Scaled(w, std::max(cx_, kMinWidth)) : r.Width();
+  const int height = sized ? ui::Scaled(w, std::max(cy_, kMinHeight)) : r.Height();
   // On the monitor nearest to the place asked for, whole and no larger than its work area.
   const ui::Rect place = ui::FitIntoArea(x, y, width, height, w.WorkArea(x, y));
   if (sized || place.Width() != r.Width() || place.Height() != r.Height())
-    w.SetItemSize(IDC_INPUT_TEXT, place.Width() - 1, place.Height() - kStripHeight);
+    SizeTextBox(place.Width(), place.Height());
   w.MoveWindow(place.left, place.top, place.Width(), place.Height());
   w.SetTopmost();
 }
@@ -215,19 +218,24 @@ void CInput::ToggleSize() {
   large_ = !large_;
   w.SetScrollBars(IDC_INPUT_TEXT, large_);
   const ui::Rect r = w.WindowRect();
-  w.MoveWindow(r.left, r.top, large_ ? 300 : 200, large_ ? 200 : 50);
+  w.MoveWindow(r.left, r.top, ui::Scaled(w, large_ ? 300 : 200), ui::Scaled(w, large_ ? 200 : 50));
   w.SetTopmost();
   const ui::Rect client = w.ClientRect();
   OnSize(client.Width(), client.Height());
 }
 
 void CInput::OnSize(int width, int height) {
-  if (width < kMinWidth || height < kMinHeight) {
-    width = std::max(width, kMinWidth);
-    height = std::max(height, kMinHeight);
+  const int minWidth = ui::Scaled(Wnd(), kMinWidth), minHeight = ui::Scaled(Wnd(), kMinHeight);
+  if (width < minWidth || height < minHeight) {
+    width = std::max(width, minWidth);
+    height = std::max(height, minHeight);
     const ui::Rect r = Wnd().WindowRect();
     Wnd().MoveWindow(r.left, r.top, width, height);
     Wnd().SetTopmost();
   }
-  if (initialised_) Wnd().SetItemSize(IDC_INPUT_TEXT, width - 1, height - kStripHeight);
+  if (initialised_) SizeTextBox(width, height);
+}
+
+void CInput::SizeTextBox(int width, int height) {
+  Wnd().SetItemSize(IDC_INPUT_TEXT, width - ui::Scaled(Wnd(), 1), height - ui::Scaled(Wnd(), kStripHeight));
 }

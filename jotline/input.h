@@ -8,6 +8,7 @@
 
 class CInput : public ui::Dialog {
  public:
+  // The smallest window, in pixels at 96 DPI.
   static constexpr int kMinWidth = 141;
   static constexpr int kMinHeight = 39;
 
@@ -32,6 +33,8 @@ class CInput : public ui::Dialog {
  private:
   void ReadConfiguration();
   void PlaceWindow();
+  // The text box below the button strip, for a window of `width` x `height`.
+  void SizeTextBox(int width, int height);
   void LoadText();
   void Save();
   // Tells the user that the output file's text is not all in the box, so it is not saved over.

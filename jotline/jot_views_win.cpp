@@ -13,17 +13,7 @@ bool CJotSetupView::HandleMessage(UINT message, WPARAM, LPARAM, INT_PTR& result)
     result = reinterpret_cast<INT_PTR>(icon_);
     return true;
   }
-  if (message == WM_PAINT && IsIconic(hwnd_)) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
-    RECT r;
-    GetClientRect(hwnd_, &r);
-    DrawIcon(dc, (r.right - GetSystemMetrics(SM_CXICON) + 1) / 2,
-             (r.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2, icon_);
-    EndPaint(hwnd_, &ps);
-    return true;
-  }
-  return false;
+  return message == WM_PAINT && PaintIconWhenMinimised(icon_);
 }
 
 void CInputView::OnCreated() {
@@ -32,6 +22,15 @@ void CInputView::OnCreated() {
   SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, (ex & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
   // The whole output file must fit, however long, so nothing is cut when it is saved again.
   SendMessageW(Item(IDC_INPUT_TEXT), EM_SETLIMITTEXT, 0, 0);
+  // The template shows the 96-DPI artwork; on a denser screen the strip takes the artwork drawn for
+  // it. The text button's picture is the behaviour's (shown or hidden text).
+  const struct {
+    int button, bitmap;
+  } strip[] = {{IDC_INPUT_SAVE, IDB_JOT_SAVE},         {IDC_INPUT_OPEN, IDB_JOT_OPEN},
+               {IDC_INPUT_SIZE, IDB_JOT_SIZE},         {IDC_INPUT_SETTINGS, IDB_JOT_SETTINGS},
+               {IDC_INPUT_HIDE, IDB_JOT_HIDE},         {IDC_INPUT_QUIT, IDB_JOT_QUIT},
+               {IDC_INPUT_TOGGLE_TEXT, IDB_JOT_TEXT_SHOWN}};
+  for (const auto& s : strip) SetItemBitmap(s.button, s.bitmap);
 }
 
 bool CInputView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {

@@ -27,7 +27,9 @@ CHoverButton::CHoverButton(HWND button)
 void CHoverButton::Bind(HWND dialog, std::initializer_list<int> ids) {
   for (int id : ids) {
     HWND button = GetDlgItem(dialog, id);
-    if (!button) continue;
+    // Dialogs that share a binding list name some numbers twice (the library manager's "备份" is
+    // the list managers' "上移"): a button is bound once.
+    if (!button || GetPropW(button, kProperty)) continue;
     const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
     SetWindowLongPtrW(button, GWL_STYLE, (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | BS_OWNERDRAW);
     auto* self = new CHoverButton(button);

@@ -12,6 +12,7 @@
 #include "libroset/card_lists.h"
 #include "libroset/lib_paths.h"
 #include "libroset/libroset_ids.h"
+#include "ui/dpi.h"
 
 namespace texts = lib::texts;
 
@@ -170,7 +171,7 @@ bool CLibrarianDlg::Rescan() {
 void CLibrarianDlg::ShowProgress(const std::string& text) {
   if (!popupMade_) return;
   popup_.SetText(text);
-  int x = kPopupX, y = kPopupY;
+  int x = ui::Scaled(Wnd(), kPopupX), y = ui::Scaled(Wnd(), kPopupY);
   port_.ClientToScreen(x, y);
   popup_.Show(x, y, true);
 }
@@ -245,6 +246,11 @@ void CLibrarianDlg::OnTreeDoubleClick() {
   if (!scan_[cursor_].IsFolder()) OpenCard(scan_[cursor_].path);
 }
 
+void CLibrarianDlg::OnTreeUnfolding(lib::TreeItem item) {
+  const size_t found = scan_.Find(item);
+  if (found != scan_.EndIndex()) scan_.Unfold(found, port_);
+}
+
 // ---- The card ----
 
 bool CLibrarianDlg::CursorOnCard() const {
@@ -252,6 +258,7 @@ bool CLibrarianDlg::CursorOnCard() const {
 }
 
 void CLibrarianDlg::SelectCursor() {
+  scan_.Reveal(cursor_, port_);  // its folder unfolds first: the item to select is made there
   if (scan_[cursor_].item) port_.SelectTreeItem(scan_[cursor_].item);
 }
 

@@ -35,7 +35,7 @@ struct StyleEntry {
 class CLibrarianDlg : public ui::Dialog {
  public:
   static constexpr int kStartTimer = 1;
-  // Where the popup stands, in the window's client coordinates.
+  // Where the popup stands, in the window's client pixels at 96 DPI.
   static constexpr int kPopupX = 50, kPopupY = 160;
   // Codes of the notifications the window acts on.
   static constexpr int kEditKillFocus = 0x0200, kComboSelChange = 1, kComboKillFocus = 4;
@@ -50,6 +50,8 @@ class CLibrarianDlg : public ui::Dialog {
   void OnCancel() override { Close(); }
   // A double click in the tree.
   void OnTreeDoubleClick();
+  // Tree item `item` is about to unfold.
+  void OnTreeUnfolding(lib::TreeItem item);
 
   // For the views and tests.
   CShowMsgDlg& Popup() { return popup_; }

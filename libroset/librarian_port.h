@@ -14,11 +14,14 @@ using TreeItem = void*;
 class LibrarianPort {
  public:
   virtual ~LibrarianPort() = default;
-  virtual void ClearTree() = 0;
-  // While held, the tree is not redrawn: a library's thousands of items are inserted in one go.
+  // While held, the tree is not redrawn: a folder's hundreds of items are inserted in one go.
   virtual void HoldTreeRedraw(bool hold) = 0;
-  // Appends an item labelled `text` under `parent`.
-  virtual TreeItem InsertTreeItem(TreeItem parent, const std::string& text) = 0;
+  // Inserts an item labelled `text` under `parent` right after its item `after` (first when
+  // `after` is none). `folds`: it shows the + that unfolds it, before it has items below it.
+  virtual TreeItem InsertTreeItem(TreeItem parent, TreeItem after, const std::string& text, bool folds) = 0;
+  virtual void SetTreeItemFolds(TreeItem item, bool folds) = 0;
+  // Deletes `item` with every item below it.
+  virtual void DeleteTreeItem(TreeItem item) = 0;
   virtual void SelectTreeItem(TreeItem item) = 0;
   virtual TreeItem SelectedTreeItem() const = 0;
   // The screen point of the main window's client point x, y.

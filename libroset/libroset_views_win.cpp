@@ -13,23 +13,34 @@
 
 HWND WinLibrarianPort::Tree() const { return GetDlgItem(window_, IDC_LIB_TREE); }
 
-void WinLibrarianPort::ClearTree() { TreeView_DeleteAllItems(Tree()); }
-
 void WinLibrarianPort::HoldTreeRedraw(bool hold) {
   SendMessageW(Tree(), WM_SETREDRAW, hold ? FALSE : TRUE, 0);
   if (!hold) InvalidateRect(Tree(), nullptr, TRUE);
 }
 
-lib::TreeItem WinLibrarianPort::InsertTreeItem(lib::TreeItem parent, const std::string& text) {
+lib::TreeItem WinLibrarianPort::InsertTreeItem(lib::TreeItem parent, lib::TreeItem after, const std::string& text,
+                                               bool folds) {
   std::wstring wide = gbk::ToWide(text);
   TVINSERTSTRUCTW insert{};
   insert.hParent = parent ? static_cast<HTREEITEM>(parent) : TVI_ROOT;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT;
+  insert.hInsertAfter = after ? static_cast<HTREEITEM>(after) : TVI_FIRST;
+  // The number of children is told, not counted: a folder's items come when it first unfolds.
+  insert.item.mask = TVIF_TEXT | TVIF_CHILDREN;
   insert.item.pszText = wide.data();
+  insert.item.cChildren = folds ? 1 : 0;
   return reinterpret_cast<HTREEITEM>(
       SendMessageW(Tree(), TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
+
+void WinLibrarianPort::SetTreeItemFolds(lib::TreeItem item, bool folds) {
+  TVITEMW change{};
+  change.mask = TVIF_HANDLE | TVIF_CHILDREN;
+  change.hItem = static_cast<HTREEITEM>(item);
+  change.cChildren = folds ? 1 : 0;
+  SendMessageW(Tree(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&change));
+}
+
+void WinLibrarianPort::DeleteTreeItem(lib::TreeItem item) { TreeView_DeleteItem(Tree(), static_cast<HTREEITEM>(item)); }
 
 void WinLibrarianPort::SelectTreeItem(lib::TreeItem item) {
   TreeView_SelectItem(Tree(), static_cast<HTREEITEM>(item));
@@ -55,7 +66,7 @@ bool WinLibrarianPort::ChooseSaveName(const std::string& filter, const std::stri
   ofn.lpstrFilter = f.c_str();
   ofn.lpstrFile = file;
   ofn.nMaxFile = sizeof file / sizeof file[0];
-  ofn.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+  ofn.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   static auto* const getSaveFileName = winui::Lazy<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
   if (!getSaveFileName || !getSaveFileName(&ofn)) return false;
   path = gbk::FromWide(std::wstring(file));
@@ -84,8 +95,13 @@ bool CLibrarianView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, I
   switch (message) {
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-      if (header->idFrom == IDC_LIB_TREE && header->code == NM_DBLCLK) dlg_.OnTreeDoubleClick();
-      return false;
+      if (header->idFrom != IDC_LIB_TREE) return false;
+      if (header->code == NM_DBLCLK) dlg_.OnTreeDoubleClick();
+      if (header->code == TVN_ITEMEXPANDINGW) {
+        const auto* expanding = reinterpret_cast<const NMTREEVIEWW*>(lParam);
+        if (expanding->action & TVE_EXPAND) dlg_.OnTreeUnfolding(expanding->itemNew.hItem);
+      }
+      return false;  // the folder unfolds
     }
     case WM_DRAWITEM:
       if (!CHoverButton::Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return false;
@@ -106,17 +122,7 @@ bool CLibrarianView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, I
       result = reinterpret_cast<INT_PTR>(icon_);
       return true;
     case WM_PAINT:
-      if (!IsIconic(hwnd_)) return false;
-      {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        RECT r;
-        GetClientRect(hwnd_, &r);
-        DrawIcon(dc, (r.right - GetSystemMetrics(SM_CXICON) + 1) / 2,
-                 (r.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2, icon_);
-        EndPaint(hwnd_, &ps);
-      }
-      return true;
+      return PaintIconWhenMinimised(icon_);
     default:
       return false;
   }

@@ -22,9 +22,11 @@ class WinLibrarianPort : public lib::LibrarianPort {
  public:
   void Bind(HWND window) { window_ = window; }
 
-  void ClearTree() override;
   void HoldTreeRedraw(bool hold) override;
-  lib::TreeItem InsertTreeItem(lib::TreeItem parent, const std::string& text) override;
+  lib::TreeItem InsertTreeItem(lib::TreeItem parent, lib::TreeItem after, const std::string& text,
+                               bool folds) override;
+  void SetTreeItemFolds(lib::TreeItem item, bool folds) override;
+  void DeleteTreeItem(lib::TreeItem item) override;
   void SelectTreeItem(lib::TreeItem item) override;
   lib::TreeItem SelectedTreeItem() const override;
   void ClientToScreen(int& x, int& y) const override;

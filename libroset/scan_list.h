@@ -1,8 +1,13 @@
 #pragma once
-// The card list of the main window: every class folder and card of a library in the order their
-// tree items were inserted (depth first, as the folders list them), ended by one end marker.
-// Entries are kept in that order in one array; neighbours in the array are the previous and
-// next entries.
+// The card list of the main window: every class folder and card of a library in tree order (depth
+// first, as the folders list them), ended by one end marker. Entries are kept in that order in one
+// array; neighbours in the array are the previous and next entries.
+//
+// The tree holds items only for what can be seen: the library folder's own entries, and the
+// entries of every class folder unfolded so far. A folder's entries get their items when it is
+// first unfolded (a library of 10,000 cards would otherwise spend seconds inserting items nobody
+// looks at); until then a folder with entries shows the + that unfolds it.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,10 +16,16 @@
 namespace lib {
 
 struct ScanEntry {
+  static constexpr size_t kTop = static_cast<size_t>(-1);  // the parent of the library's own entries
+
   std::string path;       // "d" for a class folder, the card file's path, "?" in the end marker
   std::string foundDate;  // the card's found date as read when it was last opened
   std::string label;      // folder name or card label
-  TreeItem item = nullptr;
+  TreeItem item = nullptr;  // none while the entry's folder was never unfolded
+  size_t parent = kTop;     // the index of the class folder holding the entry
+  std::string folder;       // a class folder's own path, ending with a backslash
+  size_t end = 0;           // a class folder's: the index after its last entry
+  bool unfolded = false;    // a class folder's: its entries have their tree items
 
   bool IsFolder() const { return path == kFolderPath; }
   bool IsEndMarker() const { return path == kEndPath; }
@@ -24,12 +35,17 @@ struct ScanEntry {
 
 class ScanList {
  public:
-  ScanList() { Clear(); }
+  ScanList() : entries_(1, EndMarker()) {}
 
-  // Empties the tree and the list and scans the library folder in use `folder` into both.
-  // False with `error` set when a folder cannot be listed (the entries found so far stay).
+  // Scans the library folder in use `folder` into the list and brings the tree in line with it.
+  // Items of entries that are still there stay, with the folders unfolded so far; the others go
+  // and new ones are inserted where the walk puts them. False with `error` set when a folder cannot
+  // be listed (the entries found so far stay).
   bool Build(const std::string& folder, LibrarianPort& tree, std::string& error);
-  void Clear() { entries_.assign(1, EndMarker()); }
+  // Gives the entries of class folder `index` their tree items, once.
+  void Unfold(size_t index, LibrarianPort& tree);
+  // Unfolds every folder above entry `index`, so that it has its tree item.
+  void Reveal(size_t index, LibrarianPort& tree);
 
   size_t size() const { return entries_.size(); }  // the end marker included
   ScanEntry& operator[](size_t i) { return entries_[i]; }
@@ -41,7 +57,11 @@ class ScanList {
   size_t FindLabel(const std::string& label) const;
 
  private:
-  static ScanEntry EndMarker() { return ScanEntry{ScanEntry::kEndPath, "", "", nullptr}; }
+  static ScanEntry EndMarker() {
+    ScanEntry e;
+    e.path = ScanEntry::kEndPath;
+    return e;
+  }
   std::vector<ScanEntry> entries_;
 };
 

@@ -8,6 +8,8 @@
 #include "orvane/launch/run_wnd.h"
 #include "orvane/notes/note_dlg.h"
 #include "orvane/notes/note_ids.h"
+#include "orvane/search/search_dlg.h"
+#include "orvane/search/search_ids.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/toolbox/tool_box.h"
 #include "orvane/toolbox/toolbox_ids.h"
@@ -28,6 +30,8 @@ const PanelRow kPanelRows[kPanelCount] = {
      Make<CComuDlg>},
     {kNotes, IDD_NOTES, IDC_BAR_NOTES, ID_CMD_NOTES, IDB_BAR_NOTES, IDB_BAR_NOTES_DOWN, 4, Make<CNoteDlg>},
     {kToolBox, IDD_TOOL_BOX, IDC_BAR_TOOLS, ID_CMD_TOOLS, IDB_BAR_TOOLS, IDB_BAR_TOOLS_DOWN, 3, Make<CToolBox>},
+    // Opened by the three search commands of the menu, which the bar hands to it.
+    {kSearch, IDD_SEARCH, 0, 0, 0, 0, 5, Make<CSearchDlg>},
 };
 
 }  // namespace
@@ -36,7 +40,7 @@ const PanelRow& PanelRowOf(PanelKind kind) { return kPanelRows[kind]; }
 
 const PanelRow* PanelRowOfCommand(int id) {
   for (const PanelRow& row : kPanelRows)
-    if (row.barButton == id || row.menuCommand == id) return &row;
+    if (id != 0 && (row.barButton == id || row.menuCommand == id)) return &row;
   return nullptr;
 }
 

@@ -10,12 +10,12 @@ class CPanel;
 class CShellBar;
 
 // The bar's panels, in the order they are created.
-enum PanelKind { kQuickLaunch, kDatumEditor, kContacts, kNotes, kToolBox, kPanelCount };
+enum PanelKind { kQuickLaunch, kDatumEditor, kContacts, kNotes, kToolBox, kSearch, kPanelCount };
 
 struct PanelRow {
   PanelKind kind;
   int templateId;
-  int barButton, menuCommand;     // the bar's button and the menu command that show the panel
+  int barButton, menuCommand;     // the bar's button and the menu command that show the panel; 0: none
   int restBitmap, pressedBitmap;  // the button's images
   int exitPlace;                  // the exit sequence closes the panels in this order, from 0
   // Makes the panel; null while the program has no such panel yet.

@@ -202,4 +202,16 @@ INT_PTR DialogHost::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+bool DialogHost::PaintIconWhenMinimised(HICON icon) {
+  if (!IsIconic(hwnd_)) return false;
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  RECT r;
+  GetClientRect(hwnd_, &r);
+  DrawIcon(dc, (r.right - GetSystemMetrics(SM_CXICON) + 1) / 2, (r.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2,
+           icon);
+  EndPaint(hwnd_, &ps);
+  return true;
+}
+
 }  // namespace winui

@@ -35,6 +35,8 @@ class DialogHost : public Win32Window {
   virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
   // A look at each message of this dialog before dispatch; true consumes it.
   virtual bool PreTranslateMessage(MSG& msg);
+  // WM_PAINT of a minimised main window: draws `icon` in the middle; false when not minimised.
+  bool PaintIconWhenMinimised(HICON icon);
 
  private:
   static INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -43,6 +43,31 @@ bool WinShell::OpenIn(const std::string& verb, const std::string& file, const st
   return reinterpret_cast<INT_PTR>(r) > 32;
 }
 
+std::string WinShell::DocumentsFolder() {
+  static auto* const folderPath = Lazy<decltype(SHGetFolderPathW)>(L"shell32.dll", "SHGetFolderPathW");
+  wchar_t folder[MAX_PATH] = L"";
+  if (!folderPath || folderPath(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
+    return "";
+  return gbk::FromWide(std::wstring(folder));
+}
+
+bool WinShell::StartAgain() {
+  std::wstring self(32768, L'\0');
+  const DWORD n = GetModuleFileNameW(nullptr, &self[0], static_cast<DWORD>(self.size()));
+  if (n == 0 || n >= self.size()) return false;
+  self.resize(n);
+  std::wstring commandLine = L"\"" + self + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(self.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process))
+    return false;
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}
+
 bool WinShell::OpenMaximised(const std::string& file) {
   static auto* const shellExecute = Lazy<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
   if (!shellExecute) return false;
@@ -65,20 +90,41 @@ int WinPrompts::ShowMessage(svc::NativeWindow owner, const std::string& text, co
                        style | (owner ? 0 : MB_TOPMOST));
 }
 
-bool WinPrompts::SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) {
-  const std::wstring f = DialogFilter(gbk::ToWide(filter));
+namespace {
+
+// The save-as dialog, opening in `folder` with `name` filled in when they are given.
+bool RunSaveDialog(svc::NativeWindow owner, const std::string& filter, const std::string& folder,
+                   const std::string& name, DWORD flags, std::string& path) {
+  const std::wstring f = DialogFilter(gbk::ToWide(filter)), dir = gbk::ToWide(folder);
   wchar_t file[32768] = L"";
+  lstrcpynW(file, gbk::ToWide(name).c_str(), sizeof file / sizeof file[0]);
+  const size_t dot = name.rfind('.');
+  const std::wstring ext = dot == std::string::npos ? L"" : gbk::ToWide(name.substr(dot + 1));
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = static_cast<HWND>(owner);
   ofn.lpstrFilter = f.c_str();
   ofn.lpstrFile = file;
   ofn.nMaxFile = sizeof file / sizeof file[0];
-  ofn.Flags = OFN_EXPLORER;
+  ofn.lpstrInitialDir = dir.empty() ? nullptr : dir.c_str();
+  ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
+  ofn.Flags = OFN_EXPLORER | flags;
   static auto* const getSaveFileName = Lazy<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
   if (!getSaveFileName || !getSaveFileName(&ofn)) return false;
   path = gbk::FromWide(std::wstring(file));
   return true;
+}
+
+}  // namespace
+
+bool WinPrompts::SaveAs(svc::NativeWindow owner, const std::string& filter, std::string& path) {
+  return RunSaveDialog(owner, filter, "", "", OFN_NOCHANGEDIR, path);
+}
+
+bool WinPrompts::SaveAsIn(svc::NativeWindow owner, const std::string& filter, const std::string& folder,
+                          const std::string& name, std::string& path) {
+  return RunSaveDialog(owner, filter, folder, name, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR,
+                       path);
 }
 
 bool WinPrompts::ChooseColour(svc::NativeWindow owner, svc::Colour& colour) {
@@ -108,7 +154,8 @@ bool WinPrompts::OpenFile(svc::NativeWindow owner, const std::string& filter,
   ofn.lpstrFile = file;
   ofn.nMaxFile = sizeof file / sizeof file[0];
   ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
-  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+  // The program's data paths are relative to its folder: the dialog must not move the current one.
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
   static auto* const getOpenFileName = Lazy<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
   if (!getOpenFileName || !getOpenFileName(&ofn)) return false;
   path = gbk::FromWide(std::wstring(file));
@@ -190,7 +237,17 @@ svc::InstanceLocks::Result WinInstanceLocks::Take(const std::string& name) {
     CloseHandle(mutex);
     return kHeldElsewhere;
   }
-  return kTaken;  // the handle stays open: the lock is this process's until it ends
+  held_.emplace_back(name, mutex);
+  return kTaken;  // the handle stays open: the lock is this process's until it ends or lets it go
+}
+
+void WinInstanceLocks::Release(const std::string& name) {
+  for (auto it = held_.begin(); it != held_.end(); ++it)
+    if (it->first == name) {
+      CloseHandle(static_cast<HANDLE>(it->second));
+      held_.erase(it);
+      return;
+    }
 }
 
 }  // namespace winui

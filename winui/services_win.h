@@ -1,5 +1,9 @@
 #pragma once
 // The services for Windows.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "services/services.h"
 #include "winui/controls_win.h"
 
@@ -18,6 +22,8 @@ class WinShell : public svc::Shell {
   bool OpenMaximised(const std::string& file) override;
   bool OpenIn(const std::string& verb, const std::string& file, const std::string& parameters,
               const std::string& directory, bool showNormal) override;
+  std::string DocumentsFolder() override;
+  bool StartAgain() override;
 };
 
 class WinHotKeys : public svc::HotKeys {
@@ -35,6 +41,8 @@ class WinPrompts : public svc::Prompts {
   bool BrowseFolder(svc::NativeWindow owner, const std::string& title, std::string& path) override;
   bool OpenFile(svc::NativeWindow owner, const std::string& filter, const std::string& defaultExtension,
                 std::string& path) override;
+  bool SaveAsIn(svc::NativeWindow owner, const std::string& filter, const std::string& folder,
+                const std::string& name, std::string& path) override;
 };
 
 class WinTray : public svc::Tray {
@@ -49,6 +57,10 @@ class WinTray : public svc::Tray {
 class WinInstanceLocks : public svc::InstanceLocks {
  public:
   Result Take(const std::string& name) override;
+  void Release(const std::string& name) override;
+
+ private:
+  std::vector<std::pair<std::string, void*>> held_;  // name and mutex handle
 };
 
 class WinRegistry : public svc::Registry {

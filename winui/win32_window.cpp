@@ -7,6 +7,7 @@
 
 #include "text/wide.h"
 #include "winui/text_view.h"
+#include "winui/window_dpi.h"
 
 namespace winui {
 namespace {
@@ -132,7 +133,7 @@ void Win32Window::SetSpinRange(int id, int low, int high) {
 
 void Win32Window::SetItemBitmap(int id, int bitmapId) {
   GdiObject<HBITMAP>& bmp = bitmaps_[bitmapId];
-  if (!bmp) bmp.Reset(LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(bitmapId)));
+  if (!bmp) bmp.Reset(LoadBitmapForDpi(bitmapId, Dpi()));
   SendMessageW(Item(id), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bmp.get()));
 }
 
@@ -198,6 +199,8 @@ ui::Rect Win32Window::WorkArea(int x, int y) const {
   GetMonitorInfoW(MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONEAREST), &info);
   return ToRect(info.rcWork);
 }
+
+int Win32Window::Dpi() const { return WindowDpi(hwnd_); }
 
 void Win32Window::SetTopmost() {
   SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -48,6 +48,7 @@ class Win32Window : public ui::Window {
   void SetTimer(int id, unsigned milliseconds) override;
   void KillTimer(int id) override;
   svc::NativeWindow Native() const override { return hwnd_; }
+  int Dpi() const override;
   void BringToForeground() override;
   void ShowPopupMenu(int menuId, int x, int y, const ui::PopupMenu& how) override;
   int FirstMenuCommand(int menuId) const override;

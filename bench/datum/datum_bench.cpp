@@ -2,8 +2,11 @@
 //   the editor's start on a line index of 100,000 cards (from the datum button to the panel
 //   ready: the library's files read, the index loaded, the new card shown)
 //                                       vs a raw buffered read of the same line index
-//   "γ" on 10,000 cards in 100 class folders (tree.xml built and written)
-//                                       vs a bare directory walk of the same tree
+//   "γ" on 10,000 cards in 100 class folders (the view built and written: tree.xml, tree.js and
+//   the pages of changed cards, whose change is told by each card's last write time)
+//                                       vs a bare directory walk of the same tree, and vs a walk
+//                                       that asks for each card's time as the view must (free
+//                                       with a Windows listing, one call per card on the host)
 //   one card saved into that index (card, counter and the whole index written)
 //                                       vs writing the index's bytes once
 // Each benchmark runs nine times, the runs shuffled together; the ratios are printed at the end
@@ -161,6 +164,11 @@ void BM_BareWalk10k(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(limits::BareWalk((Folder() / "datumlib/default").string()));
 }
 
+void BM_TimedWalk10k(benchmark::State& state) {
+  TheWorld();
+  for (auto _ : state) benchmark::DoNotOptimize(limits::TimedWalk((Folder() / "datumlib/default").string()));
+}
+
 void BM_ViewTree10k(benchmark::State& state) {
   World& world = TheWorld();
   for (auto _ : state)
@@ -190,6 +198,7 @@ void BM_SaveCard100k(benchmark::State& state) {
 ORVANE_BENCHMARK(BM_RawReadLineIndex100k);
 ORVANE_BENCHMARK(BM_EditorStart100k);
 ORVANE_BENCHMARK(BM_BareWalk10k);
+ORVANE_BENCHMARK(BM_TimedWalk10k);
 ORVANE_BENCHMARK(BM_ViewTree10k);
 ORVANE_BENCHMARK(BM_WriteIndexBytes100k);
 ORVANE_BENCHMARK(BM_SaveCard100k);
@@ -209,8 +218,10 @@ int main(int argc, char** argv) {
   ratio_bench::RunAndCompare(argc, argv, "ratio to the limit, of 9 runs:",
                              {{"editor start, 100,000 cards / raw read of the index (goal <= 2x)",
                                "BM_EditorStart100k", "BM_RawReadLineIndex100k"},
-                              {"tree.xml of 10,000 cards / bare directory walk (goal <= 1.5x)", "BM_ViewTree10k",
+                              {"view button's build, 10,000 cards / bare directory walk (goal <= 1.5x)", "BM_ViewTree10k",
                                "BM_BareWalk10k"},
+                              {"the same / a walk reading each card's time (the host's floor)", "BM_ViewTree10k",
+                               "BM_TimedWalk10k"},
                               {"save of a card, index of 100,000 / one write of the index", "BM_SaveCard100k",
                                "BM_WriteIndexBytes100k"}});
 

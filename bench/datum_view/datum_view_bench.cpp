@@ -26,6 +26,7 @@
 #include "library/library_view.h"
 #include "library/view_tree.h"
 #include "services/quiet_services.h"
+#include "limits.h"
 #include "ratio_bench.h"
 #include "records/xml.h"
 
@@ -66,29 +67,14 @@ const fs::path& Folder() {
   return folder;
 }
 
-size_t Walk(const std::string& folder, bool times) {
-  size_t entries = 0;
-  DIR* dir = ::opendir(folder.c_str());
-  while (const dirent* e = ::readdir(dir)) {
-    ++entries;
-    if (times) {
-      struct stat st;
-      if (::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0) entries += st.st_mtim.tv_nsec & 1;
-    }
-    if (e->d_type == DT_DIR && e->d_name[0] != '.') entries += Walk(folder + "/" + e->d_name, times);
-  }
-  ::closedir(dir);
-  return entries;
-}
-
 void BM_BareWalk(benchmark::State& state) {
   Folder();
-  for (auto _ : state) benchmark::DoNotOptimize(Walk("lib", false));
+  for (auto _ : state) benchmark::DoNotOptimize(limits::BareWalk("lib"));
 }
 
 void BM_TimedWalk(benchmark::State& state) {
   Folder();
-  for (auto _ : state) benchmark::DoNotOptimize(Walk("lib", true));
+  for (auto _ : state) benchmark::DoNotOptimize(limits::TimedWalk("lib"));
 }
 
 void BM_TreeXmlOnly(benchmark::State& state) {

@@ -1,5 +1,5 @@
 // Libroset with a library of 10,000 cards in 100 class folders: start-up (process start to the
-// full tree, the window answering again) against a bare walk of the same folders plus Wine's
+// tree of class folders, the window answering again) against a bare walk of the same folders plus Wine's
 // notepad start, and the rescan after a save under a new name against the bare walk.
 //   libroset_bench.exe <program folder, a scratch copy> <runs>
 #include <windows.h>
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kClasses = 100, kCardsPerClass = 100, kItems = kClasses + kClasses * kCardsPerClass;
+constexpr int kClasses = 100, kCardsPerClass = 100, kEntries = kClasses + kClasses * kCardsPerClass;
 const char* const kLibrary = "benchlib";
 
 class AnyTime : public svc::Clock {
@@ -159,12 +159,11 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring libroset = L"\"" + folder + L"\\Libroset.plus.EXE\"";
 
   std::vector<double> walk, notepad, start, rescan;
-  int expected = kItems;
   for (int r = -1; r < runs; ++r) {  // run -1 warms the disk cache and is not counted
     double t = Now();
     const int entries = Walk(libraryFolder);
     const double walked = Now() - t;
-    if (entries < kItems) {
+    if (entries < kEntries) {
       std::printf("walk found %d entries\n", entries);
       return 1;
     }
@@ -183,12 +182,15 @@ int wmain(int argc, wchar_t** argv) {
       End(pi, nullptr, 0);
       return 1;
     }
-    while (TreeCount(main) < expected) Sleep(1);
+    // The tree shows the class folders; their cards come when one unfolds. The count is asked
+    // of the window, which answers once its start-up is over.
+    while (TreeCount(main) < kClasses) Sleep(1);
     const double started = Now() - t;
 
     // Open the first card, save it under a new name, keep the old file: the rescan follows the answer.
     // Sent, not posted: a sent message would overtake a posted one.
-    SendMessageW(main, WM_COMMAND, IDC_LIB_NEXT, 0);
+    SendMessageW(main, WM_COMMAND, IDC_LIB_NEXT, 0);  // unfolds the first folder
+    const int unfolded = TreeCount(main);
     const std::wstring title = L"新的" + std::to_wstring(r + 1);
     SendMessageW(GetDlgItem(main, IDC_LIB_TITLE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(title.c_str()));
     SendMessageW(main, WM_COMMAND, MAKEWPARAM(IDC_LIB_TITLE, EN_KILLFOCUS), 0);
@@ -201,8 +203,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     t = Now();
     PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
-    ++expected;
-    while (TreeCount(main) < expected) Sleep(1);
+    while (TreeCount(main) < unfolded + 1) Sleep(1);  // the new card in its unfolded folder
     const double rescanned = Now() - t;
     End(pi, main, IDOK);
     if (!main || !padWindow) {

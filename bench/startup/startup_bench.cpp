@@ -1,9 +1,10 @@
 // Start-to-window time and peak memory of programs, each started the same way in the same session
 // with the program folder as current directory; the first is the reference the others are
 // compared with: startup_bench.exe <program folder> <runs> <label>=<command line>[!<exit command>] ...
-// A program with an exit command is ended by posting that command to its window, as a user would
-// end it; the others are terminated. (A terminated main program would leave its tray icon to the
-// shell, which then stalls the next start.)
+// Each program is ended as a user would end it: by posting its exit command to its window when one
+// is given, otherwise by closing the window; the next start waits until it has gone entirely. (A
+// program still tearing down its windows slows the next start, and a terminated main program leaves
+// its tray icon to the shell, which then stalls the next start by seconds.)
 #include <windows.h>
 #include <psapi.h>
 
@@ -18,7 +19,7 @@ struct Target {
   const char* label;
   std::wstring commandLine;
   std::wstring folder;
-  int exitCommand;  // 0: terminate
+  int exitCommand;  // 0: close the window
 };
 
 struct Sample {
@@ -42,7 +43,8 @@ BOOL CALLBACK FindVisible(HWND hwnd, LPARAM lp) {
   return TRUE;
 }
 
-bool RunOnce(const Target& t, Sample& s) {
+// Starts the program once and ends it; returns what went wrong, or nullptr.
+const char* RunOnce(const Target& t, Sample& s) {
   // The main program refuses to start while its run marker says it runs, and a stopped run
   // leaves the marker behind.
   DeleteFileW((t.folder + L"\\set\\run.ing.m").c_str());
@@ -54,7 +56,7 @@ bool RunOnce(const Target& t, Sample& s) {
   QueryPerformanceFrequency(&freq);
   QueryPerformanceCounter(&start);
   if (!CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, t.folder.c_str(), &si, &pi))
-    return false;
+    return "not started";
   FindData d{pi.dwProcessId, nullptr};
   for (int i = 0; i < 20000 && !d.found; ++i) {
     EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&d));
@@ -68,15 +70,23 @@ bool RunOnce(const Target& t, Sample& s) {
   pmc.cb = sizeof pmc;
   GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof pmc);
   s.peakMiB = static_cast<double>(pmc.PeakWorkingSetSize) / (1024.0 * 1024.0);
-  if (d.found && t.exitCommand) {
-    PostMessageW(d.found, WM_COMMAND, static_cast<WPARAM>(t.exitCommand), 0);
+  if (d.found) {
+    if (t.exitCommand)
+      PostMessageW(d.found, WM_COMMAND, static_cast<WPARAM>(t.exitCommand), 0);
+    else
+      PostMessageW(d.found, WM_CLOSE, 0, 0);
+  }
+  const bool exited = d.found && WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0;
+  if (!exited) {
+    TerminateProcess(pi.hProcess, 0);
     WaitForSingleObject(pi.hProcess, 5000);
   }
-  TerminateProcess(pi.hProcess, 0);
-  WaitForSingleObject(pi.hProcess, 5000);
   CloseHandle(pi.hProcess);
   CloseHandle(pi.hThread);
-  return d.found != nullptr;
+  // The session still takes the ended program's windows down after its process is gone; the next
+  // start must not share the processor with that.
+  Sleep(300);
+  return !d.found ? "no window" : !exited ? "did not exit when closed" : nullptr;
 }
 
 double Median(std::vector<double> v) {
@@ -110,11 +120,14 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<std::vector<double>> ms(targets.size()), mib(targets.size());
   Sample warm;
   for (const Target& t : targets) RunOnce(t, warm);  // the first start of each loads the disk cache
+  // Each round starts with the next program: a start right after another program's end was seen to
+  // be slower, so no program may always follow the same one.
   for (int r = 0; r < runs; ++r) {
-    for (size_t i = 0; i < targets.size(); ++i) {
+    for (size_t k = 0; k < targets.size(); ++k) {
+      const size_t i = (static_cast<size_t>(r) + k) % targets.size();
       Sample s;
-      if (!RunOnce(targets[i], s)) {
-        std::printf("%s: no window\n", targets[i].label);
+      if (const char* fault = RunOnce(targets[i], s)) {
+        std::printf("%s: %s\n", targets[i].label, fault);
         return 1;
       }
       ms[i].push_back(s.milliseconds);

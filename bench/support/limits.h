@@ -2,6 +2,7 @@
 // The limits the benchmarks measure the programs' work against: reading a file and walking a
 // folder tree as fast as the host's plain calls allow.
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,21 @@ inline size_t BareWalk(const std::string& folder) {
   while (const dirent* e = ::readdir(dir)) {
     ++entries;
     if (e->d_type == DT_DIR && e->d_name[0] != '.') entries += BareWalk(folder + "/" + e->d_name);
+  }
+  ::closedir(dir);
+  return entries;
+}
+
+// The same walk asking the file system for each entry's last write time, which a Windows folder
+// listing returns with the names: on the host, the least that a walk needing the times costs.
+inline size_t TimedWalk(const std::string& folder) {
+  size_t entries = 0;
+  DIR* dir = ::opendir(folder.c_str());
+  while (const dirent* e = ::readdir(dir)) {
+    ++entries;
+    struct stat st;
+    if (::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0) entries += st.st_mtim.tv_nsec & 1;
+    if (e->d_type == DT_DIR && e->d_name[0] != '.') entries += TimedWalk(folder + "/" + e->d_name);
   }
   ::closedir(dir);
   return entries;

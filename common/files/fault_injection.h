@@ -1,8 +1,8 @@
 #pragma once
 // Makes a chosen step of the saves fail, so that tests can prove that a save which fails at any
 // point leaves the old file whole. Every step of WriteWhole (create the temporary file, each
-// write, flush, close, replace) and of WriteRebuildable passes through Pass(); nothing else
-// consults it.
+// write, flush, close, replace), of WriteRebuildable and StreamedSave, and every Rename passes
+// through Pass(); nothing else consults it.
 namespace files::faults {
 
 // The saves from now on fail at their `n`-th step counted over all of them (1 = the first);

@@ -21,6 +21,8 @@ bool Close(Output* out);
 // Gives `from` the name `to` in one step, replacing `to` when it exists, and waits until the
 // rename is on the disk.
 bool Replace(const std::string& from, const std::string& to);
+// Gives a file or folder the name `to`, which must not exist yet.
+bool Rename(const std::string& from, const std::string& to);
 // Whether `path` is a file that must not be written (the read-only attribute, or no write
 // permission for its owner on the host).
 bool IsReadOnly(const std::string& path);

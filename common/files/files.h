@@ -71,4 +71,42 @@ bool RemoveFolder(const std::string& path);
 bool CopyFileTo(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 
+// Gives a file or folder a new name in the same volume, never replacing anything; a step of the
+// fault injection. The restore swaps whole folders with it.
+bool Rename(const std::string& from, const std::string& to);
+// Removes a folder and everything below it; false when anything stays.
+bool RemoveTree(const std::string& folder);
+
+namespace steps {
+class Output;
+}
+
+// A file too big to hold in memory (an archive), written in pieces under SavingPath(path) and
+// given its name only by Commit, so that it can be read back and checked first. Every 1 MB
+// written, the flush, the close and the replace are steps of the fault injection. A file that
+// is never committed is removed when the object goes.
+class StreamedSave {
+ public:
+  explicit StreamedSave(const std::string& path);
+  ~StreamedSave();
+  StreamedSave(const StreamedSave&) = delete;
+  StreamedSave& operator=(const StreamedSave&) = delete;
+
+  // False once any step failed (the temporary file could not be made, the disk is full).
+  bool Write(const char* data, size_t size);
+  // Puts everything on the disk and closes the file; it can then be read at TempPath().
+  bool Finish();
+  const std::string& TempPath() const { return temp_; }
+  // The finished file takes its name, replacing the old file.
+  bool Commit();
+
+ private:
+  bool WriteBuffer();
+
+  std::string path_, temp_;
+  steps::Output* out_ = nullptr;
+  std::string buffer_;
+  bool ok_ = true, finished_ = false, committed_ = false;
+};
+
 }  // namespace files

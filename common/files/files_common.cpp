@@ -80,6 +80,69 @@ bool WriteRebuildable(const std::string& path, const std::string& data) {
   return steps::Close(out) && ok && closePassed;
 }
 
+StreamedSave::StreamedSave(const std::string& path) : path_(path), temp_(SavingPath(path)) {
+  out_ = faults::Pass() ? steps::Create(temp_) : nullptr;
+  ok_ = out_ != nullptr;
+  buffer_.reserve(kWriteChunk);
+}
+
+StreamedSave::~StreamedSave() {
+  if (out_) steps::Close(out_);
+  if (!committed_) RemoveFile(temp_);
+}
+
+bool StreamedSave::WriteBuffer() {
+  ok_ = ok_ && faults::Pass() && steps::Write(out_, buffer_.data(), buffer_.size());
+  buffer_.clear();
+  return ok_;
+}
+
+bool StreamedSave::Write(const char* data, size_t size) {
+  while (ok_ && size > 0) {
+    const size_t piece = std::min(size, kWriteChunk - buffer_.size());
+    buffer_.append(data, piece);
+    data += piece;
+    size -= piece;
+    if (buffer_.size() == kWriteChunk) WriteBuffer();
+  }
+  return ok_;
+}
+
+bool StreamedSave::Finish() {
+  if (!buffer_.empty()) WriteBuffer();
+  ok_ = ok_ && faults::Pass() && steps::Flush(out_);
+  if (out_) {
+    const bool closePassed = !ok_ || faults::Pass();
+    ok_ = steps::Close(out_) && ok_ && closePassed;
+    out_ = nullptr;
+  }
+  finished_ = ok_;
+  return ok_;
+}
+
+bool StreamedSave::Commit() {
+  committed_ = finished_ && faults::Pass() && steps::Replace(temp_, path_);
+  return committed_;
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+  return faults::Pass() && steps::Rename(from, to);
+}
+
+bool RemoveTree(const std::string& folder) {
+  const std::string prefix = folder + "\\";
+  std::vector<FolderEntry> entries;
+  ListFolder(prefix, entries);
+  for (const FolderEntry& e : entries) {
+    if (e.name == "." || e.name == "..") continue;
+    if (e.attributes & kAttributeDirectory)
+      RemoveTree(prefix + e.name);
+    else
+      RemoveFile(prefix + e.name);
+  }
+  return RemoveFolder(folder);
+}
+
 bool WriteInPlace(const std::string& path, const std::string& data) {
   File f = steps::OpenForUpdate(path);
   if (!f) f = steps::OpenForWrite(path);

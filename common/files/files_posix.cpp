@@ -126,6 +126,15 @@ bool Replace(const std::string& from, const std::string& to) {
   return true;
 }
 
+bool Rename(const std::string& from, const std::string& to) {
+  // rename would replace a file or an empty folder: an existing target is refused first, as the
+  // Windows move without the replace flag does.
+  const std::string target = HostPath(to);
+  struct stat st;
+  if (::lstat(target.c_str(), &st) == 0) return false;
+  return ::rename(HostPath(from).c_str(), target.c_str()) == 0;
+}
+
 bool IsReadOnly(const std::string& path) {
   struct stat st;
   return ::stat(HostPath(path).c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);

@@ -82,6 +82,10 @@ bool Replace(const std::string& from, const std::string& to) {
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+bool Rename(const std::string& from, const std::string& to) {
+  return MoveFileExW(gbk::ToWide(from).c_str(), gbk::ToWide(to).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 bool IsReadOnly(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(gbk::ToWide(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);

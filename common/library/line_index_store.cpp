@@ -1,7 +1,8 @@
 #include "library/line_index_store.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -18,14 +19,49 @@ using Field = std::string LineIndexEntry::*;
 constexpr Field kFields[6] = {&LineIndexEntry::name, &LineIndexEntry::url,     &LineIndexEntry::className,
                               &LineIndexEntry::date, &LineIndexEntry::keyword, &LineIndexEntry::source};
 constexpr int kUrlField = 1;
-constexpr int kLinesPerEntry = 8;
+
+// A hash of a short text, eight bytes at a time: the lists' lines and fields are a few dozen
+// bytes, and a list of 100,000 entries hashes each of its 800,000 lines when it is read.
+std::uint64_t HashOf(std::string_view text) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+  const char* p = text.data();
+  const size_t n = text.size();
+  const auto load8 = [](const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, 8);
+    return w;
+  };
+  const auto load4 = [](const char* at) {
+    std::uint32_t w;
+    std::memcpy(&w, at, 4);
+    return static_cast<std::uint64_t>(w);
+  };
+  std::uint64_t h = (n + 1) * kMix;
+  const auto add = [&](std::uint64_t w) {
+    h = (h ^ w) * kMix;
+    h ^= h >> 32;
+  };
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) add(load8(p + i));
+  // The last bytes, by loads that may overlap those before: the length is in the start value.
+  if (n >= 8 && i < n)
+    add(load8(p + n - 8));
+  else if (n >= 4 && n < 8)
+    add(load4(p) << 32 | load4(p + n - 4));
+  else if (n > 0 && n < 4)
+    add(static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16 |
+        static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 | static_cast<unsigned char>(p[n - 1]));
+  h ^= h >> 29;
+  h *= 0xBF58476D1CE4E5B9ULL;
+  return h ^ (h >> 32);
+}
 
 // A hash of a file's bytes, fed line by line as a LineReader splits them (the line, then the bytes
 // that ended it), so that the same bytes give the same value however they are read.
 class LinesHash {
  public:
   void Add(std::string_view line, std::string_view terminator) {
-    value_ = (value_ ^ std::hash<std::string_view>()(line)) * 1099511628211ULL;
+    value_ = (value_ ^ HashOf(line)) * 1099511628211ULL;
     value_ = (value_ ^ (line.size() << 2 | terminator.size())) * 1099511628211ULL;
   }
   std::uint64_t Value() const { return value_; }
@@ -37,10 +73,9 @@ class LinesHash {
 // The shortest entry of a list, its markup alone: no list holds more entries than its size
 // divided by this.
 constexpr size_t kShortestEntry = 131;
-
-// What a list is read again with before a save: no boxes, and no clock (reading needs none).
-
-std::uint64_t HashOf(const std::string& text) { return std::hash<std::string_view>()(text); }
+// The entries whose size tells how much room the list takes, and the room given beyond that.
+constexpr size_t kSampledEntries = 64;
+constexpr double kRoomBeyondSample = 1.25;
 
 // What a list file holds: its readable entries and, after a malformed entry, the unread lines.
 struct ListOnDisk {
@@ -50,64 +85,71 @@ struct ListOnDisk {
   std::uint64_t hash = 0;
 };
 
+// The lines of `file` from byte `offset` up to the list's end line, as read; every line ends.
+std::string LinesUpToEnd(std::FILE* file, long offset) {
+  std::string lines;
+  if (std::fseek(file, offset, SEEK_SET) != 0) return lines;
+  LineReader reader(file);
+  std::string_view line;
+  while (reader.ReadLine(line) && !records::Contains(line, "</lineindex>"))
+    lines.append(line).append(reader.Terminator());
+  if (!lines.empty() && lines.back() != '\n') lines += "\r\n";
+  return lines;
+}
+
 // Reads the list as the line index readers do (the head, then entries until one is malformed),
-// while hashing every byte and keeping the lines from a malformed entry to the list's end line.
-// Each entry's eight lines are handed to the record reader on their own, so that a malformed one
-// can be kept whole.
+// while hashing every byte. The lines from a malformed entry to the list's end line are read
+// again from where that entry starts, and kept.
 ListOnDisk ReadList(XML& xml, const std::string& path) {
   ListOnDisk list;
   const files::File file = files::OpenForRead(path);
   if (!file) return list;
   list.exists = true;
-  // Room for every entry the file can hold, so that the list never moves while it grows.
+  size_t size = 0;
   if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-    const long size = std::ftell(file.get());
-    if (size > 0) list.entries.reserve(static_cast<size_t>(size) / kShortestEntry);
+    const long end = std::ftell(file.get());
+    if (end > 0) size = static_cast<size_t>(end);
   }
   std::rewind(file.get());
   LineReader reader(file.get());
   LinesHash hash;
+  size_t offset = 0;  // of the next line
   std::string_view line;
-  auto next = [&]() {
-    if (!reader.ReadLine(line)) return false;
-    hash.Add(line, reader.Terminator());
+  const auto next = [&](std::string_view& read) {
+    if (!reader.ReadLine(read)) return false;
+    hash.Add(read, reader.Terminator());
+    offset += read.size() + reader.Terminator().size();
     return true;
   };
-  bool headRead = false, stopped = false, ended = false;
-  std::string value, chunk;
-  while (next()) {
+  bool headRead = false;
+  long malformedAt = -1;  // where the malformed entry starts
+  size_t firstEntry = 0;
+  std::string value;
+  while (next(line)) {
     if (!headRead) {
       // The title line, then the keyword line right after it.
       if (!records::Between(line, "<title>", "</title>", value)) continue;
-      headRead = next() && records::Between(line, "<keyword>", "</keyword>", value);
+      headRead = next(line) && records::Between(line, "<keyword>", "</keyword>", value);
       if (!headRead) break;  // a head without its keyword reads no entries
+      firstEntry = offset;
       continue;
     }
-    if (stopped) {
-      if (!ended && records::Contains(line, "</lineindex>")) ended = true;
-      if (!ended) list.unread.append(line).append(reader.Terminator());
-      continue;
+    if (malformedAt >= 0 || !records::Contains(line, "<link>")) continue;
+    const size_t entryStart = offset - line.size() - reader.Terminator().size();
+    if (!xml.ReadLineIndexFields(next, list.entries.emplace_back())) {
+      list.entries.pop_back();
+      malformedAt = static_cast<long>(entryStart);
+      continue;  // on to the end, for the hash
     }
-    if (!records::Contains(line, "<link>")) continue;
-    chunk.assign(line).append(reader.Terminator());
-    for (int i = 1; i < kLinesPerEntry && next(); ++i) chunk.append(line).append(reader.Terminator());
-    LineIndexEntry entry;
-    LineReader entryReader{std::string_view(chunk)};
-    if (xml.ReadLineIndexEntry(entryReader, entry)) {
-      list.entries.push_back(std::move(entry));
-    } else {
-      stopped = true;
-      list.unread = chunk;
-      // The entry may have ended early: the list's end line is then among its lines.
-      const size_t end = records::Find(list.unread, "</lineindex>");
-      if (end != std::string::npos) {
-        list.unread.erase(list.unread.rfind('\n', end) + 1);
-        ended = true;
-      }
+    // Room for the whole list once a few entries tell its entries' size, so that the list does
+    // not move while it grows; never more than the file can hold.
+    if (list.entries.size() == kSampledEntries) {
+      const double perEntry = static_cast<double>(offset - firstEntry) / kSampledEntries;
+      list.entries.reserve(std::min(static_cast<size_t>(size / perEntry * kRoomBeyondSample),
+                                    size / kShortestEntry));
     }
   }
-  // Reading goes on to the end for the hash; an unread part always ends its last line.
-  if (!list.unread.empty() && list.unread.back() != '\n') list.unread += "\r\n";
+  if (malformedAt >= 0) list.unread = LinesUpToEnd(file.get(), malformedAt);
   list.hash = hash.Value();
   return list;
 }

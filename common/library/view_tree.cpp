@@ -7,6 +7,8 @@ namespace library {
 
 void WriteViewTree(XML& xml, std::string& out, const LibraryWalk& walk) {
   xml.WriteTreeHead(out, kTreeDoctype);
+  // Each leaf's url is made in the same string, which stops growing after the first few cards.
+  std::string url;
   for (const ViewItem& item : walk.items) {
     switch (item.kind) {
       case ViewItem::Kind::kClassOpen:
@@ -16,7 +18,8 @@ void WriteViewTree(XML& xml, std::string& out, const LibraryWalk& walk) {
         xml.WriteBranchClose(out);
         break;
       case ViewItem::Kind::kCard:
-        xml.WriteLeaf(out, CardLabel(item.name), "..\\..\\..\\" + walk.CardPath(item), "");
+        url.assign("..\\..\\..\\").append(walk.folders[item.folder]).append(item.name);
+        xml.WriteLeaf(out, CardLabel(item.name), url, "");
         break;
     }
   }

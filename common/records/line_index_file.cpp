@@ -41,27 +41,5 @@ bool XML::ReadLineIndexEntry(LineReader& reader, LineIndexEntry& entry) {
   do {
     if (!reader.ReadLine(line)) return false;
   } while (!Contains(line, "<link>"));
-  struct Field {
-    std::string_view open;
-    std::string_view close;
-    std::string LineIndexEntry::*value;
-    const char* missing;
-  };
-  static const Field kFields[] = {
-      {"<name>", "</name>", &LineIndexEntry::name, "No name Find!"},
-      {"<url>", "</url>", &LineIndexEntry::url, "No url Find"},
-      {"<class>", "</class>", &LineIndexEntry::className, "No class Find"},
-      {"<date>", "</date>", &LineIndexEntry::date, "no date find"},
-      {"<keyword>", "</keyword>", &LineIndexEntry::keyword, "no keyword find"},
-      {"<source>", "</source>", &LineIndexEntry::source, "no source find"},
-  };
-  for (const Field& f : kFields) {
-    reader.ReadLine(line);
-    if (!Between(line, f.open, f.close, entry.*f.value)) {
-      Complain(f.missing);
-      return false;
-    }
-  }
-  reader.ReadLine(line);  // the entry's end line
-  return true;
+  return ReadLineIndexFields([&](std::string_view& next) { return reader.ReadLine(next); }, entry);
 }

@@ -78,11 +78,35 @@ inline size_t FindTag(std::string_view line, std::string_view tag, size_t from) 
 
 size_t Find(std::string_view line, std::string_view tag, size_t from) { return FindTag(line, tag, from); }
 
+namespace {
+
+// Where the writers put a value's tags: `open` right after the line's leading tabs, `close` at
+// the line's end with no byte like its first one between them. When `open` and `close` stand
+// there they are the first occurrences that a search would find; npos otherwise.
+size_t WrittenStart(std::string_view line, std::string_view open) {
+  size_t lead = 0;
+  while (lead < line.size() && line[lead] == '\t') ++lead;
+  if (open.empty() || open[0] == '\t' || line.size() - lead < open.size() || !TagAt(line.data() + lead, open))
+    return std::string_view::npos;
+  return lead;  // no earlier place holds `open`: it does not begin with a tab
+}
+size_t WrittenEnd(std::string_view line, std::string_view close, size_t from) {
+  if (close.empty() || line.size() < from + close.size()) return std::string_view::npos;
+  const size_t end = line.size() - close.size();
+  if (!TagAt(line.data() + end, close) || std::memchr(line.data() + from, close[0], end - from))
+    return std::string_view::npos;
+  return end;
+}
+
+}  // namespace
+
 bool Between(std::string_view line, std::string_view open, std::string_view close, std::string& value) {
-  const size_t start = FindTag(line, open, 0);
+  size_t start = WrittenStart(line, open);
+  if (start == std::string_view::npos) start = FindTag(line, open, 0);
   if (start == std::string_view::npos) return false;
   const size_t from = start + open.size();
-  const size_t end = FindTag(line, close, from);
+  size_t end = WrittenEnd(line, close, from);
+  if (end == std::string_view::npos) end = FindTag(line, close, from);
   if (end == std::string_view::npos) return false;
   // Not assign(): its general case costs more than the value's copy. `line` never shows `value`.
   value.clear();

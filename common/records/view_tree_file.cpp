@@ -20,10 +20,11 @@ bool XML::WriteBranchClose(std::string& out) {
 
 bool XML::WriteLeaf(std::string& out, const std::string& title, const std::string& url,
                     const std::string& target) {
-  std::string text = "\t\t<leaf";
-  if (!target.empty()) text += " target=\"" + target + "\"";
-  text += ">\r\n\t\t\t<title>" + title + "</title>\r\n\t\t\t<url>" + url + "</url>\r\n\t\t</leaf>\r\n";
-  records::Put(out, text);
+  // Appended piece by piece: a view tree holds a leaf for every card of the library.
+  out += "\t\t<leaf";
+  if (!target.empty()) out.append(" target=\"").append(target) += '"';
+  out.append(">\r\n\t\t\t<title>").append(title).append("</title>\r\n\t\t\t<url>").append(url).append(
+      "</url>\r\n\t\t</leaf>\r\n");
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include "records/datum_record.h"
 #include "records/line_index_record.h"
 #include "records/note_record.h"
+#include "records/record_text.h"
 #include "services/services.h"
 
 class XML {
@@ -60,6 +61,10 @@ class XML {
   // False at the end of the list, silently, and on a malformed entry, after saying which field
   // is missing.
   bool ReadLineIndexEntry(LineReader& reader, LineIndexEntry& entry);
+  // The same from the line after the entry's "<link>" line on, each line taken from `next`
+  // (a callable `bool next(std::string_view& line)`), for a reader that watches every line.
+  template <class NextLine>
+  bool ReadLineIndexFields(NextLine&& next, LineIndexEntry& entry);
 
   // The browser's view tree: head, branches and leaves in nesting order, tail.
   bool WriteTreeHead(std::string& out, const std::string& systemId);
@@ -80,6 +85,34 @@ class XML {
   const svc::Clock& clock_;
   svc::Prompts& prompts_;
 };
+
+template <class NextLine>
+bool XML::ReadLineIndexFields(NextLine&& next, LineIndexEntry& entry) {
+  struct Field {
+    std::string_view open;
+    std::string_view close;
+    std::string LineIndexEntry::*value;
+    const char* missing;
+  };
+  static constexpr Field kFields[] = {
+      {"<name>", "</name>", &LineIndexEntry::name, "No name Find!"},
+      {"<url>", "</url>", &LineIndexEntry::url, "No url Find"},
+      {"<class>", "</class>", &LineIndexEntry::className, "No class Find"},
+      {"<date>", "</date>", &LineIndexEntry::date, "no date find"},
+      {"<keyword>", "</keyword>", &LineIndexEntry::keyword, "no keyword find"},
+      {"<source>", "</source>", &LineIndexEntry::source, "no source find"},
+  };
+  std::string_view line;
+  for (const Field& f : kFields) {
+    if (!next(line)) line = {};
+    if (!records::Between(line, f.open, f.close, entry.*f.value)) {
+      Complain(f.missing);
+      return false;
+    }
+  }
+  next(line);  // the entry's end line
+  return true;
+}
 
 // The card content escape: "<", ">" and "&" become the GB2312 characters "≮", "≯" and "￡".
 // It is one-way: no reader turns them back.

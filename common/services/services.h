@@ -36,6 +36,10 @@ class Shell {
   // The same in the working folder `directory` ("" = the current directory).
   virtual bool OpenIn(const std::string& verb, const std::string& file, const std::string& parameters,
                       const std::string& directory, bool showNormal) = 0;
+  // Backup and restore: the user's Documents folder, without a trailing backslash ("" when the
+  // system does not say), and a new start of this program's own file in the current directory.
+  virtual std::string DocumentsFolder() { return ""; }
+  virtual bool StartAgain() { return false; }
 };
 
 // Modifier bits of a system-wide hot key registration.
@@ -87,6 +91,11 @@ class Prompts {
   // extension (".xml") added to a name typed without one. True and the full path on OK.
   virtual bool OpenFile(NativeWindow owner, const std::string& filter, const std::string& defaultExtension,
                         std::string& path) = 0;
+  // Save-as dialog that opens in `folder` with `name` filled in (the backup's suggested name).
+  virtual bool SaveAsIn(NativeWindow owner, const std::string& filter, const std::string& /*folder*/,
+                        const std::string& /*name*/, std::string& path) {
+    return SaveAs(owner, filter, path);
+  }
 };
 
 // The notification area of the shell: one icon per owner window and identifier.
@@ -109,6 +118,9 @@ class InstanceLocks {
   // Takes `name` for the rest of this process's life; kHeldElsewhere when another process holds
   // it, kUnavailable when the system cannot tell.
   virtual Result Take(const std::string& name) = 0;
+  // Lets a taken name go before the process ends: a program that starts itself again (after a
+  // restore) hands its folder to the new process.
+  virtual void Release(const std::string&) {}
 };
 
 // String values in the registry, below the machine's or the current user's keys.

@@ -96,6 +96,9 @@ class Window {
   virtual TreeItem InsertTreeItem(int id, TreeItem parent, const std::string& text) = 0;
   virtual TreeItem SelectedTreeItem(int id) const = 0;
   virtual void SelectTreeItem(int id, TreeItem item) = 0;
+
+  // Dots per inch of the window's screen (96 at 100%): pixel layouts are scaled by it (ui/dpi.h).
+  virtual int Dpi() const = 0;
 };
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "library/library_layout.h"
 #include "library/list_keys.h"
 #include "text/scan.h"
+#include "ui/dpi.h"
 
 namespace texts = managers::texts;
 
@@ -18,7 +19,8 @@ CDatumLibMang::CDatumLibMang(const svc::Services& services, ui::ModalRunner& run
     : CMangDialog(IDD_DATUM_LIB_MANG, services), runner_(runner) {}
 
 void CDatumLibMang::OnInitDialog() {
-  Wnd().SetListColumns(IDC_MANG_LIST, {{texts::kLibraryColumn, 80}, {texts::kPathColumn, 167}});
+  ui::Window& w = Wnd();
+  w.SetListColumns(IDC_MANG_LIST, {{texts::kLibraryColumn, ui::Scaled(w, 80)}, {texts::kPathColumn, ui::Scaled(w, 167)}});
   Load();
   Fill();
 }

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "libroset/hover_button_win.h"
 #include "libroset/managers/manager_ids.h"
 
 namespace {
@@ -22,10 +23,18 @@ void CManagerView::OnCreated() {
     SendMessageW(list, LVM_SETTEXTBKCOLOR, 0, kListColour);
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
   }
+  // Every push button of the five templates; a number a template does not hold is passed over.
+  CHoverButton::Bind(hwnd_, {IDOK, IDCANCEL, IDC_MANG_ADD, IDC_MANG_DELETE, IDC_MANG_UP, IDC_MANG_DOWN,
+                             IDC_LIBS_EDIT, IDC_LIBS_DEFAULT, IDC_LIBS_BACKUP, IDC_LIBS_RESTORE,
+                             IDC_LIB_INFO_BROWSE, IDC_CARDS_EDIT, IDC_CARDS_OPEN});
 }
 
-bool CManagerView::HandleMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& result) {
+bool CManagerView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
+    case WM_DRAWITEM:
+      if (!CHoverButton::Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return false;
+      result = TRUE;
+      return true;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:

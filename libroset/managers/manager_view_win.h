@@ -1,7 +1,7 @@
 #pragma once
-// The Windows side of Libroset's manager dialogs (templates 130 to 134): the dialog colour, and
-// the list in the list colour with whole rows selected. Libroset's modal runner gives each of
-// these templates a CManagerView.
+// The Windows side of Libroset's manager dialogs (templates 130 to 134): the dialog colour, the
+// list in the list colour with whole rows selected, and hover push buttons like the main window's.
+// Libroset's modal runner gives each of these templates a CManagerView.
 #include "ui/dialog.h"
 #include "winui/dialog_host.h"
 #include "winui/gdi_object.h"

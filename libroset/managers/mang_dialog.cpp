@@ -1,6 +1,7 @@
 #include "libroset/managers/mang_dialog.h"
 
 #include "libroset/managers/manager_texts.h"
+#include "ui/dpi.h"
 
 namespace managers {
 
@@ -9,7 +10,7 @@ void CMangDialog::ShowError(const std::string& text) const {
 }
 
 void CMangDialog::SetOneColumn(const std::string& title, int width) const {
-  Wnd().SetListColumns(IDC_MANG_LIST, {{title, width}});
+  Wnd().SetListColumns(IDC_MANG_LIST, {{title, ui::Scaled(Wnd(), width)}});
 }
 
 }  // namespace managers

@@ -22,7 +22,7 @@ class CMangDialog : public ui::Dialog {
   }
   void ShowError(const std::string& text) const;
   // A one-column list without a title, `width` pixels wide.
-  void SetOneColumn(const std::string& title, int width) const;
+  void SetOneColumn(const std::string& title, int width) const;  // width in pixels at 96 DPI
 
   // Rewrites every row of the list from the table.
   virtual void Fill() = 0;

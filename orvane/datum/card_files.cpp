@@ -16,14 +16,18 @@ constexpr char kCardEnd[] = ".xml";
 }  // namespace
 
 long CardNumber(const std::string& name) {
-  const size_t mark = name.rfind(kCardMark);
-  const size_t end = name.size() >= 4 ? name.size() - 4 : std::string::npos;
-  if (mark == std::string::npos || end == std::string::npos || name.compare(end, 4, kCardEnd) != 0) return -1;
-  const size_t first = mark + sizeof kCardMark - 1;
-  if (first >= end || (name[first] == '0' && end - first > 1)) return -1;
+  // From the end: ".xml", the digits before it, and the mark right before them. No later mark can
+  // stand among the digits or in ".xml", so this is the name's last mark.
+  constexpr size_t kMark = sizeof kCardMark - 1, kEnd = sizeof kCardEnd - 1;
+  if (name.size() < kMark + kEnd || name.compare(name.size() - kEnd, kEnd, kCardEnd) != 0) return -1;
+  const size_t end = name.size() - kEnd;
+  size_t first = end;
+  while (first > 0 && name[first - 1] >= '0' && name[first - 1] <= '9') --first;
+  if (first == end || first < kMark || name.compare(first - kMark, kMark, kCardMark) != 0) return -1;
+  if (name[first] == '0' && end - first > 1) return -1;
   long number = 0;
   for (size_t i = first; i < end; ++i) {
-    if (name[i] < '0' || name[i] > '9' || number > (LONG_MAX - 9) / 10) return -1;
+    if (number > (LONG_MAX - 9) / 10) return -1;
     number = number * 10 + (name[i] - '0');
   }
   return number;

@@ -5,6 +5,7 @@
 #include "config/config_file.h"
 #include "config/line_reader.h"
 #include "files/files.h"
+#include "library/folder_paths.h"
 #include "library/library_layout.h"
 #include "library/list_keys.h"
 #include "orvane/datum/card_files.h"
@@ -208,6 +209,24 @@ void CDatumDlg::Step(int step) {
   } else {
     ShowCard(cards_[position_]);
   }
+}
+
+bool CDatumDlg::ShowRecordFile(const std::string& file) {
+  const auto find = [&] {
+    const std::string wanted = library::LowerCase(file);
+    return std::find_if(cards_.begin(), cards_.end(),
+                        [&](const LineIndexEntry& e) { return library::LowerCase(e.url) == wanted; });
+  };
+  if (!ready_ || find() == cards_.end()) return false;
+  // An abandoned save keeps the card being edited on screen, as a step back or forth does.
+  if (!SaveCard()) return true;
+  const auto found = find();  // the save may have taken in another program's changes to the index
+  if (found == cards_.end()) return false;
+  position_ = static_cast<size_t>(found - cards_.begin());
+  Wnd().EnableItem(IDC_DATUM_PREVIOUS, position_ > 0);
+  Wnd().EnableItem(IDC_DATUM_NEXT, true);
+  ShowCard(cards_[position_]);
+  return true;
 }
 
 bool CDatumDlg::SaveCard() {

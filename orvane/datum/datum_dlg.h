@@ -36,6 +36,8 @@ class CDatumDlg : public CPanel {
 
   // The tree browser has closed: the editor takes its place again.
   void TreeClosed();
+  // Saves the card on screen and shows the card of `file` when the editor's library holds it.
+  bool ShowRecordFile(const std::string& file) override;
   CDatumTree* Tree() const { return tree_.get(); }
 
  private:

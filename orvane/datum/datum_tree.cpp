@@ -12,6 +12,7 @@
 #include "orvane/datum/datum_ids.h"
 #include "orvane/orvane_texts.h"
 #include "text/gbk.h"
+#include "ui/dpi.h"
 
 namespace {
 
@@ -161,22 +162,29 @@ void CDatumTree::SetLayout(bool wideTree, bool infoShown) {
   wideTree_ = wideTree;
   infoShown_ = infoShown;
   const Panes& p = wideTree ? kWide : kNarrow;
+  // The layout is drawn in pixels at 96 DPI, and scaled with the dialog on a denser screen.
+  // Edges are scaled rather than lengths, so that panes meeting at 96 DPI still meet.
+  auto place = [&w](int id, int x, int y, int width, int height) {
+    const int left = ui::Scaled(w, x), top = ui::Scaled(w, y);
+    w.MoveItem(id, left, top, width == kKeepSize ? kKeepSize : ui::Scaled(w, x + width) - left,
+               height == kKeepSize ? kKeepSize : ui::Scaled(w, y + height) - top);
+  };
   if (widthChanged) {
-    w.MoveItem(IDC_TREE_CLASSES, 2, kTop, p.treeWidth, kFullHeight);
+    place(IDC_TREE_CLASSES, 2, kTop, p.treeWidth, kFullHeight);
     w.ShowItem(IDC_TREE_CLASSES, true);
     w.ShowItem(IDC_TREE_WIDEN, !wideTree);
     w.ShowItem(IDC_TREE_NARROW, wideTree);
-    w.MoveItem(IDC_TREE_INFO, p.x, kTop, p.width, kInfoHeight);
-    w.MoveItem(IDC_TREE_INFO_TOGGLE, p.x + 1, 2, kKeepSize, kKeepSize);
+    place(IDC_TREE_INFO, p.x, kTop, p.width, kInfoHeight);
+    place(IDC_TREE_INFO_TOGGLE, p.x + 1, 2, kKeepSize, kKeepSize);
     w.ShowItem(IDC_TREE_INFO_TOGGLE, true);
   }
   // A hidden info box stays hidden when the tree changes its width.
   w.ShowItem(IDC_TREE_INFO, infoShown);
   w.SetItemText(IDC_TREE_INFO_TOGGLE, infoShown ? "∧" : "∨");
   if (infoShown)
-    w.MoveItem(IDC_TREE_CONTENT, p.x, kContentTop, p.width, kContentHeight);
+    place(IDC_TREE_CONTENT, p.x, kContentTop, p.width, kContentHeight);
   else
-    w.MoveItem(IDC_TREE_CONTENT, p.x, kTop, p.width, kFullHeight);
+    place(IDC_TREE_CONTENT, p.x, kTop, p.width, kFullHeight);
   w.ShowItem(IDC_TREE_CONTENT, true);
 }
 

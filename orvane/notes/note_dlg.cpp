@@ -31,6 +31,14 @@ void CNoteDlg::OnInitDialog() {
   buildTime_.clear();
 }
 
+bool CNoteDlg::ShowRecordFile(const std::string& file) {
+  const int filter = Wnd().ListSelection(IDC_NOTE_TYPE);
+  Wnd().SetListSelection(IDC_NOTE_TYPE, kAllTypes);
+  if (CRecordPanel::ShowRecordFile(file)) return true;
+  Wnd().SetListSelection(IDC_NOTE_TYPE, filter);
+  return false;
+}
+
 void CNoteDlg::OnCommand(int id, int code) {
   switch (id) {
     case IDC_NOTE_TYPE:

@@ -13,6 +13,8 @@ class CNoteDlg : public CRecordPanel {
 
   void OnInitDialog() override;
   void OnCommand(int id, int code) override;
+  // A note found by the search is shown whatever its type: the list then says "全部".
+  bool ShowRecordFile(const std::string& file) override;
 
  private:
   void NewRecord() override;

@@ -26,6 +26,9 @@ class CPanel : public ui::Dialog {
   void OnClose() override { Wnd().Show(false); }
   void OnOK() override { Wnd().Show(false); }
   void OnCancel() override { Wnd().Show(false); }
+  // The search window opens a record where it is edited: shows the record kept in `file` (as the
+  // panel names its files). False when the panel has no such record.
+  virtual bool ShowRecordFile(const std::string& /*file*/) { return false; }
 
   // Whether one of the panel's handlers waits in a message box. The bar may end meanwhile (the
   // exit command from the tray, the end of the Windows session); it must not delete the panel

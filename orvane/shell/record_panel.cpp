@@ -75,6 +75,20 @@ void CRecordPanel::DeleteRecord() {
     Message(texts::DeleteFailed(path), texts::kDeleteCaption, svc::kMbIconInformation);
 }
 
+bool CRecordPanel::ShowRecordFile(const std::string& file) {
+  const std::string head = std::string(files_.folder) + files_.prefix, tail = files_.suffix;
+  if (file.size() <= head.size() + tail.size() || file.compare(0, head.size(), head) != 0 ||
+      file.compare(file.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  const std::string digits = file.substr(head.size(), file.size() - head.size() - tail.size());
+  if (digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  const long long id = std::stoll(digits);
+  if (id > kLastId || !ShowRecord(id)) return false;
+  currentId_ = id;
+  ShowId();
+  return true;
+}
+
 void CRecordPanel::Browse(int step) {
   if (nextId_ == 0) return;
   const long long last = nextId_ - 1;

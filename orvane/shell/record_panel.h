@@ -28,6 +28,8 @@ class CRecordPanel : public CPanel {
   // Stores the counter when new records took ids, then hides the panel; the exit sequence runs it
   // too. A counter that cannot be stored is reported.
   void OnClose() override;
+  // Shows the record of `file` when it is one of the panel's files and ShowRecord takes it.
+  bool ShowRecordFile(const std::string& file) override;
 
  protected:
   // Reads the counter. It reaches the file only when the program ends cleanly, and a missing key

@@ -10,7 +10,8 @@ bool CShellApp::InitInstance(const std::string& commandLine) {
   // The lock is taken before the marker is read: of two programs started together from one
   // folder, one runs. Holding it, this program is the only one here, and a marker that says
   // "runing" was left by one that did not end cleanly. Without locks, the marker alone decides.
-  const auto lock = services_.instanceLocks.Take(run_marker::LockName(files::CurrentDirectory()));
+  const std::string lockName = run_marker::LockName(files::CurrentDirectory());
+  const auto lock = services_.instanceLocks.Take(lockName);
   const bool anotherRuns = lock == svc::InstanceLocks::kHeldElsewhere ||
                            (lock == svc::InstanceLocks::kUnavailable && run_marker::SaysRunning());
   if (anotherRuns) {
@@ -26,6 +27,11 @@ bool CShellApp::InitInstance(const std::string& commandLine) {
   if (runner_.RunModal(bar, nullptr) == ui::kResultFailed) {
     run_marker::MarkStopped();
     services_.prompts.ShowMessage(nullptr, texts::kBarNotMade, texts::kProgramCaption, svc::kMbIconError);
+  }
+  // The new program must find the folder free: the lock goes first, the marker said "stopped".
+  if (bar.StartAgainAfterEnd()) {
+    services_.instanceLocks.Release(lockName);
+    services_.shell.StartAgain();
   }
   return false;
 }

@@ -1,17 +1,21 @@
 #include "orvane/shell/shell_bar.h"
 
+#include <array>
+
 #include "config/config_file.h"
 #include "hotkey/hotkey.h"
 #include "orvane/about/about_dlg.h"
+#include "orvane/backup/backup_commands.h"
 #include "orvane/orvane_texts.h"
 #include "orvane/sets_keys.h"
 #include "orvane/settings/set_sheet.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/run_marker.h"
+#include "ui/dpi.h"
 
 namespace {
 
-constexpr int kBarX = 5, kBarY = 5;
+constexpr int kBarX = 5, kBarY = 5;  // at 96 DPI
 constexpr unsigned kPressMilliseconds = 100;
 
 // A click on one of the bar's buttons (notify statics); a double click sends this code and then
@@ -19,6 +23,14 @@ constexpr unsigned kPressMilliseconds = 100;
 constexpr int kClicked = 0;
 
 bool IsBarButton(int id) { return id >= IDC_BAR_MENU && id <= IDC_BAR_NOTICE; }
+
+// The panels in the order they close at exit.
+std::array<PanelKind, kPanelCount> ExitOrder() {
+  std::array<PanelKind, kPanelCount> byPlace{};
+  for (int k = 0; k < kPanelCount; ++k)
+    byPlace[PanelRowOf(static_cast<PanelKind>(k)).exitPlace] = static_cast<PanelKind>(k);
+  return byPlace;
+}
 
 }  // namespace
 
@@ -40,9 +52,8 @@ CShellBar::~CShellBar() {
 void CShellBar::OnInitDialog() {
   ui::Window& w = Wnd();
   const ui::Rect r = w.WindowRect();
-  w.MoveWindow(kBarX, kBarY, r.Width(), r.Height());
+  w.MoveWindow(ui::Scaled(w, kBarX), ui::Scaled(w, kBarY), r.Width(), r.Height());
   w.SetTopmost();
-  tray_.Create(*this, WM_TRAY_NOTIFY, "Orvane个人电脑管家", IDR_ORVANE_ICON, IDR_TRAY_MENU);
   CConfigFile config;
   config.Open(kSetsPath);
   const long hotKey = config.GetLong(kBarHotKey.section, kBarHotKey.key, 0);
@@ -69,9 +80,14 @@ void CShellBar::CreatePanels() {
 void CShellBar::OnTimer(int id) {
   ui::Window& w = Wnd();
   w.KillTimer(TIMER_ID_BAR_START);
-  if (id == TIMER_ID_BAR_START) CreatePanels();
+  if (id == TIMER_ID_BAR_START) {
+    // The tray icon comes with the panels, once the bar is on the screen: adding it loads the
+    // shell and waits for the notification area, which would hold back the bar's first showing.
+    tray_.Create(*this, WM_TRAY_NOTIFY, "Orvane个人电脑管家", IDR_ORVANE_ICON, IDR_TRAY_MENU);
+    CreatePanels();
+  }
   const ui::Rect r = w.WindowRect();
-  w.MoveWindow(kBarX, kBarY, r.Width(), r.Height());
+  w.MoveWindow(ui::Scaled(w, kBarX), ui::Scaled(w, kBarY), r.Width(), r.Height());
   w.SetTopmost();
   if (!m_bVisible) w.Show(false);
 }
@@ -109,6 +125,14 @@ void CShellBar::PressPanelButton(const PanelRow& row) {
   m_pCurrentPanel = target;
   target->ShowFromBar();
   Wnd().SetItemBitmap(row.barButton, row.restBitmap);
+}
+
+void CShellBar::ShowPanel(PanelKind kind) {
+  CPanel* target = panels_[kind].get();
+  if (!target) return;
+  if (m_pCurrentPanel && m_pCurrentPanel != target) m_pCurrentPanel->Wnd().Show(false);
+  m_pCurrentPanel = target;
+  target->ShowBelowBar(true);
 }
 
 void CShellBar::ShowMenu() {
@@ -154,6 +178,19 @@ void CShellBar::OnCommand(int id, int code) {
     case ID_CMD_EXIT:
       ExitSequence();
       break;
+    case ID_CMD_BACKUP:
+      BackupCommands(services_, modal_).BackUp(Wnd().Native());
+      break;
+    case ID_CMD_RESTORE:
+      Restore();
+      break;
+    case ID_CMD_SEARCH_DATUM:
+    case ID_CMD_SEARCH_TEXT:
+    case ID_CMD_SEARCH_PEOPLE:
+      // The search window chooses what to look through by the command.
+      ShowPanel(kSearch);
+      if (panels_[kSearch]) panels_[kSearch]->OnCommand(id, 0);
+      break;
     default:
       ui::Dialog::OnCommand(id, code);
       break;
@@ -181,14 +218,35 @@ bool CShellBar::OnQueryEndSession(bool mayEnd) {
   return mayEnd;
 }
 
+bool CShellBar::ClosePanels() {
+  for (const auto& p : panels_)
+    if (p && p->InMessageBox()) return false;
+  for (PanelKind k : ExitOrder()) {
+    if (!panels_[k]) continue;
+    panels_[k]->CloseForExit();
+    modeless_.Destroy(*panels_[k]);
+    panels_[k].reset();
+  }
+  m_pCurrentPanel = nullptr;
+  return true;
+}
+
+// The panels go before the data is replaced, so that none writes what it held over the restored
+// files. After a restore the program starts again; after a failed one the panels come back.
+void CShellBar::Restore() {
+  if (BackupCommands(services_, modal_).Restore(Wnd().Native(), [this] { return ClosePanels(); })) {
+    startAgain_ = true;
+    ExitSequence();
+  } else {
+    CreatePanels();
+  }
+}
+
 void CShellBar::ExitSequence() {
   if (exited_) return;  // the exit command may come again while a box of the first one is open
   exited_ = true;
   services_.hotKeys.Unregister(Wnd().Native(), HOTKEY_ID_BAR);
-  PanelKind byPlace[kPanelCount];
-  for (int k = 0; k < kPanelCount; ++k)
-    byPlace[PanelRowOf(static_cast<PanelKind>(k)).exitPlace] = static_cast<PanelKind>(k);
-  for (PanelKind k : byPlace) {
+  for (PanelKind k : ExitOrder()) {
     if (!panels_[k]) continue;
     panels_[k]->CloseForExit();
     // A panel whose handler waits in a message box goes with the bar, once the box has returned.

@@ -37,6 +37,11 @@ class CShellBar : public ui::Dialog {
   // Steps out of the way and starts Jotline with the configuration it keeps for the program.
   void StartJotline();
   CPanel* Panel(PanelKind kind) const { return panels_[kind].get(); }
+  // The bar ended after a restore: the program starts again to show the restored data.
+  bool StartAgainAfterEnd() const { return startAgain_; }
+  // Makes the panel of `kind` the current one and shows it below the bar as it is: the search
+  // window opens a record in it.
+  void ShowPanel(PanelKind kind);
   // Makes the windows that a panel opens in its own place (the datum editor's tree browser).
   ui::ModelessMaker& Modeless() const { return modeless_; }
 
@@ -50,6 +55,10 @@ class CShellBar : public ui::Dialog {
   void ShowSettings();
   void ShowAbout();
   void ExitSequence();
+  void Restore();
+  // The panels save what they hold and go, in the exit order; false (and none goes) while one
+  // waits in a message box.
+  bool ClosePanels();
 
   const svc::Services& services_;
   ui::ModelessMaker& modeless_;
@@ -58,4 +67,5 @@ class CShellBar : public ui::Dialog {
   CTrayIcon tray_;
   std::unique_ptr<CPanel> panels_[kPanelCount];
   bool exited_ = false;
+  bool startAgain_ = false;
 };

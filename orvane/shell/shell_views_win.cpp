@@ -1,6 +1,8 @@
 #include "orvane/shell/shell_views_win.h"
 
+#include "orvane/panel_table.h"
 #include "orvane/shell/orvane_ids.h"
+#include "ui/dpi.h"
 
 void CShellBarView::OnCreated() {
   made_ = true;
@@ -10,6 +12,15 @@ void CShellBarView::OnCreated() {
   SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
   background_.Reset(LoadBitmapW(instance, MAKEINTRESOURCEW(IDB_BAR_BACKGROUND)));
   backgroundBrush_.Reset(CreatePatternBrush(background_.get()));
+  // The template shows the 96-DPI artwork; on a denser screen every button takes the artwork drawn
+  // for it (a static sizes itself to its new bitmap).
+  for (int k = 0; k < kPanelCount; ++k) {
+    const PanelRow& row = PanelRowOf(static_cast<PanelKind>(k));
+    SetItemBitmap(row.barButton, row.restBitmap);
+  }
+  SetItemBitmap(IDC_BAR_MENU, IDB_BAR_MENU);
+  SetItemBitmap(IDC_BAR_HIDE, IDB_BAR_HIDE);
+  SetItemBitmap(IDC_BAR_NOTICE, IDB_BAR_NOTICE);
   // The buttons' bitmaps have fixed pixel sizes while the template's units follow the dialog
   // font, so the bar is fitted around its buttons: no empty strip under them with a large font.
   RECT fit{0, 0, 0, 0};
@@ -19,7 +30,8 @@ void CShellBarView::OnCreated() {
     MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
     UnionRect(&fit, &fit, &r);
   }
-  SetWindowPos(hwnd_, nullptr, 0, 0, fit.right + 2, fit.bottom + 2,
+  const int margin = ui::Scaled(*this, 2);
+  SetWindowPos(hwnd_, nullptr, 0, 0, fit.right + margin, fit.bottom + margin,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   // A tool window: the bar has no taskbar button.
   const LONG_PTR ex = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);

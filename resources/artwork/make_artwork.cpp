@@ -1,8 +1,11 @@
 // Draws Jotline's button bitmaps and program icon and writes them into the folder named by the
 // first argument: jot130.bmp ... jot144.bmp (24-bit BMP) and jotline.ico (16, 32 and 48 pixels).
+// With a second argument, 150 or 200, it draws only the buttons, that much larger for screens of
+// 144 and 192 DPI, as jot130-150.bmp and so on.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -99,18 +102,25 @@ const Button kButtons[] = {
     {143, true, kOpenPressed}, {137, false, kSave},           {138, true, kSavePressed},
 };
 
-// A pressed button is smaller and darker, so it looks pushed in.
-Picture DrawButton(const Button& button) {
-  Picture picture(button.pressed ? 12 : 15, button.pressed ? 10 : 12);
+// `pixels` of the 96-DPI drawing at `scale` percent, to the nearest pixel.
+int Scaled(int pixels, int scale) { return (pixels * scale + 50) / 100; }
+
+// A pressed button is smaller and darker, so it looks pushed in. At a larger scale each pixel of
+// the sign becomes a block of pixels (the nearest one of the 96-DPI sign), never a blur.
+Picture DrawButton(const Button& button, int scale) {
+  Picture picture(Scaled(button.pressed ? 12 : 15, scale), Scaled(button.pressed ? 10 : 12, scale));
   const double light = button.pressed ? 0.8 : 1.0;
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x)
       picture.At(x, y) = Darker(Shade(x / (picture.width - 1.0), y / (picture.height - 1.0)), light);
-  const int top = (picture.height - static_cast<int>(button.sign.size())) / 2;
-  const int left = (picture.width - static_cast<int>(button.sign[0].size())) / 2;
-  for (size_t row = 0; row < button.sign.size(); ++row)
-    for (size_t col = 0; col < button.sign[row].size(); ++col)
-      if (button.sign[row][col] == '#') picture.At(left + col, top + row) = Darker(kRed, light);
+  const int rows = Scaled(static_cast<int>(button.sign.size()), scale);
+  const int cols = Scaled(static_cast<int>(button.sign[0].size()), scale);
+  const int top = (picture.height - rows) / 2;
+  const int left = (picture.width - cols) / 2;
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < cols; ++col)
+      if (button.sign[row * 100 / scale][col * 100 / scale] == '#')
+        picture.At(left + col, top + row) = Darker(kRed, light);
   return picture;
 }
 
@@ -268,14 +278,16 @@ bool Write(const std::string& path, const Bytes& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_artwork OUTPUT_FOLDER\n";
+  const int scale = argc == 3 ? std::atoi(argv[2]) : 100;
+  if (argc < 2 || argc > 3 || (scale != 100 && scale != 150 && scale != 200)) {
+    std::cerr << "usage: make_artwork OUTPUT_FOLDER [150|200]\n";
     return 2;
   }
   const std::string folder = std::string(argv[1]) + "/";
+  const std::string suffix = scale == 100 ? "" : "-" + std::to_string(scale);
   bool ok = true;
   for (const Button& button : kButtons)
-    ok &= Write(folder + "jot" + std::to_string(button.id) + ".bmp", EncodeBmp(DrawButton(button)));
-  ok &= Write(folder + "jotline.ico", EncodeIco({DrawIcon(16), DrawIcon(32), DrawIcon(48)}));
+    ok &= Write(folder + "jot" + std::to_string(button.id) + suffix + ".bmp", EncodeBmp(DrawButton(button, scale)));
+  if (scale == 100) ok &= Write(folder + "jotline.ico", EncodeIco({DrawIcon(16), DrawIcon(32), DrawIcon(48)}));
   return ok ? 0 : 1;
 }

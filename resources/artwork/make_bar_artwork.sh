@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Draws the bar's bitmaps and the program icon into the folder named by the first argument:
 # bar139.bmp (background tile), bar141.bmp ... bar154.bmp (buttons, 24-bit BMP) and orvane.ico
-# (16, 32 and 48 pixels). Needs ImageMagick and the WenQuanYi Micro Hei font.
+# (16, 32 and 48 pixels). With a second argument, 150 or 200, it draws only the buttons, that
+# much larger for screens of 144 and 192 DPI, as bar141-150.bmp and so on. Needs ImageMagick and
+# the WenQuanYi Micro Hei font.
 set -euo pipefail
 
-out=${1:?usage: make_bar_artwork.sh OUTPUT_FOLDER}
+out=${1:?usage: make_bar_artwork.sh OUTPUT_FOLDER [150|200]}
+scale=${2:-100}
+suffix=${2:+-$2}
+# s N: N pixels of the 96-DPI drawing at this scale.
+s() { echo $((($1 * scale + 50) / 100)); }
 font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -55,32 +61,43 @@ bmp() {
   convert "$@" -alpha off -type TrueColor "BMP3:$out/$name"
 }
 
-# button REST PRESSED LABEL PICTURE: a 51 x 22 button with the picture left of the label,
-# raised under the name REST and sunken, contents one pixel down and right, under PRESSED.
+# big PICTURE: the picture's pixels made s(1) pixels square (nearest pixel, never blurred).
+big() { convert "$work/$1.png" -filter point -resize "$scale%" "$work/$1-big.png"; }
+
+# button REST PRESSED LABEL PICTURE: a 51 x 22 button (at 96 DPI) with the picture left of the
+# label, raised under the name REST and sunken, contents one pixel down and right, under PRESSED.
+# Lines are drawn one s(1) wide, s(1) apart.
 button() {
   local rest=$1 pressed=$2 label=$3 picture=$4
+  local w h line label_size
+  w=$(s 51) h=$(s 22) line=$(s 1) label_size=$(awk -v p="$scale" 'BEGIN { print 13 * p / 100 }')
+  big "$picture"
   convert -background none \
-    \( "$work/$picture.png" -gravity center -extent 9x16 \) \
-    -size 2x16 xc:none \
-    \( -size 26x16 xc:none -font "$font" -pointsize 13 +antialias -fill "$ink" \
+    \( "$work/$picture-big.png" -gravity center -extent "$(s 9)x$(s 16)" \) \
+    -size "$(s 2)x$(s 16)" xc:none \
+    \( -size "$(s 26)x$(s 16)" xc:none -font "$font" -pointsize "$label_size" +antialias -fill "$ink" \
        -gravity center -annotate +0+0 "$label" \) \
     +append "$work/content.png"
-  bmp "$rest" -size 51x22 xc:"$bar" \
-    -tile "gradient:$body" -stroke "$edge" -draw 'roundrectangle 0,0 50,21 4,4' +tile \
-    -stroke '#ffffff' -draw 'line 4,1 46,1' \
+  local frame="roundrectangle 0,0 $((w - 1)),$((h - 1)) $(s 4),$(s 4)"
+  bmp "$rest$suffix.bmp" -size "${w}x$h" xc:"$bar" -strokewidth "$line" \
+    -tile "gradient:$body" -stroke "$edge" -draw "$frame" +tile \
+    -stroke '#ffffff' -draw "line $(s 4),$(s 1) $((w - 1 - $(s 4))),$(s 1)" \
     "$work/content.png" -gravity center -composite
-  bmp "$pressed" -size 51x22 xc:"$bar" \
-    -tile "gradient:$sunk" -stroke "$edge" -draw 'roundrectangle 0,0 50,21 4,4' +tile \
-    -stroke "$shadow" -draw 'line 3,1 47,1 line 1,3 1,18' \
-    -stroke "$soft_shadow" -draw 'line 3,2 47,2 line 2,3 2,18' \
-    "$work/content.png" -gravity center -geometry +1+1 -composite
+  bmp "$pressed$suffix.bmp" -size "${w}x$h" xc:"$bar" -strokewidth "$line" \
+    -tile "gradient:$sunk" -stroke "$edge" -draw "$frame" +tile \
+    -stroke "$shadow" -draw "line $(s 3),$(s 1) $((w - 1 - $(s 3))),$(s 1) line $(s 1),$(s 3) $(s 1),$((h - 1 - $(s 3)))" \
+    -stroke "$soft_shadow" -draw "line $(s 3),$(s 2) $((w - 1 - $(s 3))),$(s 2) line $(s 2),$(s 3) $(s 2),$((h - 1 - $(s 3)))" \
+    "$work/content.png" -gravity center -geometry "+$line+$line" -composite
 }
 
-# tiny NAME PICTURE: a 10 x 10 button carrying the picture in its middle.
+# tiny NAME PICTURE: a 10 x 10 button (at 96 DPI) carrying the picture in its middle.
 tiny() {
-  bmp "$1" -size 10x10 xc:"$bar" \
-    -tile "gradient:$body" -stroke "$edge" -draw 'roundrectangle 0,0 9,9 2,2' +tile \
-    "$work/$2.png" -gravity center -composite
+  local w
+  w=$(s 10)
+  big "$2"
+  bmp "$1$suffix.bmp" -size "${w}x$w" xc:"$bar" -strokewidth "$(s 1)" \
+    -tile "gradient:$body" -stroke "$edge" -draw "roundrectangle 0,0 $((w - 1)),$((w - 1)) $(s 2),$(s 2)" +tile \
+    "$work/$2-big.png" -gravity center -composite
 }
 
 # One program icon image, size x size: a blue rounded square with a white ring.
@@ -105,7 +122,7 @@ picture tile \
   aabcaaaa \
   abaacaaa \
   baaaacaa
-bmp bar139.bmp "$work/tile.png"
+[ "$scale" != 100 ] || bmp bar139.bmp "$work/tile.png"
 
 picture note \
   ooooooooo \
@@ -178,14 +195,17 @@ picture info \
   .uu. \
   uuuu
 
-button bar146.bmp bar145.bmp 记事 note
-button bar144.bmp bar143.bmp 资料 cards
-button bar148.bmp bar147.bmp 通讯 person
-button bar150.bmp bar149.bmp 启动 play
-button bar152.bmp bar151.bmp 工具 wrench
-button bar141.bmp bar142.bmp 菜单 menu
-tiny bar153.bmp minus
-tiny bar154.bmp info
+button bar146 bar145 记事 note
+button bar144 bar143 资料 cards
+button bar148 bar147 通讯 person
+button bar150 bar149 启动 play
+button bar152 bar151 工具 wrench
+button bar141 bar142 菜单 menu
+tiny bar153 minus
+tiny bar154 info
+# The larger drawings are the buttons only: the tile is a texture, the panels' artwork is shown
+# at its own size.
+[ "$scale" = 100 ] || exit 0
 
 for s in 48 32 16; do icon_image "$s"; done
 convert "$work/icon48.png" "$work/icon32.png" "$work/icon16.png" "ICO:$out/orvane.ico"

@@ -72,6 +72,9 @@ std::string ItemText(HWND dialog, int id);
 void SetItemText(HWND dialog, int id, const std::string& text);
 void Type(HWND control, const std::string& text);  // posts characters, as a keyboard would
 void PostKey(HWND control, int virtualKey);        // a key-down as a keyboard would
+// Presses the keys together and lets them go in the reverse order, through the system's input,
+// where system-wide hot keys are caught.
+void PressKeys(std::initializer_list<WORD> keys);
 void Click(HWND dialog, int id);                   // mouse press and release on a control
 void ClickButton(HWND dialog, int id);             // a push button or check box
 // Waits until the queued input has been handled by the window's thread.

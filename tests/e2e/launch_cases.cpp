@@ -36,26 +36,6 @@ POINT InList(HWND panel, int x, int y) {
 void LeftClick(POINT at) { Mouse(at.x, at.y, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }
 void RightClick(POINT at) { Mouse(at.x, at.y, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }
 
-// Presses the keys together, then lets them go in the reverse order.
-void PressKeys(std::vector<WORD> keys) {
-  std::vector<INPUT> in;
-  for (WORD k : keys) {
-    INPUT i{};
-    i.type = INPUT_KEYBOARD;
-    i.ki.wVk = k;
-    in.push_back(i);
-  }
-  for (auto k = keys.rbegin(); k != keys.rend(); ++k) {
-    INPUT i{};
-    i.type = INPUT_KEYBOARD;
-    i.ki.wVk = *k;
-    i.ki.dwFlags = KEYEVENTF_KEYUP;
-    in.push_back(i);
-  }
-  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof in[0]);
-  Sleep(200);
-}
-
 // The right-click menu of the list at `at`, and the items chosen by their keys.
 void Menu(POINT at, std::vector<WORD> keys) {
   RightClick(at);

@@ -57,6 +57,7 @@ int TreeCount(HWND w) {
 }
 
 // The main window once its start-up has filled the tree with `items` items and hidden the popup.
+// The tree holds the library's own entries; a folder's cards come when it first unfolds.
 HWND StartedWindow(const Program& p, int items) {
   HWND w = MainWindow(p);
   Check(WaitUntil([&] { return TreeCount(w) == items; }, 10000),
@@ -73,7 +74,7 @@ E2E_CASE(libroset_starts_with_the_default_library_as_a_tree) {
   Folder f(programFolder);
   WriteLibrary(f);
   Program p(f, kExe, "");
-  HWND w = StartedWindow(p, 4);  // two class folders with a card each
+  HWND w = StartedWindow(p, 2);  // two class folders with a card each, folded
   CheckEqual(Text(w), "Orvane 资料管理器", "caption");
   CheckEqual(ItemText(w, IDC_LIB_PATH), "datumlib\\default", "library path");
   HWND tree = GetDlgItem(w, IDC_LIB_TREE);
@@ -84,6 +85,7 @@ E2E_CASE(libroset_starts_with_the_default_library_as_a_tree) {
   // Unfold the class folders for the picture.
   for (LRESULT item = root; item; item = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, item))
     SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, item);
+  CheckEqual(std::to_string(TreeCount(w)), "4", "tree items with both folders unfolded");
   ClickButton(w, IDC_LIB_NEXT);
   Settle(w);
   CheckEqual(ItemText(w, IDC_LIB_CONTENT), "第一行", "the first card opened by 下一则");
@@ -96,7 +98,7 @@ E2E_CASE(libroset_writes_every_field_and_renames_the_card_by_its_title) {
   Folder f(programFolder);
   WriteLibrary(f);
   Program p(f, kExe, "");
-  HWND w = StartedWindow(p, 4);
+  HWND w = StartedWindow(p, 2);
   // 下一则 opens the card after the first class folder; which one depends on the folder listing.
   ClickButton(w, IDC_LIB_NEXT);
   Settle(w);
@@ -134,7 +136,8 @@ E2E_CASE(libroset_writes_every_field_and_renames_the_card_by_its_title) {
         "<!DOCTYPE datum SYSTEM \"" + f.Path() + "\\xmlstyle\\vosk_xml_1.0\\02_2003_datum01.dtd\">",
         "href=\"" + f.Path() + "\\xmlstyle\\datumstyle\\"})
     Check(card.find(part) != std::string::npos, "the saved card holds " + part);
-  Check(WaitUntil([&] { return TreeCount(w) == 4; }), "tree rescanned");
+  // The card's folder was unfolded to show it: it stays so, its card under the new name.
+  Check(WaitUntil([&] { return TreeCount(w) == 3; }), "tree rescanned");
   // The line index follows a card it lists.
   if (className == "未分类")
     Check(f.Read(kIndex).find("<url>" + newName + "</url>") != std::string::npos, "line index follows the rename");

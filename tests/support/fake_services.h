@@ -45,6 +45,13 @@ class FakeShell : public svc::Shell {
     maximised.push_back(file);
     return result;
   }
+  std::string documents;  // the Documents folder
+  int startedAgain = 0;
+  std::string DocumentsFolder() override { return documents; }
+  bool StartAgain() override {
+    ++startedAgain;
+    return result;
+  }
 };
 
 class FakeHotKeys : public svc::HotKeys {
@@ -129,6 +136,12 @@ class FakePrompts : public svc::Prompts {
     if (whileChoosing) whileChoosing();
     return Answer(openFiles, path);
   }
+  std::vector<std::string> suggested;  // folder + "\\" + name of each SaveAsIn
+  bool SaveAsIn(svc::NativeWindow owner, const std::string& filter, const std::string& folder,
+                const std::string& name, std::string& path) override {
+    suggested.push_back(folder + "\\" + name);
+    return SaveAs(owner, filter, path);
+  }
   bool BrowseFolder(svc::NativeWindow, const std::string& title, std::string& path) override {
     folderTitles.push_back(title);
     choosers.push_back({title, ""});
@@ -185,6 +198,8 @@ class FakeInstanceLocks : public svc::InstanceLocks {
     taken.push_back(name);
     return kTaken;
   }
+  std::vector<std::string> released;
+  void Release(const std::string& name) override { released.push_back(name); }
 };
 
 // String values kept by root and key path; roots listed in `refused` refuse their keys (as the

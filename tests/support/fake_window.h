@@ -43,6 +43,7 @@ class FakeWindow : public ui::Window {
   std::map<int, FakeControl> controls;
   ui::Rect rect{0, 0, 135, 33};
   ui::Rect workArea{0, 0, 1024, 738};  // one monitor, the taskbar below
+  int dpi = 96;                         // the screen's dots per inch
   bool shown = true;
   bool topmost = false;
   std::map<int, unsigned> timers;
@@ -119,6 +120,7 @@ class FakeWindow : public ui::Window {
   void KillTimer(int id) override { timers.erase(id); }
   void EndDialog(int result) override { endResult = result; }
   svc::NativeWindow Native() const override { return const_cast<FakeWindow*>(this); }
+  int Dpi() const override { return dpi; }
   void BringToForeground() override { foreground = true; }
   void ShowPopupMenu(int menuId, int x, int y, const ui::PopupMenu& how) override {
     menus.push_back({menuId, x, y, how});

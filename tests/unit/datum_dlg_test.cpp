@@ -10,6 +10,7 @@
 
 #include "config/config_file.h"
 #include "datum_fixture.h"
+#include "orvane/datum/card_files.h"
 #include "orvane/datum/datum_tree.h"
 
 namespace {
@@ -269,6 +270,31 @@ TEST(DatumEditor, ARefusedTitleAsksForAFileAndCancellingKeepsTheCard) {
     ASSERT_EQ(index.size(), 1u);
     EXPECT_EQ(index[0].url, "chosen.xml");
   }
+}
+
+// The number a card file's name carries decides a new card's number: a wrong one either reuses a
+// number (a card file replaced) or skips far ahead.
+TEST(DatumCardFiles, TheNumberIsTheOneBeforeXmlAfterTheLastMark) {
+  const struct {
+    const char* name;
+    long number;
+  } kCases[] = {
+      {"资料卡7.datum.7.xml", 7},
+      {"datumlib\\default\\类别\\t.datum.120.xml", 120},
+      {".datum.0.xml", 0},
+      {"a.datum.3.datum.45.xml", 45},
+      {"a.datum.3.b.xml", -1},     // the last mark is not followed by the number alone
+      {"a.datum.12x.xml", -1},
+      {"a.datum..xml", -1},
+      {"a.datum.012.xml", -1},     // no leading zero
+      {"a.datum.12.txt", -1},
+      {"a.datum.12.xml.bak", -1},
+      {"adatum.12.xml", -1},
+      {"12.xml", -1},
+      {"a.datum.99999999999999999999.xml", -1},  // beyond a long
+      {"", -1},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(datum::CardNumber(c.name), c.number) << c.name;
 }
 
 TEST(DatumEditor, ANewCardNeverReplacesACardFile) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <vector>
 
 #include "fake_services.h"
 #include "fake_window.h"
@@ -279,6 +280,39 @@ TEST(Input, ToggleSizeAndMinimumSize) {
   EXPECT_EQ(f.w.rect.Height(), 39);
   EXPECT_EQ(f.w[IDC_INPUT_TEXT].width, 140);
   EXPECT_EQ(f.w[IDC_INPUT_TEXT].height, 25);
+}
+
+// Sizes are pixels at 96 DPI, the configured one too, and grow with the screen's DPI; the place
+// read from the configuration is the screen's own.
+TEST(Input, SizesFollowTheScreensDpi) {
+  const struct {
+    int dpi;
+    int configured[2], large[2], small[2], minimum[2], strip;
+  } cases[] = {
+      {96, {400, 300}, {300, 200}, {200, 50}, {141, 39}, 14},
+      {144, {600, 450}, {450, 300}, {300, 75}, {212, 59}, 21},
+      {192, {800, 600}, {600, 400}, {400, 100}, {282, 78}, 28},
+  };
+  for (const auto& c : cases) {
+    InputFixture f(WindowConfig(100, 50, 400, 300), [&c](InputFixture& f) { f.w.dpi = c.dpi; });
+    const std::string at = std::to_string(c.dpi) + " DPI";
+    EXPECT_EQ((std::vector<int>{f.w.rect.left, f.w.rect.top, f.w.rect.Width(), f.w.rect.Height()}),
+              (std::vector<int>{100, 50, c.configured[0], c.configured[1]}))
+        << at;
+    EXPECT_EQ(f.w[IDC_INPUT_TEXT].height, c.configured[1] - c.strip) << at << ": the text box below the strip";
+    f.Click(IDC_INPUT_SIZE);
+    EXPECT_EQ((std::vector<int>{f.w.rect.Width(), f.w.rect.Height()}),
+              (std::vector<int>{c.large[0], c.large[1]}))
+        << at;
+    f.Click(IDC_INPUT_SIZE);
+    EXPECT_EQ((std::vector<int>{f.w.rect.Width(), f.w.rect.Height()}),
+              (std::vector<int>{c.small[0], c.small[1]}))
+        << at;
+    f.input.OnSize(10, 10);
+    EXPECT_EQ((std::vector<int>{f.w.rect.Width(), f.w.rect.Height()}),
+              (std::vector<int>{c.minimum[0], c.minimum[1]}))
+        << at;
+  }
 }
 
 TEST(Input, HotKeysAndButtonsToggleWindowAndText) {

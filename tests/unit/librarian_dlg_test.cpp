@@ -30,10 +30,10 @@ TEST_F(LibrarianTest, StartUpShowsTheDefaultLibraryWithItsListsAndHidesThePopup)
   EXPECT_EQ(window[IDC_LIB_CLASS].items, (std::vector<std::string>{"A", "甲类", "乙类"}));
   EXPECT_EQ(window[IDC_LIB_SOURCE].items, (std::vector<std::string>{"书", "网络"}));
   EXPECT_EQ(window[IDC_LIB_STYLE].items, (std::vector<std::string>{"Blue", "default"}));
-  // Tree: the class folder with its card; the first entry selected.
-  ASSERT_EQ(port.order.size(), 2u);
-  EXPECT_EQ(port.nodes[port.Item("a")].parent, port.Item("甲类"));
-  EXPECT_EQ(port.selected, port.order[0]);
+  // Tree: the class folder, its card behind the +; the first entry selected.
+  ASSERT_EQ(port.Shown().size(), 1u);
+  EXPECT_EQ(port.selected, port.Item("甲类"));
+  ExpectTreeShowsScan();
   // The popup: made at opening, placed at client point (50, 160), hidden at the end.
   EXPECT_EQ(PopupWindow().rect.left, 1050);
   EXPECT_EQ(PopupWindow().rect.top, 2160);
@@ -95,7 +95,7 @@ TEST_P(EmptyRegistryTest, StartsEmptyAndOffersTheLibraryManager) {
   prompts.answers = {svc::kIdNo};
   Start();
   EXPECT_EQ(window.endResult, 0);
-  EXPECT_TRUE(port.order.empty());
+  EXPECT_TRUE(port.Shown().empty());
   ASSERT_EQ(prompts.boxes.size(), 1u);
   EXPECT_NE(prompts.boxes[0].text.find("资料库管理器"), std::string::npos);
   EXPECT_EQ(prompts.boxes[0].style, svc::kMbYesNo | svc::kMbIconQuestion);
@@ -146,16 +146,13 @@ TEST_F(LibrarianTest, ScanListIsTheTreeDepthFirstWithoutSystemFoldersOrDotFiles)
   WriteCard("lib/乙类/.hidden.datum.6.xml", {"h", "", "", "", "", "", ""});
   dir.Write("lib/乙类/notes.xml", "x");
   dir.Write("lib/_ _VIEW_ _/x.datum.7.xml", "x");
+  std::filesystem::create_directories(dir.Path() + "/lib/丙类");
   Start();
   const lib::ScanList& scan = dlg.Scan();
-  ASSERT_EQ(scan.size(), 9u);  // three folders, five cards, the end marker
+  ASSERT_EQ(scan.size(), 10u);  // four folders, five cards, the end marker
   EXPECT_TRUE(scan[scan.EndIndex()].IsEndMarker());
   std::map<std::string, size_t> at;
-  for (size_t i = 0; i < scan.EndIndex(); ++i) {
-    at[scan[i].label] = i;
-    EXPECT_EQ(scan[i].item, port.order[i]) << "entries in the order of the tree items";
-    EXPECT_EQ(port.nodes[scan[i].item].text, scan[i].label);
-  }
+  for (size_t i = 0; i < scan.EndIndex(); ++i) at[scan[i].label] = i;
   EXPECT_EQ(scan[at["b"]].path, "lib\\甲类\\内\\b.datum.2.xml");
   EXPECT_EQ(scan[at["甲类"]].path, "d");
   // Depth first: a folder's content follows it without anything else in between.
@@ -165,11 +162,38 @@ TEST_F(LibrarianTest, ScanListIsTheTreeDepthFirstWithoutSystemFoldersOrDotFiles)
     EXPECT_LE(at[inside], first + 4);
   }
   EXPECT_EQ(at["b"], at["内"] + 1);
-  EXPECT_EQ(port.nodes[scan[at["b"]].item].parent, scan[at["内"]].item);
-  EXPECT_EQ(port.nodes[scan[at["e"]].item].parent, nullptr);
-  // Filled in one go: a redraw after every item costs seconds in a large library.
-  EXPECT_EQ(port.insertsWhileRedrawn, 0);
-  EXPECT_FALSE(port.held);
+  // Only the library's own entries have items; the empty folder has no +.
+  EXPECT_EQ(port.inserts, 4);
+  ExpectTreeShowsScan();
+  EXPECT_FALSE(port.nodes[port.Item("丙类")].folds);
+  // A folder's items are made when it first unfolds, and only then.
+  dlg.OnTreeUnfolding(port.Item("甲类"));
+  EXPECT_EQ(port.inserts, 7);
+  ExpectTreeShowsScan();
+  dlg.OnTreeUnfolding(port.Item("甲类"));
+  dlg.OnTreeUnfolding(port.Item("a"));  // a card unfolds nothing
+  EXPECT_EQ(port.inserts, 7);
+  for (const char* folder : {"内", "乙类", "丙类"}) dlg.OnTreeUnfolding(port.Item(folder));
+  EXPECT_EQ(port.inserts, 9);
+  ExpectTreeShowsScan();
+}
+
+TEST_F(LibrarianTest, NextUnfoldsTheFoldersOfTheCardItSelects) {
+  WriteCard("lib/甲类/内/b.datum.2.xml", {"b", "甲类\\内", "", "", "", "", ""});
+  WriteCard("lib/乙类/d.datum.4.xml", {"d", "乙类", "", "", "", "", ""});
+  WriteCard("lib/乙类/f.datum.5.xml", {"f", "乙类", "", "", "", "", ""});
+  Start();
+  const lib::ScanList& scan = dlg.Scan();
+  std::vector<std::string> seen;
+  for (int i = 0; i < 3; ++i) {
+    Click(IDC_LIB_NEXT);
+    seen.push_back(window.ItemText(IDC_LIB_TITLE));
+    ASSERT_NE(port.selected, nullptr);
+    EXPECT_EQ(port.selected, scan[dlg.Cursor()].item);
+    ExpectTreeShowsScan();
+  }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"b", "d", "f"}));
 }
 
 // ---- Opening and paging ----
@@ -415,6 +439,33 @@ TEST_F(RenameTest, ANameDifferingOnlyInLetterCaseIsTheSameCard) {
   EXPECT_TRUE(prompts.boxes.empty());
 }
 
+TEST_F(LibrarianTest, RescanAfterASaveKeepsTheItemsOfWhatIsStillThere) {
+  WriteCard("lib/甲类/a.datum.3.xml", {"a", "甲类", "", "", "", "", ""});
+  WriteCard("lib/甲类/z.datum.4.xml", {"z", "甲类", "", "", "", "", ""});
+  WriteCard("lib/乙类/d.datum.5.xml", {"d", "乙类", "", "", "", "", ""});
+  WriteCard("lib/丁类/y.datum.7.xml", {"y", "丁类", "", "", "", "", ""});
+  std::filesystem::create_directories(dir.Path() + "/lib/丙类");
+  Start();
+  DoubleClick("a");
+  std::map<std::string, lib::TreeItem> before;
+  for (const char* label : {"甲类", "z", "乙类", "丙类", "丁类"}) before[label] = port.Item(label);
+  // Meanwhile another program fills the empty folder and empties another one.
+  WriteCard("lib/丙类/n.datum.6.xml", {"n", "丙类", "", "", "", "", ""});
+  std::filesystem::remove(dir.Path() + "/lib/乙类/d.datum.5.xml");
+  window.SetItemText(IDC_LIB_TITLE, "b");
+  dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  prompts.answers = {svc::kIdYes};
+  const int inserts = port.inserts;
+  Click(IDC_LIB_SAVE);
+  for (const auto& [label, item] : before) EXPECT_EQ(port.Item(label), item) << label;
+  EXPECT_EQ(port.inserts, inserts + 1) << "only the renamed card gets a new item";
+  EXPECT_EQ(port.Item("a"), nullptr);
+  EXPECT_EQ(port.selected, port.Item("b"));
+  EXPECT_TRUE(port.nodes[port.Item("丙类")].folds);
+  EXPECT_FALSE(port.nodes[port.Item("乙类")].folds);
+  ExpectTreeShowsScan();
+}
+
 TEST_F(LibrarianTest, BrowseKeepsTheCardEnding) {
   WriteCard("lib/a.datum.3.xml", {"a", "", "", "", "", "", ""});
   Start();
@@ -492,6 +543,7 @@ TEST_F(LibrarianTest, ChoosingAnotherLibraryRescansIt) {
   EXPECT_EQ(dlg.FolderInUse(), "two\\");
   EXPECT_NE(port.Item("x"), nullptr);
   EXPECT_EQ(port.selected, port.Item("x"));
+  ExpectTreeShowsScan();
   EXPECT_EQ(window.endResult, 0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Libroset's main window on an in-memory window, tree and managers, over a program folder in a
 // temporary directory: a registry, one library "lib" with its lists, and a style folder.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,30 +20,50 @@ class FakePort : public lib::LibrarianPort {
   struct Node {
     lib::TreeItem parent;
     std::string text;
+    bool folds;
   };
   std::map<lib::TreeItem, Node> nodes;
-  std::vector<lib::TreeItem> order;  // insertion order
+  std::map<lib::TreeItem, std::vector<lib::TreeItem>> children;  // by parent; the top under null
   lib::TreeItem selected = nullptr;
   std::vector<std::pair<std::string, std::string>> saveNames;  // (default extension, preset path)
   bool chooseName = false;
   std::string chosenName;
 
   bool held = false;
+  int inserts = 0;
   int insertsWhileRedrawn = 0;  // inserts made while the tree was not held
   void HoldTreeRedraw(bool hold) override { held = hold; }
-  void ClearTree() override {
-    nodes.clear();
-    order.clear();
-    selected = nullptr;
-  }
-  lib::TreeItem InsertTreeItem(lib::TreeItem parent, const std::string& text) override {
+  lib::TreeItem InsertTreeItem(lib::TreeItem parent, lib::TreeItem after, const std::string& text,
+                               bool folds) override {
+    ++inserts;
     if (!held) ++insertsWhileRedrawn;
+    EXPECT_TRUE(!parent || nodes.count(parent)) << "insert under an item that is gone";
+    std::vector<lib::TreeItem>& siblings = children[parent];
+    auto at = siblings.begin();
+    if (after) {
+      at = std::find(siblings.begin(), siblings.end(), after);
+      EXPECT_NE(at, siblings.end()) << "insert after an item that is not a child of the parent";
+      if (at != siblings.end()) ++at;
+    }
     auto* item = reinterpret_cast<lib::TreeItem>(static_cast<uintptr_t>(next_++));
-    nodes[item] = {parent, text};
-    order.push_back(item);
+    siblings.insert(at, item);
+    nodes[item] = {parent, text, folds};
     return item;
   }
-  void SelectTreeItem(lib::TreeItem item) override { selected = item; }
+  void SetTreeItemFolds(lib::TreeItem item, bool folds) override {
+    ASSERT_TRUE(nodes.count(item));
+    nodes[item].folds = folds;
+  }
+  void DeleteTreeItem(lib::TreeItem item) override {
+    ASSERT_TRUE(nodes.count(item)) << "delete of an item that is gone";
+    std::vector<lib::TreeItem>& siblings = children[nodes[item].parent];
+    siblings.erase(std::find(siblings.begin(), siblings.end(), item));
+    Forget(item);
+  }
+  void SelectTreeItem(lib::TreeItem item) override {
+    EXPECT_TRUE(nodes.count(item)) << "select of an item that is not in the tree";
+    selected = item;
+  }
   lib::TreeItem SelectedTreeItem() const override { return selected; }
   void ClientToScreen(int& x, int& y) const override {
     x += 1000;
@@ -53,14 +74,34 @@ class FakePort : public lib::LibrarianPort {
     if (chooseName) path = chosenName;
     return chooseName;
   }
-  // The item labelled `text`; null when there is none.
+  // Every item, depth first, as the tree lists them unfolded.
+  std::vector<lib::TreeItem> Shown() const {
+    std::vector<lib::TreeItem> items;
+    AddShown(nullptr, items);
+    return items;
+  }
+  // The first item labelled `text`, depth first; null when there is none.
   lib::TreeItem Item(const std::string& text) const {
-    for (auto* item : order)
+    for (auto* item : Shown())
       if (nodes.at(item).text == text) return item;
     return nullptr;
   }
 
  private:
+  void AddShown(lib::TreeItem parent, std::vector<lib::TreeItem>& items) const {
+    const auto found = children.find(parent);
+    if (found == children.end()) return;
+    for (auto* item : found->second) {
+      items.push_back(item);
+      AddShown(item, items);
+    }
+  }
+  void Forget(lib::TreeItem item) {
+    for (auto* child : children[item]) Forget(child);
+    children.erase(item);
+    nodes.erase(item);
+    if (selected == item) selected = nullptr;
+  }
   int next_ = 1;
 };
 
@@ -166,10 +207,40 @@ class LibrarianTest : public ::testing::Test {
     dlg.OnTimer(CLibrarianDlg::kStartTimer);
   }
   FakeWindow& PopupWindow() { return modeless.Of(&dlg.Popup()); }
-  // Double-clicks the tree item labelled `label`.
+  // Unfolds the folders above the entry labelled `label`, as the user does to reach it, and
+  // double-clicks its tree item.
   void DoubleClick(const std::string& label) {
+    const lib::ScanList& scan = dlg.Scan();
+    std::vector<size_t> above;
+    for (size_t p = scan[scan.FindLabel(label)].parent; p != lib::ScanEntry::kTop; p = scan[p].parent)
+      above.push_back(p);
+    for (auto p = above.rbegin(); p != above.rend(); ++p) dlg.OnTreeUnfolding(scan[*p].item);
     port.selected = port.Item(label);
     dlg.OnTreeDoubleClick();
+  }
+  // The tree shows the scan list: the entries that have items, in the list's order, each under its
+  // folder's item with its label; those of the library and of unfolded folders have items, the
+  // others none; a folder shows the + when it holds entries.
+  void ExpectTreeShowsScan() {
+    const lib::ScanList& scan = dlg.Scan();
+    std::vector<lib::TreeItem> items;
+    for (size_t i = 0; i < scan.EndIndex(); ++i) {
+      const lib::ScanEntry& e = scan[i];
+      const bool seen = e.parent == lib::ScanEntry::kTop || scan[e.parent].unfolded;
+      ASSERT_EQ(e.item != nullptr, seen) << e.label;
+      if (!e.item) continue;
+      items.push_back(e.item);
+      ASSERT_TRUE(port.nodes.count(e.item)) << e.label;
+      const FakePort::Node& node = port.nodes.at(e.item);
+      EXPECT_EQ(node.text, e.label);
+      EXPECT_EQ(node.parent, e.parent == lib::ScanEntry::kTop ? nullptr : scan[e.parent].item) << e.label;
+      if (e.IsFolder()) {
+        EXPECT_EQ(node.folds, e.end > i + 1) << e.label;
+      }
+    }
+    EXPECT_EQ(port.Shown(), items);
+    EXPECT_EQ(port.insertsWhileRedrawn, 0);
+    EXPECT_FALSE(port.held);
   }
   void Click(int id) { dlg.OnCommand(id, 0); }
   std::string Style(const std::string& file) { return dir.Path() + "\\xmlstyle\\datumstyle\\" + file; }

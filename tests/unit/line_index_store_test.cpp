@@ -101,6 +101,42 @@ TEST(LineIndexStore, SaveKeepsWhatAnotherProgramChangedOnDisk) {
   }
 }
 
+// Another program changes one letter deep in a long list: the change is seen and kept.
+TEST(LineIndexStore, ALongListNoticesAOneLetterChangeOnDisk) {
+  StoreFixture f;
+  std::vector<LineIndexEntry> list;
+  for (int i = 0; i < 200; ++i) list.push_back(Entry("n" + std::to_string(i), "k"));
+  f.dir.Write("list", f.ListBytes(list));
+  LineIndexStore store(f.xml, "list", f.head);
+  std::vector<LineIndexEntry> entries;
+  ASSERT_TRUE(store.Load(entries));
+  ASSERT_EQ(entries.size(), 200u);
+  list[150].keyword = "j";
+  f.dir.Write("list", f.ListBytes(list));
+  entries.push_back(Entry("mine"));
+  ASSERT_TRUE(store.Save(entries));
+  const std::vector<std::string> names = f.NamesOnDisk();
+  ASSERT_EQ(names.size(), 201u);
+  EXPECT_EQ(names[150], "n150/j");
+  EXPECT_EQ(names.back(), "mine");
+}
+
+// The list's end line comes inside an entry: the entry's lines before it are kept, the end is not
+// written twice.
+TEST(LineIndexStore, AnEntryCutShortByTheListsEndKeepsItsLines) {
+  StoreFixture f;
+  const std::string cut = "\t<link>\r\n\t\t<name>cut</name>\r\n";
+  f.dir.Write("list", f.ListBytes({Entry("a")}, cut));
+  LineIndexStore store(f.xml, "list", f.head);
+  std::vector<LineIndexEntry> entries;
+  ASSERT_TRUE(store.Load(entries));
+  EXPECT_FALSE(store.ReadWhole());
+  EXPECT_EQ(f.BoxTexts(), (std::vector<std::string>{"No url Find"}));
+  entries.push_back(Entry("new"));
+  ASSERT_TRUE(store.Save(entries));
+  EXPECT_EQ(f.dir.Read("list"), f.ListBytes({Entry("a"), Entry("new")}, cut));
+}
+
 TEST(LineIndexStore, AListReadInPartIsNeverWrittenShorter) {
   StoreFixture f;
   const std::string malformed =

@@ -11,6 +11,7 @@
 #include "orvane/datum/datum_ids.h"
 #include "orvane/launch/launch_ids.h"
 #include "orvane/notes/note_ids.h"
+#include "orvane/search/search_ids.h"
 #include "orvane/toolbox/toolbox_ids.h"
 #include "shell_fixture.h"
 #include "text/scan.h"
@@ -441,11 +442,11 @@ TEST(NoteDlg, ExitWhileTheSavedBoxIsOpenWaitsForTheBoxBeforeTheNoteGoes) {
   EXPECT_NE(bar.dir.Read("set/sets.conf").find("[NOTE]\r\nmaxid=1\r\n"), std::string::npos);
   EXPECT_EQ(bar.dir.Read("set/run.ing.m"), "      ");
   EXPECT_EQ(bar.modeless.destroyed,
-            (std::vector<int>{IDD_QUICK_LAUNCH, IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX}))
+            (std::vector<int>{IDD_QUICK_LAUNCH, IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX, IDD_SEARCH}))
       << "the notes not while their handler runs";
   bar.bar.reset();
   EXPECT_EQ(bar.modeless.destroyed,
-            (std::vector<int>{IDD_QUICK_LAUNCH, IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX, IDD_NOTES}));
+            (std::vector<int>{IDD_QUICK_LAUNCH, IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX, IDD_SEARCH, IDD_NOTES}));
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ TEST(RecordText, BetweenTakesTheFirstOpeningTagAndTheFirstClosingTagAfterIt) {
       {"\t<a>v</a>", true, "v"},   {"<a></a>", true, ""},    {"<a>x<a>y</a>z</a>", true, "x<a>y"},
       {"</a><a>v", false, "kept"},  // the closing tag only before the opening one
       {"<a>v", false, "kept"},     {"v</a>", false, "kept"},
+      // Lines as the writers make them, and the same shapes with a second tag inside.
+      {"\t\t<a>v</a>", true, "v"},   {"\t\t<a>x</a>y</a>", true, "x"}, {"\t<a>x<b>y</a>", true, "x<b>y"},
+      {"\t\tz<a>v</a>", true, "v"},  {"\t\t<a>", false, "kept"},      {"\t\t<a></a", false, "kept"},
+      {"\t\t</a><a>v</a>", true, "v"},
   };
   for (const auto& c : cases) {
     std::string value = "kept";

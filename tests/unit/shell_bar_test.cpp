@@ -8,22 +8,39 @@
 
 namespace {
 
-TEST(ShellBar, InitialisationPlacesTheBarAddsTheTrayIconAndRegistersTheHotKey) {
+TEST(ShellBar, InitialisationPlacesTheBarAndRegistersTheHotKeyTheFirstTimerAddsTheTrayIcon) {
   BarFixture f;
   EXPECT_EQ(f.w.rect.left, 5);
   EXPECT_EQ(f.w.rect.top, 5);
   EXPECT_EQ(f.w.rect.Width(), 330);
   EXPECT_TRUE(f.w.topmost);
-  ASSERT_EQ(f.s.tray.icons.size(), 1u);
-  EXPECT_EQ(f.s.tray.icons[0].tip, "Orvane个人电脑管家");
-  EXPECT_EQ(f.s.tray.icons[0].id, 136u);
-  EXPECT_EQ(f.s.tray.icons[0].callbackMessage, 0x402u);
   ASSERT_EQ(f.s.hotKeys.registered.size(), 1u);
   EXPECT_EQ(f.s.hotKeys.registered[0].id, 43690);
   EXPECT_EQ(f.s.hotKeys.registered[0].modifiers, svc::kModControl);
   EXPECT_EQ(f.s.hotKeys.registered[0].virtualKey, 'G');
   EXPECT_EQ(f.w.timers.at(TIMER_ID_BAR_START), 10u);
   EXPECT_EQ(f.bar->Panel(kNotes), nullptr) << "panels come at the first timer";
+  EXPECT_TRUE(f.s.tray.icons.empty()) << "the tray icon must not hold back the bar's first showing";
+  f.FirstTimer();
+  ASSERT_EQ(f.s.tray.icons.size(), 1u);
+  EXPECT_EQ(f.s.tray.icons[0].tip, "Orvane个人电脑管家");
+  EXPECT_EQ(f.s.tray.icons[0].id, 136u);
+  EXPECT_EQ(f.s.tray.icons[0].callbackMessage, 0x402u);
+  EXPECT_EQ(f.s.tray.icons[0].owner, f.w.Native());
+}
+
+TEST(ShellBar, OnADenserScreenTheBarKeepsItsDistanceFromTheCorner) {
+  const struct {
+    int dpi, corner;
+  } cases[] = {{96, 5}, {120, 6}, {144, 8}, {192, 10}};
+  for (const auto& c : cases) {
+    BarFixture f;
+    f.w.dpi = c.dpi;
+    f.FirstTimer();
+    EXPECT_EQ(f.w.rect.left, c.corner) << c.dpi;
+    EXPECT_EQ(f.w.rect.top, c.corner) << c.dpi;
+    EXPECT_EQ(f.w.rect.Width(), 330) << "the window's own size, fitted around its buttons";
+  }
 }
 
 TEST(ShellBar, NoParsableHotKeyRegistersNothing) {

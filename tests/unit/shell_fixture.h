@@ -37,7 +37,7 @@ class RecordingFactory : public PanelFactory {
   std::vector<PanelKind> kinds;
   std::vector<std::string> log;
   std::unique_ptr<CPanel> Make(PanelKind kind, CShellBar& bar) override {
-    static const char* const kNames[] = {"quick launch", "datum", "contacts", "notes", "tool box"};
+    static const char* const kNames[] = {"quick launch", "datum", "contacts", "notes", "tool box", "search"};
     for (PanelKind k : kinds)
       if (k == kind)
         return std::make_unique<RecordingPanel>(PanelRowOf(kind).templateId, bar, services_, log,

@@ -1,0 +1,159 @@
+#include "orvane/backup/backup_commands.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "files/files.h"
+#include "orvane/backup/backup_places.h"
+#include "orvane/backup/backup_texts.h"
+#include "orvane/backup/backup_writer.h"
+#include "orvane/backup/progress_dlg.h"
+#include "orvane/backup/restore.h"
+#include "text/utf8.h"
+
+namespace {
+
+// `pattern` with each "%s" or "%d" replaced by the next of `values`, in order.
+std::string Fill(const char* pattern, const std::vector<std::string>& values) {
+  std::string out;
+  size_t next = 0;
+  for (const char* p = pattern; *p; ++p) {
+    if (p[0] == '%' && (p[1] == 's' || p[1] == 'd') && next < values.size()) {
+      out += values[next++];
+      ++p;
+    } else {
+      out += *p;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Counted(const backup::Contents& c) {
+  return {std::to_string(c.notes), std::to_string(c.contacts), std::to_string(c.cards),
+          std::to_string(c.libraries)};
+}
+
+// "YYYYMMDD-HHMM", with the seconds when `seconds`.
+std::string Stamp(const svc::LocalTime& t, bool seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d", t.year, t.month, t.day, t.hour, t.minute);
+  std::string stamp = text;
+  if (seconds) {
+    std::snprintf(text, sizeof text, "%02d", t.second);
+    stamp += text;
+  }
+  return stamp;
+}
+
+// An entry's name as the user can read it: from UTF-8 when it is, else the bytes as they are.
+std::string Readable(const std::string& name) {
+  std::string text;
+  return gbk::FromUtf8(name, text) ? text : name;
+}
+
+}  // namespace
+
+std::string BackupCommands::DocumentsFolder() const {
+  const std::string folder = services_.shell.DocumentsFolder();
+  return folder.empty() ? files::CurrentDirectory() : folder;
+}
+
+int BackupCommands::Message(svc::NativeWindow owner, const std::string& text, const char* caption,
+                            unsigned style) {
+  return services_.prompts.ShowMessage(owner, text, caption, style);
+}
+
+bool BackupCommands::RunWithProgress(const char* what, std::function<bool(backup::Progress&)> job) {
+  CProgressDlg progress(what, std::move(job));
+  modal_.RunModal(progress, nullptr);
+  return progress.Succeeded();
+}
+
+void BackupCommands::BackUp(svc::NativeWindow owner) {
+  const svc::LocalTime now = services_.clock.Now();
+  const std::string name = texts::kBackupNamePrefix + Stamp(now, false) + ".zip";
+  std::string path;
+  const std::string programFolder = files::CurrentDirectory();
+  const bool chosen = services_.prompts.SaveAsIn(owner, texts::kBackupFilter, DocumentsFolder(), name, path);
+  // The file dialogs may leave the current directory where the file was chosen; every place of
+  // the data is named from the program folder.
+  files::ChangeDirectory(programFolder);
+  if (!chosen) return;
+  backup::Manifest manifest;
+  const bool written = RunWithProgress(texts::kBackingUp, [&](backup::Progress& progress) {
+    manifest = backup::Survey(backup::PlacesOfProgramFolder(), now);
+    return backup::WriteBackup(path, manifest, now, progress);
+  });
+  if (!written) {
+    Message(owner, Fill(texts::kBackupFailed, {path}), texts::kBackupCaption, svc::kMbIconError);
+    return;
+  }
+  std::vector<std::string> values = Counted(manifest.contents);
+  values.insert(values.begin(), path);
+  Message(owner, Fill(texts::kBackupDone, values), texts::kBackupCaption, svc::kMbIconInformation);
+}
+
+bool BackupCommands::Restore(svc::NativeWindow owner, const std::function<bool()>& closePanels) {
+  std::string path;
+  const std::string programFolder = files::CurrentDirectory();
+  const bool chosen = services_.prompts.OpenFile(owner, texts::kBackupFilter, ".zip", path);
+  files::ChangeDirectory(programFolder);
+  if (!chosen) return false;
+  backup::CheckedArchive checked;
+  backup::Refusal refusal = backup::Refusal::kNone;
+  RunWithProgress(texts::kChecking, [&](backup::Progress& progress) {
+    refusal = backup::CheckArchive(path, checked, progress);
+    return refusal == backup::Refusal::kNone;
+  });
+  switch (refusal) {
+    case backup::Refusal::kNone:
+      break;
+    case backup::Refusal::kUnsafeName:
+      Message(owner, Fill(texts::kRestoreUnsafeName, {Readable(checked.badName)}), texts::kRestoreCaption,
+              svc::kMbIconError);
+      return false;
+    case backup::Refusal::kNotOurs:
+      Message(owner, Fill(texts::kRestoreNotOurs, {path}), texts::kRestoreCaption, svc::kMbIconError);
+      return false;
+    default:
+      Message(owner, Fill(texts::kRestoreDamaged, {path}), texts::kRestoreCaption, svc::kMbIconError);
+      return false;
+  }
+
+  const svc::LocalTime now = services_.clock.Now();
+  const std::string undoPath = DocumentsFolder() + "\\" + texts::kUndoNamePrefix + Stamp(now, true) + ".zip";
+  std::string placeList;
+  for (const backup::Place& p : checked.manifest.places) placeList += p.path + "\n";
+  std::vector<std::string> values = Counted(checked.manifest.contents);
+  values.insert(values.begin(), checked.manifest.made);
+  values.push_back(placeList);
+  values.push_back(undoPath);
+  if (Message(owner, Fill(texts::kRestoreAsk, values), texts::kRestoreCaption,
+              svc::kMbYesNo | svc::kMbIconQuestion | svc::kMbDefaultSecond) != svc::kIdYes)
+    return false;
+  if (!closePanels()) {
+    Message(owner, texts::kPanelBusy, texts::kRestoreCaption, svc::kMbIconWarning);
+    return false;
+  }
+
+  bool undoWritten = false;
+  RunWithProgress(texts::kRestoring, [&](backup::Progress& progress) {
+    // The data in use is backed up first, so that this restore can be undone by another.
+    undoWritten =
+        backup::WriteBackup(undoPath, backup::Survey(backup::PlacesOfProgramFolder(), now), now, progress);
+    refusal = undoWritten ? backup::RestoreArchive(checked, progress) : backup::Refusal::kNone;
+    return undoWritten && refusal == backup::Refusal::kNone;
+  });
+  if (!undoWritten) {
+    Message(owner, Fill(texts::kUndoBackupFailed, {undoPath}), texts::kRestoreCaption, svc::kMbIconError);
+    return false;
+  }
+  if (refusal != backup::Refusal::kNone) {
+    Message(owner,
+            refusal == backup::Refusal::kSwapFailed ? texts::kRestoreSwapFailed : texts::kRestoreWriteFailed,
+            texts::kRestoreCaption, svc::kMbIconError);
+    return false;
+  }
+  Message(owner, texts::kRestoreDone, texts::kRestoreCaption, svc::kMbIconInformation);
+  return true;
+}

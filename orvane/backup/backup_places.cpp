@@ -1,0 +1,91 @@
+#include "orvane/backup/backup_places.h"
+
+#include "config/config_file.h"
+#include "files/files.h"
+#include "library/folder_paths.h"
+#include "library/library_layout.h"
+#include "library/list_keys.h"
+#include "text/gbk.h"
+
+namespace backup {
+namespace {
+
+std::vector<std::string> PartsOf(const std::string& path) {
+  std::vector<std::string> parts(1);
+  for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i)) {
+    if (gbk::CharLength(path, i) == 1 && (path[i] == '\\' || path[i] == '/'))
+      parts.emplace_back();
+    else
+      parts.back().append(path, i, gbk::CharLength(path, i));
+  }
+  return parts;
+}
+
+std::string WithoutTrailingBackslash(const std::string& path) {
+  size_t last = std::string::npos;
+  for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i)) last = i;
+  const bool ends =
+      last != std::string::npos && last > 0 && path[last] == '\\' && gbk::CharLength(path, last) == 1;
+  return ends ? path.substr(0, last) : path;
+}
+
+class PlaceList {
+ public:
+  explicit PlaceList(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+
+  void Add(const std::string& given, bool folder, bool library = false) {
+    const std::string path = WithoutTrailingBackslash(given);
+    if (path.empty() || (!folder && !files::Exists(path))) return;
+    for (const Place& p : places_) {
+      const std::string a = library::LowerCase(p.path), b = library::LowerCase(path);
+      if (a == b || library::LiesBelow(path, p.path, programFolder_)) return;
+    }
+    Place place{path, path, folder, library};
+    if (!IsInsideRelative(path)) {
+      ++outside_;
+      place.stored = std::string(kOutsideFolder) + "\\" + std::to_string(outside_) + "\\" + LastPartOf(path);
+    }
+    places_.push_back(place);
+  }
+  std::vector<Place> Take() { return std::move(places_); }
+
+ private:
+  std::string programFolder_;
+  std::vector<Place> places_;
+  int outside_ = 0;
+};
+
+}  // namespace
+
+bool IsInsideRelative(const std::string& path) {
+  if (path.empty() || path[0] == '\\' || path[0] == '/') return false;
+  for (const std::string& part : PartsOf(path))
+    if (part.empty() || part == "." || part == ".." || part.find(':') != std::string::npos) return false;
+  return true;
+}
+
+std::string LastPartOf(const std::string& path) { return PartsOf(path).back(); }
+
+std::vector<Place> PlacesOfProgramFolder() {
+  PlaceList list(files::CurrentDirectory());
+  list.Add("set", true);
+  list.Add("note", true);
+  list.Add("communication", true);
+  CConfigFile registry;
+  if (registry.Open(library::kRegistryFile) == 1) {
+    const int count = library::ReadCount(registry, library::kMaxLibraries);
+    for (int i = 0; i < count; ++i) {
+      const std::string path = registry.GetText(library::PathKey(i), "");
+      if (!path.empty()) list.Add(path, true, true);
+    }
+  }
+  list.Add(kJotlineConfig, false);
+  CConfigFile jotline;
+  if (jotline.Open(kJotlineConfig) == 1) {
+    const std::string output = jotline.GetText("X", "outputfile", "");
+    if (!output.empty()) list.Add(output, false);
+  }
+  return list.Take();
+}
+
+}  // namespace backup

@@ -1,0 +1,120 @@
+#include "orvane/backup/backup_writer.h"
+
+#include <cstdio>
+
+#include "archive/entry_names.h"
+#include "archive/zip_reader.h"
+#include "archive/zip_writer.h"
+#include "files/files.h"
+#include "library/recognition.h"
+
+namespace backup {
+namespace {
+
+struct Item {
+  std::string source;  // where it lies now
+  std::string stored;  // its path in the archive
+  bool folder;
+};
+
+bool IsSaveInProgress(const std::string& name) {
+  return name.size() > 7 && name[0] == '.' && name.compare(name.size() - 7, 7, ".saving") == 0;
+}
+
+bool StartsEnds(const std::string& name, const char* start, const char* end) {
+  const std::string s(start), e(end);
+  return name.size() >= s.size() + e.size() && name.compare(0, s.size(), s) == 0 &&
+         name.compare(name.size() - e.size(), e.size(), e) == 0;
+}
+
+// Every folder and file below `source`, depth first; a save in progress (its temporary file) is
+// not data yet.
+void Walk(const std::string& source, const std::string& stored, std::vector<Item>& items) {
+  items.push_back({source, stored, true});
+  std::vector<files::FolderEntry> entries;
+  files::ListFolder(source + "\\", entries);
+  for (const files::FolderEntry& e : entries) {
+    if (e.name == "." || e.name == ".." || IsSaveInProgress(e.name)) continue;
+    if (e.attributes & files::kAttributeDirectory)
+      Walk(source + "\\" + e.name, stored + "\\" + e.name, items);
+    else
+      items.push_back({source + "\\" + e.name, stored + "\\" + e.name, false});
+  }
+}
+
+std::vector<Item> ItemsOf(const Manifest& manifest) {
+  std::vector<Item> items;
+  for (const Place& p : manifest.places) {
+    if (p.folder)
+      Walk(p.path, p.stored, items);
+    else
+      items.push_back({p.path, p.stored, false});
+  }
+  return items;
+}
+
+// A folder's name in the archive ends with '/'.
+bool ArchiveName(const Item& item, std::string& name) {
+  if (!archive::NameOfPath(item.stored, name)) return false;
+  if (item.folder) name += '/';
+  return true;
+}
+
+std::string MadeAt(const svc::LocalTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+  return text;
+}
+
+}  // namespace
+
+Manifest Survey(const std::vector<Place>& places, const svc::LocalTime& now) {
+  Manifest m;
+  m.made = MadeAt(now);
+  for (const Place& p : places) {
+    if (!files::Exists(p.path)) continue;
+    m.places.push_back(p);
+    if (p.library) ++m.contents.libraries;
+    if (!p.folder) continue;
+    std::vector<Item> items;
+    Walk(p.path, p.stored, items);
+    for (const Item& item : items) {
+      if (item.folder) continue;
+      const std::string name = LastPartOf(item.source);
+      if (p.library &&
+          library::ClassifyLibraryEntry(name, files::kAttributeArchive) == library::EntryKind::kCard)
+        ++m.contents.cards;
+      else if (p.path == "note" && StartsEnds(name, "n.", ".xml"))
+        ++m.contents.notes;
+      else if (p.path == "communication" && StartsEnds(name, "com.", ".xml"))
+        ++m.contents.contacts;
+    }
+  }
+  return m;
+}
+
+bool WriteBackup(const std::string& archivePath, const Manifest& manifest, const svc::LocalTime& now,
+                 Progress& progress) {
+  const std::vector<Item> items = ItemsOf(manifest);
+  progress.total = items.size() + 1;
+  files::StreamedSave save(archivePath);
+  archive::ZipWriter zip(save, archive::DosTime(now.hour, now.minute, now.second),
+                         archive::DosDate(now.year, now.month, now.day));
+  bool ok = zip.AddBytes(kManifestName, FormatManifest(manifest));
+  for (const Item& item : items) {
+    std::string name;
+    ok =
+        ok && ArchiveName(item, name) && (item.folder ? zip.AddFolder(name) : zip.AddFile(name, item.source));
+    if (!ok) break;
+    progress.Add(1);
+  }
+  ok = ok && zip.Finish() && save.Finish();
+  archive::ZipReader check;
+  ok = ok && check.Open(save.TempPath()) && check.Entries().size() == items.size() + 1 && check.CheckAll();
+  check = archive::ZipReader();  // closed, so that the file can take its name
+  ok = ok && save.Commit();
+  if (ok) progress.Add(1);
+  return ok;
+}
+
+}  // namespace backup

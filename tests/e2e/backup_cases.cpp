@@ -1,0 +1,92 @@
+// 备份 and 恢复 on the real main program: a backup of a fresh program folder with a note and a
+// card, the note deleted, the backup restored, and the program started again by itself.
+#include "bar_steps.h"
+#include "files/files.h"
+#include "orvane/shell/orvane_ids.h"
+
+namespace {
+
+using namespace e2e;
+
+constexpr int kFileNameBox = 0x47C;  // the file name box of the Open and Save dialogs
+
+const char* const kNote =
+    "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>1</type>\r\n\t<buildtime>2026-12-1 "
+    "8:0</buildtime>\r\n\t<modifytime>2026-12-1 "
+    "8:0</modifytime>\r\n\t<content>备份以前的记事</content>\r\n</note>";
+const char* const kCard = "<datum><title>卡片</title></datum>\r\n";
+
+// Chooses `path` in the Open or Save dialog that comes up; returns the name it suggested.
+std::string ChooseFile(const std::string& path, const std::string& what) {
+  HWND dialog = WaitDialogAnywhere({IDOK, kFileNameBox}, what);
+  const std::string suggested = ItemText(dialog, kFileNameBox);
+  SetItemText(dialog, kFileNameBox, path);
+  ClickButton(dialog, IDOK);
+  return suggested;
+}
+
+// Answers the message box of `p` whose text starts with `start`; returns its whole text.
+std::string AnswerMessageStarting(const Program& p, const std::string& start, int button) {
+  std::string text;
+  const auto starts = [&](HWND box) {
+    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+      if (Text(c).rfind(start, 0) == 0) {
+        text = Text(c);
+        return true;
+      }
+    return false;
+  };
+  HWND box = p.WaitWindow(starts, "a message box starting \"" + start + "\"", 30000);
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+  WaitUntil([&] { return !IsWindow(box); });
+  return text;
+}
+
+// Ends the main program that started itself again (not the harness's child) by its exit command.
+void ExitRestartedBar(HWND bar) {
+  DWORD id = 0;
+  GetWindowThreadProcessId(bar, &id);
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id);
+  PostMessageW(bar, WM_COMMAND, ID_CMD_EXIT, 0);
+  const bool ended = process && WaitForSingleObject(process, 15000) == WAIT_OBJECT_0;
+  if (process && !ended) TerminateProcess(process, 1);
+  if (process) CloseHandle(process);
+  Check(ended, "the restarted program ends by its exit command");
+}
+
+}  // namespace
+
+E2E_CASE(backup_then_restore_gives_back_a_deleted_note) {
+  Folder f(programFolder);
+  f.Write("note\\n.0.xml", kNote);
+  files::CreateFolder(f.Path() + "\\datumlib\\default\\类");
+  f.Write("datumlib\\default\\类\\卡片.datum.1.xml", kCard);
+  const std::string archive = f.Path() + "\\备份.zip";
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+
+  PostMessageW(bar, WM_COMMAND, ID_CMD_BACKUP, 0);
+  const std::string suggested = ChooseFile(archive, "the Save dialog of 备份");
+  // "Orvane备份-YYYYMMDD-HHMM.zip"
+  Check(suggested.rfind("Orvane备份-", 0) == 0 &&
+            suggested.size() == std::string("Orvane备份-").size() + 17 &&
+            suggested.compare(suggested.size() - 4, 4, ".zip") == 0,
+        "the suggested name " + suggested);
+  const std::string done = AnswerMessageStarting(p, "备份完成:", IDOK);
+  Check(done.find("其中有记事 1 条、名片 0 张、资料卡片 1 张、资料库 1 个。") != std::string::npos, done);
+  Check(f.Exists("备份.zip"), "the archive is written");
+
+  Check(files::RemoveFile(f.Path() + "\\note\\n.0.xml"), "the note is deleted");
+
+  PostMessageW(bar, WM_COMMAND, ID_CMD_RESTORE, 0);
+  ChooseFile(archive, "the Open dialog of 恢复");
+  AnswerMessageStarting(p, "用这个备份", IDYES);
+  p.AnswerMessage("恢复完成。Orvane将重新启动,显示恢复的数据。", IDOK, 30000);
+  Check(p.WaitExit(15000), "the program ends after the restore");
+  CheckEqual(f.Read("note\\n.0.xml"), kNote, "the restored note");
+  CheckEqual(f.Read("datumlib\\default\\类\\卡片.datum.1.xml"), kCard, "the card");
+
+  HWND again = WaitDialogAnywhere({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar started again", 20000);
+  ExitRestartedBar(again);
+}
