@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "text/wide.h"
+#include "ui/edit_menu.h"
+#include "ui/edit_undo.h"
+#include "ui/edit_words.h"
 #include "ui/text_lines.h"
 
 namespace winui {
@@ -14,10 +18,11 @@ namespace {
 
 constexpr int kMargin = 2;  // pixels left of the text, as the edit box keeps
 constexpr int kWheelLines = 3;
+// Measures the widest line once the text has painted: a line of megabytes takes a pass over all
+// its characters, which the first sight of the text does not wait for.
+constexpr UINT_PTR kMeasureTimer = 1;
 
 const wchar_t* NullAsEmpty(const wchar_t* text) { return text ? text : L""; }
-
-bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
 
 LRESULT CALLBACK TextViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -38,10 +43,13 @@ class TextView {
 
   void SetFont(HFONT font);
   void Select(size_t anchor, size_t caret, bool keepCaretX = false);
-  // Replaces the selection; `user`: a key or a clipboard command, which a read-only box refuses
-  // and which tells the parent.
-  void ReplaceSelection(const std::wstring& with, bool user);
+  // Who replaces the selection: the program (EM_REPLACESEL), or the user by a command (the menu,
+  // the clipboard keys, undo) or by typing, which a read-only box refuses and the parent is told of.
+  enum class By { kProgram, kCommand, kTyping };
+  void ReplaceSelection(const std::wstring& with, By by);
   void Undo();
+  void ShowMenu(LPARAM at);
+  void Choose(ui::EditCommand command);
   void Copy() const;
   void Paste();
 
@@ -62,16 +70,13 @@ class TextView {
   std::unique_ptr<ui::CharWidths> widths_;
   HFONT font_ = nullptr;
   int lineHeight_ = 1;
-  int widest_ = -1;  // the widest line's pixels; -1: not measured since the text was set
+  int widest_ = 0;  // the widest line's pixels known so far; all lines once kMeasureTimer has run
   size_t anchor_ = 0, caret_ = 0;
   int caretX_ = -1;  // where Up and Down aim; -1: the caret's own x
   size_t topLine_ = 0;
   int scrollX_ = 0;
   bool focused_ = false, dragging_ = false, modified_ = false;
-  // The last change, undone by putting undoText_ back over [undoAt_, undoAt_ + undoLength_).
-  bool canUndo_ = false;
-  size_t undoAt_ = 0, undoLength_ = 0;
-  std::wstring undoText_;
+  ui::EditUndo undo_;
 };
 
 int TextView::VisibleLines() const {
@@ -108,7 +113,8 @@ void TextView::SetFont(HFONT font) {
         return static_cast<int>(size.cx);
       },
       8 * std::max(1, static_cast<int>(tm.tmAveCharWidth)));
-  widest_ = -1;
+  widest_ = 0;
+  SetTimer(hwnd_, kMeasureTimer, 0, nullptr);
 }
 
 void TextView::SetText(std::wstring text) {
@@ -117,10 +123,10 @@ void TextView::SetText(std::wstring text) {
   caretX_ = -1;
   topLine_ = 0;
   scrollX_ = 0;
-  widest_ = -1;
+  widest_ = 0;
+  SetTimer(hwnd_, kMeasureTimer, 0, nullptr);
   modified_ = false;
-  canUndo_ = false;
-  undoText_.clear();
+  undo_.Clear();
   UpdateScrollBars();
   PlaceCaret();
   InvalidateRect(hwnd_, nullptr, TRUE);
@@ -134,25 +140,16 @@ void TextView::Select(size_t anchor, size_t caret, bool keepCaretX) {
   ScrollCaretIntoView();
 }
 
-void TextView::ReplaceSelection(const std::wstring& with, bool user) {
+void TextView::ReplaceSelection(const std::wstring& with, By by) {
+  const bool user = by != By::kProgram;
   if (user && ReadOnly()) {
     MessageBeep(MB_OK);
     return;
   }
   const size_t from = SelStart(), to = SelEnd();
-  const std::wstring removed = lines_.Text().substr(from, to - from);
-  // Keys typed one after another are undone together, as in the edit box.
-  if (canUndo_ && removed.empty() && from == undoAt_ + undoLength_ && user)
-    undoLength_ += with.size();
-  else {
-    undoAt_ = from;
-    undoLength_ = with.size();
-    undoText_ = removed;
-  }
-  canUndo_ = true;
+  undo_.Record(from, lines_.Text().substr(from, to - from), with.size(), by == By::kTyping);
   lines_.Replace(from, to, with);
-  if (widest_ >= 0)
-    for (size_t line = lines_.LineOf(from), last = lines_.LineOf(from + with.size()); line <= last; ++line)
+  for (size_t line = lines_.LineOf(from), last = lines_.LineOf(from + with.size()); line <= last; ++line)
       widest_ = std::max(widest_, lines_.LineWidth(line, *widths_));
   anchor_ = caret_ = from + with.size();
   caretX_ = -1;
@@ -160,19 +157,56 @@ void TextView::ReplaceSelection(const std::wstring& with, bool user) {
   UpdateScrollBars();
   InvalidateRect(hwnd_, nullptr, FALSE);
   ScrollCaretIntoView();
-  if (user) Notify(EN_CHANGE);
+  if (user) {
+    Notify(EN_UPDATE);
+    Notify(EN_CHANGE);
+  }
 }
 
 void TextView::Undo() {
-  if (!canUndo_ || ReadOnly()) return;
-  const size_t at = undoAt_;
-  const std::wstring back = undoText_;
+  if (!undo_.CanUndo() || ReadOnly()) return;
+  const size_t at = undo_.At();
+  const std::wstring back = undo_.Removed();
   anchor_ = at;
-  caret_ = at + undoLength_;
-  canUndo_ = false;
-  ReplaceSelection(back, true);
+  caret_ = at + undo_.Inserted();
+  ReplaceSelection(back, By::kCommand);
   anchor_ = at;  // the text put back stays selected; a second undo does the change again
   InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void TextView::ShowMenu(LPARAM at) {
+  if (GetFocus() != hwnd_) SetFocus(hwnd_);
+  POINT p{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  if (at == -1) {  // from the keyboard (Shift+F10, the menu key): at the caret
+    GetCaretPos(&p);
+    ClientToScreen(hwnd_, &p);
+  }
+  const ui::EditState state{ReadOnly(), undo_.CanUndo(), IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE,
+                            SelStart(), SelEnd(), lines_.Text().size()};
+  HMENU menu = CreatePopupMenu();
+  for (const ui::EditMenuItem& item : ui::kEditMenu) {
+    if (item.command == ui::EditCommand::kSelectAll) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING | (ui::CanChoose(item.command, state) ? 0 : MF_GRAYED),
+                static_cast<UINT_PTR>(item.command) + 1, gbk::ToWide(item.label).c_str());
+  }
+  const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, p.x, p.y, 0, hwnd_, nullptr);
+  DestroyMenu(menu);
+  if (chosen > 0) Choose(static_cast<ui::EditCommand>(chosen - 1));
+}
+
+void TextView::Choose(ui::EditCommand command) {
+  switch (command) {
+    case ui::EditCommand::kUndo: Undo(); break;
+    case ui::EditCommand::kCut:
+      if (ReadOnly()) break;
+      Copy();
+      ReplaceSelection(L"", By::kCommand);
+      break;
+    case ui::EditCommand::kCopy: Copy(); break;
+    case ui::EditCommand::kPaste: Paste(); break;
+    case ui::EditCommand::kDelete: ReplaceSelection(L"", By::kCommand); break;
+    case ui::EditCommand::kSelectAll: Select(0, lines_.Text().size()); break;
+  }
 }
 
 void TextView::Copy() const {
@@ -200,7 +234,7 @@ void TextView::Paste() {
     }
   }
   CloseClipboard();
-  if (!text.empty()) ReplaceSelection(text, true);
+  if (!text.empty()) ReplaceSelection(text, By::kCommand);
 }
 
 size_t TextView::Step(size_t pos, int direction, bool word) const {
@@ -217,15 +251,7 @@ size_t TextView::Step(size_t pos, int direction, bool word) const {
     if (IS_HIGH_SURROGATE(t[pos]) && pos + 1 < t.size() && IS_LOW_SURROGATE(t[pos + 1])) return pos + 2;
     return pos + 1;
   }
-  // A word: the run of non-blanks up to the blanks that follow it.
-  if (direction < 0) {
-    while (pos > 0 && IsBlank(t[pos - 1])) --pos;
-    while (pos > 0 && !IsBlank(t[pos - 1])) --pos;
-    return pos;
-  }
-  while (pos < t.size() && !IsBlank(t[pos])) ++pos;
-  while (pos < t.size() && IsBlank(t[pos])) ++pos;
-  return lines_.Snap(pos);
+  return lines_.Snap(direction < 0 ? ui::WordBefore(t, pos) : ui::WordAfter(t, pos));
 }
 
 void TextView::OnKey(WPARAM key) {
@@ -265,10 +291,11 @@ void TextView::OnKey(WPARAM key) {
     case VK_DELETE:
       if (shift) {
         Copy();
-        ReplaceSelection(L"", true);
+        ReplaceSelection(L"", By::kCommand);
       } else {
+        // Ctrl+Delete: up to the next word.
         if (SelStart() == SelEnd()) caret_ = Step(caret_, +1, control);
-        ReplaceSelection(L"", true);
+        ReplaceSelection(L"", By::kTyping);
       }
       break;
     case VK_INSERT:
@@ -294,20 +321,21 @@ void TextView::OnChar(wchar_t c) {
     case 0x18:  // Ctrl+X
       if (ReadOnly()) return;
       Copy();
-      ReplaceSelection(L"", true);
+      ReplaceSelection(L"", By::kCommand);
       return;
     case 0x1A:  // Ctrl+Z
       Undo();
       return;
     case L'\b':
-      if (SelStart() == SelEnd()) anchor_ = Step(caret_, -1, false);
-      ReplaceSelection(L"", true);
+    case 0x7F:  // Ctrl+Backspace: back to the word's start
+      if (SelStart() == SelEnd()) anchor_ = Step(caret_, -1, c == 0x7F);
+      ReplaceSelection(L"", By::kTyping);
       return;
     case L'\r':
-      ReplaceSelection(L"\r\n", true);
+      ReplaceSelection(L"\r\n", By::kTyping);
       return;
     default:
-      if (c == L'\t' || c >= 0x20) ReplaceSelection(std::wstring(1, c), true);
+      if (c == L'\t' || c >= 0x20) ReplaceSelection(std::wstring(1, c), By::kTyping);
       return;
   }
 }
@@ -342,13 +370,12 @@ void TextView::ScrollCaretIntoView() {
   // Sideways by a third of the box at a time, as the edit box does.
   if (x < left) left = std::max(0, x - page / 3);
   if (x >= left + page) left = x - page + page / 3;
-  if (widest_ >= 0 && x > widest_) widest_ = x;
+  widest_ = std::max(widest_, x);
   ScrollTo(top, left);
   PlaceCaret();
 }
 
 void TextView::UpdateScrollBars() {
-  if (widest_ < 0) widest_ = lines_.WidestLine(*widths_);
   const LONG style = GetWindowLongW(hwnd_, GWL_STYLE);
   SCROLLINFO info{};
   info.cbSize = sizeof info;
@@ -414,7 +441,9 @@ void TextView::DrawLine(HDC dc, size_t line, int y, const RECT& client) {
   size_t i = lines_.LineStart(line);
   int x = 0;
   for (int next; i < end && (next = ui::Advance(x, t[i], *widths_)) <= scrollX_; ++i) x = next;
-  const bool showSelection = focused_ && SelStart() != SelEnd();
+  // Shown while the box has the focus, or always with ES_NOHIDESEL, as in the edit box.
+  const bool showSelection =
+      (focused_ || (GetWindowLongW(hwnd_, GWL_STYLE) & ES_NOHIDESEL)) && SelStart() != SelEnd();
   const COLORREF text = GetTextColor(dc);
   std::vector<INT> dx;
   while (i < end && kMargin + x - scrollX_ < client.right) {
@@ -485,8 +514,15 @@ LRESULT TextView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(font_);
-    case WM_GETDLGCODE:
+    case WM_GETDLGCODE: {
+      // In a dialog, Tab and Shift+Tab go on to the next control, as from the edit box; with Ctrl
+      // held, and for every other key (Enter included), the key is the box's.
+      const auto* msg = reinterpret_cast<const MSG*>(lParam);
+      if (msg && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR) &&
+          msg->wParam == (msg->message == WM_KEYDOWN ? VK_TAB : L'\t') && GetKeyState(VK_CONTROL) >= 0)
+        return DLGC_HASSETSEL | DLGC_WANTARROWS;
       return DLGC_HASSETSEL | DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_WANTALLKEYS;
+    }
     case EM_GETSEL: {
       if (wParam) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(SelStart());
       if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(SelEnd());
@@ -504,14 +540,14 @@ LRESULT TextView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case EM_REPLACESEL:
-      ReplaceSelection(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"", false);
+      ReplaceSelection(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"", By::kProgram);
       return 0;
     case EM_SCROLLCARET:
       ScrollCaretIntoView();
       return 0;
     case EM_SETLIMITTEXT:  // no limit: every record is taken whole
     case EM_EMPTYUNDOBUFFER:
-      if (message == EM_EMPTYUNDOBUFFER) canUndo_ = false;
+      if (message == EM_EMPTYUNDOBUFFER) undo_.Clear();
       return 0;
     case EM_GETLIMITTEXT:
       return 0x7FFFFFFE;
@@ -527,7 +563,7 @@ LRESULT TextView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       modified_ = wParam != 0;
       return 0;
     case EM_CANUNDO:
-      return canUndo_;
+      return undo_.CanUndo();
     case EM_UNDO:
     case WM_UNDO:
       Undo();
@@ -546,23 +582,27 @@ LRESULT TextView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Copy();
       return 0;
     case WM_CUT:
-      if (!ReadOnly()) {
-        Copy();
-        ReplaceSelection(L"", true);
-      }
+      Choose(ui::EditCommand::kCut);
       return 0;
     case WM_PASTE:
       Paste();
       return 0;
     case WM_CLEAR:
-      ReplaceSelection(L"", true);
+      ReplaceSelection(L"", By::kCommand);
+      return 0;
+    case WM_CONTEXTMENU:
+      ShowMenu(lParam);
       return 0;
     case WM_KEYDOWN:
       OnKey(wParam);
       return 0;
     case WM_CHAR:
+    case WM_IME_CHAR:  // a character the input method composed, in UTF-16 as the box is a wide window
       OnChar(static_cast<wchar_t>(wParam));
       return 0;
+    case WM_IME_STARTCOMPOSITION:
+      PlaceCaret();  // the composition window opens at the caret
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
     case WM_SETFOCUS:
       focused_ = true;
       CreateCaret(hwnd_, nullptr, 1, lineHeight_);
@@ -586,12 +626,8 @@ LRESULT TextView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_LBUTTONDBLCLK: {
-      const size_t pos = Hit(lParam);
-      size_t from = pos;
-      const std::wstring& t = lines_.Text();
-      while (from > 0 && !IsBlank(t[from - 1])) --from;
-      size_t to = pos;
-      while (to < t.size() && !IsBlank(t[to])) ++to;
+      size_t from, to;
+      ui::WordAround(lines_.Text(), Hit(lParam), from, to);
       Select(from, to);
       return 0;
     }
@@ -646,6 +682,12 @@ LRESULT TextView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;  // the paint fills the whole box
     case WM_PAINT:
       Paint();
+      return 0;
+    case WM_TIMER:
+      if (wParam != kMeasureTimer) return 0;
+      KillTimer(hwnd_, kMeasureTimer);
+      widest_ = std::max(widest_, lines_.WidestLine(*widths_));
+      UpdateScrollBars();
       return 0;
     default:
       return DefWindowProcW(hwnd_, message, wParam, lParam);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace gbk {
@@ -12,17 +13,38 @@ constexpr UINT kCodePage = 936;
 constexpr size_t kTableWorthwhile = 64 * 1024;
 
 // Each two-byte character of the code page, lead byte 0x81-0xFE and trail byte 0x40-0xFE, as the
-// system converts it; 0 where the system takes the pair for no character.
+// system converts it; 0 where the system takes the pair for no character. A lead byte's pairs are
+// converted in two calls rather than 191 (the table is made in each run that shows a long record); only a
+// lead byte with gaps among its pairs is asked pair by pair.
 const std::vector<wchar_t>& PairTable() {
   static const std::vector<wchar_t> table = [] {
-    std::vector<wchar_t> pairs(126 * 191, 0);
-    for (int lead = 0x81; lead <= 0xFE; ++lead)
+    constexpr int kTrails = 0xFE - 0x40 + 1;
+    std::vector<wchar_t> pairs(126 * kTrails, 0);
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+      wchar_t* row = &pairs[static_cast<size_t>((lead - 0x81) * kTrails)];
+      char all[2 * kTrails];
       for (int trail = 0x40; trail <= 0xFE; ++trail) {
-        const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-        wchar_t wide[2];
-        if (MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, pair, 2, wide, 2) == 1)
-          pairs[static_cast<size_t>((lead - 0x81) * 191 + (trail - 0x40))] = wide[0];
+        all[2 * (trail - 0x40)] = static_cast<char>(lead);
+        all[2 * (trail - 0x40) + 1] = static_cast<char>(trail);
       }
+      // 0x7F is no trail byte: its pair is left out of the row's call and stays 0.
+      constexpr int kBeforeDel = 0x7F - 0x40;
+      wchar_t wide[kTrails];
+      const int low = MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, all, 2 * kBeforeDel, wide, kTrails);
+      const int high = MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, all + 2 * (kBeforeDel + 1),
+                                           2 * (kTrails - kBeforeDel - 1), wide + kBeforeDel + 1,
+                                           kTrails - kBeforeDel - 1);
+      if (low == kBeforeDel && high == kTrails - kBeforeDel - 1) {
+        std::copy(wide, wide + kBeforeDel, row);
+        std::copy(wide + kBeforeDel + 1, wide + kTrails, row + kBeforeDel + 1);
+        continue;
+      }
+      for (int t = 0; t < kTrails; ++t) {
+        wchar_t one[2];
+        if (t != kBeforeDel && MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, all + 2 * t, 2, one, 2) == 1)
+          row[t] = one[0];
+      }
+    }
     return pairs;
   }();
   return table;
@@ -38,7 +60,7 @@ std::wstring SystemToWide(const std::string& text) {
 // The character of the pair at `p`, 0 when it is none.
 wchar_t PairAt(const std::vector<wchar_t>& table, const unsigned char* p) {
   if (p[0] < 0x81 || p[0] > 0xFE || p[1] < 0x40 || p[1] > 0xFE) return 0;
-  return table[static_cast<size_t>((p[0] - 0x81) * 191 + (p[1] - 0x40))];
+  return table[static_cast<size_t>((p[0] - 0x81) * (0xFE - 0x40 + 1) + (p[1] - 0x40))];
 }
 
 }  // namespace

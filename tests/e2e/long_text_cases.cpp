@@ -118,14 +118,33 @@ E2E_CASE(notes_box_keys_treat_a_line_break_and_a_chinese_character_as_one) {
       {5, 5, {VK_HOME}, "x", "ab\r\nx记事\r\ncd"},
       {0, -1, {}, "z", "z"},
       {4, 6, {}, "日\x1A", "ab\r\n记事\r\ncd"},  // Ctrl+Z undoes the replacement
+      {6, 6, {}, "\b\b\x1A", "ab\r\n记事\r\ncd"},  // Backspaces in a row are undone together
+      {6, 6, {}, "\x7F", "ab\r\n\r\ncd"},         // Ctrl+Backspace takes the Chinese word
+      {8, 8, {}, "\x7F", "ab\r\ncd"},               // across the line break before it
+      {0, 2, {VK_DELETE}, "\x1A", "ab\r\n记事\r\ncd"},
   };
   for (const auto& c : cases) {
     SetItemText(panel, IDC_NOTE_TEXT, text);
     SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(c.start), c.end);
     for (int key : c.keys) PostKey(box, key);
     Type(box, c.typed);
-    CheckEqual(ItemText(panel, IDC_NOTE_TEXT), c.expected,
+    CheckEqual(ItemTextOnce(panel, IDC_NOTE_TEXT, c.expected), c.expected,
                "keys from " + std::to_string(c.start) + ".." + std::to_string(c.end) + " then " + c.typed);
   }
+
+  // A character the input method composed arrives as WM_IME_CHAR, in UTF-16.
+  SetItemText(panel, IDC_NOTE_TEXT, text);
+  SendMessageW(box, EM_SETSEL, 0, 0);
+  PostMessageW(box, WM_IME_CHAR, 0x65E5, 1);  // 日
+  CheckEqual(ItemTextOnce(panel, IDC_NOTE_TEXT, "日" + text), "日" + text, "a character from the input method");
+
+  // Tab goes on to the next control, as from an edit box in a dialog, and types nothing.
+  Click(panel, IDC_NOTE_TEXT);
+  Check(WaitUntil([&] { return FocusIn(panel) == box; }), "a click puts the focus into the box");
+  SendMessageW(box, EM_SETSEL, 5, 7);  // 记事, shown selected
+  Screenshot("orvane-notes-selection", panel);
+  PostKey(box, VK_TAB);
+  Check(WaitUntil([&] { return FocusIn(panel) != box; }), "Tab leaves the box");
+  CheckEqual(ItemText(panel, IDC_NOTE_TEXT), "日" + text, "Tab types nothing into the box");
   ExitBar(p, bar);
 }
