@@ -38,6 +38,10 @@ set(ORVANE_COMMON_SOURCES
   common/search/record_files.cpp
   common/search/record_store.cpp
   common/search/searcher.cpp
+  common/ui/edit_menu.cpp
+  common/ui/edit_undo.cpp
+  common/ui/edit_words.cpp
+  common/ui/text_lines.cpp
 )
 set(JOTLINE_CORE_SOURCES
   jotline/input.cpp

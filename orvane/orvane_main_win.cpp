@@ -7,10 +7,12 @@
 #include "orvane/shell/shell_app.h"
 #include "text/wide.h"
 #include "winui/services_win.h"
+#include "winui/text_view.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&icc);
+  winui::RegisterTextView();
   winui::WinServices services;
   OrvaneWindows windows;
   PanelTableFactory panels(services.services);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "text/wide.h"
+#include "winui/text_view.h"
 #include "winui/window_dpi.h"
 
 namespace winui {
@@ -17,6 +18,13 @@ std::wstring WindowTextW(HWND h) {
   const int got = GetWindowTextW(h, &s[0], n + 1);
   s.resize(static_cast<size_t>(got > 0 ? got : 0));
   return s;
+}
+
+// A control's text: a text view's own, without a copy, or else a copy in `holder`.
+const std::wstring& WideText(HWND h, std::wstring& holder) {
+  if (const std::wstring* text = TextOf(h)) return *text;
+  holder = WindowTextW(h);
+  return holder;
 }
 
 ui::Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
@@ -35,10 +43,16 @@ bool IsListView(HWND h) {
 
 }  // namespace
 
-std::string Win32Window::ItemText(int id) const { return gbk::FromWide(WindowTextW(Item(id))); }
+std::string Win32Window::ItemText(int id) const {
+  std::wstring holder;
+  return gbk::FromWide(WideText(Item(id), holder));
+}
 
 void Win32Window::SetItemText(int id, const std::string& text) {
-  SetWindowTextW(Item(id), gbk::ToWide(text).c_str());
+  if (IsTextView(Item(id)))
+    SetTextOf(Item(id), gbk::ToWide(text));
+  else
+    SetWindowTextW(Item(id), gbk::ToWide(text).c_str());
 }
 
 bool Win32Window::IsChecked(int id) const { return IsDlgButtonChecked(hwnd_, id) == BST_CHECKED; }
@@ -59,7 +73,8 @@ void Win32Window::GetSelection(int id, int& start, int& end) const {
   DWORD s = 0, e = 0;
   SendMessageW(Item(id), EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
   // The control counts UTF-16 units; the behaviour counts GBK bytes.
-  const std::wstring text = WindowTextW(Item(id));
+  std::wstring holder;
+  const std::wstring& text = WideText(Item(id), holder);
   start = static_cast<int>(gbk::FromWide(text.data(), std::min<size_t>(s, text.size())).size());
   end = static_cast<int>(gbk::FromWide(text.data(), std::min<size_t>(e, text.size())).size());
 }

@@ -34,6 +34,16 @@ bool ReadWhole(const std::string& path, std::string& data) {
   data.clear();
   const File f = OpenForRead(path);
   if (!f) return false;
+  // Into room for the size the file has now, in one read: a long record read in pieces grows the
+  // string again and again. Whatever the file holds beyond that size is read after it.
+  if (std::fseek(f.get(), 0, SEEK_END) == 0) {
+    const long size = std::ftell(f.get());
+    std::rewind(f.get());
+    if (size > 0) {
+      data.resize(static_cast<size_t>(size));
+      data.resize(std::fread(&data[0], 1, data.size(), f.get()));
+    }
+  }
   char chunk[65536];
   size_t n;
   while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) data.append(chunk, n);

@@ -126,10 +126,11 @@ void CComuDlg::Save() {
 }
 
 bool CComuDlg::ShowRecord(long long id) {
-  const files::File file = files::OpenForRead(PathOf(id));
-  if (!file) return false;
+  // Read whole in a few large reads: a long note in small ones takes a third of a second under Wine.
+  std::string bytes;
+  if (!files::ReadWhole(PathOf(id), bytes)) return false;
   ContactRecord card;
-  LineReader reader(file.get());
+  LineReader reader(bytes);
   // A card that reads only in part shows the rest as a fresh card has it.
   const bool whole = xml_.ReadContact(reader, card);
   partlyReadId_ = whole ? -1 : id;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "files/files.h"
@@ -100,10 +101,11 @@ bool CNoteDlg::ShowRecord(long long id) {
   NoteRecord note;
   bool taken, read;
   {
-    // Closed before any box: the file is not shared while it is open.
-    const files::File file = files::OpenForRead(PathOf(id));
-    if (!file) return false;
-    LineReader reader(file.get());
+    // Read whole in a few large reads (a long note in small ones takes a third of a second under
+    // Wine), and closed before any box: the file is not shared while it is open.
+    std::string bytes;
+    if (!files::ReadWhole(PathOf(id), bytes)) return false;
+    LineReader reader(bytes);
     taken = filter == kAllTypes || xml_.ReadNoteType(reader) == filter;
     read = taken && xml_.ReadNote(reader, note);
   }

@@ -51,7 +51,12 @@ E2E_CASE(contacts_panel_saves_a_card_reads_it_back_and_keeps_the_counter) {
   CheckEqual(ItemText(panel, IDC_COMU_CLASS), "同事", "class shown");
   CheckEqual(ItemText(panel, IDC_COMU_BIRTH_MONTH), " 4", "April shown");
   CheckEqual(ItemText(panel, IDC_COMU_BIRTH_DAY), "11", "the 11th shown");
-  CheckEqual(ItemText(panel, IDC_COMU_NOTE), "老同学\r\n喜欢下棋", "Enter breaks the note's line");
+  CheckEqual(ItemTextOnce(panel, IDC_COMU_NOTE, "老同学\r\n喜欢下棋"), "老同学\r\n喜欢下棋",
+             "Enter breaks the note's line");
+  Click(panel, IDC_COMU_NOTE);
+  Check(WaitUntil([&] { return FocusIn(panel) == GetDlgItem(panel, IDC_COMU_NOTE); }),
+        "a click puts the focus into the note");
+  SendMessageW(GetDlgItem(panel, IDC_COMU_NOTE), EM_SETSEL, 1, 3);  // 同学, shown selected
   Screenshot("orvane-contacts", panel);
 
   ClickButton(panel, IDC_COMU_SAVE);

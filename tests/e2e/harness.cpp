@@ -305,6 +305,19 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeout) {
   }
 }
 
+std::string ItemTextOnce(HWND dialog, int id, const std::string& expected, DWORD timeout) {
+  std::string text;
+  WaitUntil([&] { return (text = ItemText(dialog, id)) == expected; }, timeout);
+  return text;
+}
+
+HWND FocusIn(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
 SIZE WindowSize(HWND hwnd) {
   RECT r;
   GetWindowRect(hwnd, &r);

@@ -82,6 +82,12 @@ void Settle(HWND hwnd);
 // Whether the window's thread handles a message within `timeout` ms (a busy window does not).
 bool Answers(HWND hwnd, DWORD timeout);
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeout = 5000);
+// The control's text once it reads `expected`, or as it reads after `timeout` ms. Keys posted to a
+// control are handled in the window's own time: a message sent to it is handled before them, so
+// Settle can return while some are still queued (on a busy machine, often).
+std::string ItemTextOnce(HWND dialog, int id, const std::string& expected, DWORD timeout = 5000);
+// The window that has the keyboard focus in `window`'s thread.
+HWND FocusIn(HWND window);
 SIZE WindowSize(HWND hwnd);
 
 // Saves a picture of `windows` and a little around them (or of the whole screen) as `name`.bmp

@@ -1,5 +1,7 @@
 // Long records in the bar's panels: they show without the panel stopping to answer, and take
-// keys beyond the length an edit box takes by default.
+// keys beyond the length an edit box takes by default; the record's text box edits as an edit box.
+#include <vector>
+
 #include "bar_steps.h"
 #include "orvane/contacts/comu_ids.h"
 #include "orvane/notes/note_ids.h"
@@ -86,5 +88,63 @@ E2E_CASE(notes_panel_shows_a_long_note_and_takes_keys) {
   Check(saved.size() > content.size() &&
             saved.compare(saved.size() - content.size(), content.size(), content) == 0,
         "the note saved with the long text");
+  ExitBar(p, bar);
+}
+
+// The notes box edits as an edit box does: a "\r\n" is one step for the keys and one character
+// for Backspace and Delete, a Chinese character one, and typing replaces the selection.
+E2E_CASE(notes_box_keys_treat_a_line_break_and_a_chinese_character_as_one) {
+  Folder f(programFolder);
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT}, "the notes panel");
+  HWND box = GetDlgItem(panel, IDC_NOTE_TEXT);
+  const std::string text = "ab\r\n记事\r\ncd";  // UTF-16 positions: "记" at 4, the second break at 6
+  const struct {
+    int start, end;           // the selection first set, in UTF-16 units
+    std::vector<int> keys;    // then these keys
+    const char* typed;        // then these characters
+    const char* expected;
+  } cases[] = {
+      {4, 4, {}, "\b", "ab记事\r\ncd"},
+      {2, 2, {VK_DELETE}, "", "ab记事\r\ncd"},
+      {2, 2, {VK_RIGHT}, "x", "ab\r\nx记事\r\ncd"},
+      {6, 6, {VK_LEFT}, "x", "ab\r\n记x事\r\ncd"},
+      {8, 8, {VK_LEFT}, "x", "ab\r\n记事x\r\ncd"},
+      {4, 6, {}, "日", "ab\r\n日\r\ncd"},
+      {0, 0, {VK_DOWN}, "x", "ab\r\nx记事\r\ncd"},
+      {6, 6, {VK_UP}, "x", "abx\r\n记事\r\ncd"},  // as far right as the shorter line above goes
+      {5, 5, {VK_END}, "x", "ab\r\n记事x\r\ncd"},
+      {5, 5, {VK_HOME}, "x", "ab\r\nx记事\r\ncd"},
+      {0, -1, {}, "z", "z"},
+      {4, 6, {}, "日\x1A", "ab\r\n记事\r\ncd"},  // Ctrl+Z undoes the replacement
+      {6, 6, {}, "\b\b\x1A", "ab\r\n记事\r\ncd"},  // Backspaces in a row are undone together
+      {6, 6, {}, "\x7F", "ab\r\n\r\ncd"},         // Ctrl+Backspace takes the Chinese word
+      {8, 8, {}, "\x7F", "ab\r\ncd"},               // across the line break before it
+      {0, 2, {VK_DELETE}, "\x1A", "ab\r\n记事\r\ncd"},
+  };
+  for (const auto& c : cases) {
+    SetItemText(panel, IDC_NOTE_TEXT, text);
+    SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(c.start), c.end);
+    for (int key : c.keys) PostKey(box, key);
+    Type(box, c.typed);
+    CheckEqual(ItemTextOnce(panel, IDC_NOTE_TEXT, c.expected), c.expected,
+               "keys from " + std::to_string(c.start) + ".." + std::to_string(c.end) + " then " + c.typed);
+  }
+
+  // A character the input method composed arrives as WM_IME_CHAR, in UTF-16.
+  SetItemText(panel, IDC_NOTE_TEXT, text);
+  SendMessageW(box, EM_SETSEL, 0, 0);
+  PostMessageW(box, WM_IME_CHAR, 0x65E5, 1);  // 日
+  CheckEqual(ItemTextOnce(panel, IDC_NOTE_TEXT, "日" + text), "日" + text, "a character from the input method");
+
+  // Tab goes on to the next control, as from an edit box in a dialog, and types nothing.
+  Click(panel, IDC_NOTE_TEXT);
+  Check(WaitUntil([&] { return FocusIn(panel) == box; }), "a click puts the focus into the box");
+  SendMessageW(box, EM_SETSEL, 5, 7);  // 记事, shown selected
+  Screenshot("orvane-notes-selection", panel);
+  PostKey(box, VK_TAB);
+  Check(WaitUntil([&] { return FocusIn(panel) != box; }), "Tab leaves the box");
+  CheckEqual(ItemText(panel, IDC_NOTE_TEXT), "日" + text, "Tab types nothing into the box");
   ExitBar(p, bar);
 }
