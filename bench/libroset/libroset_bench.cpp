@@ -158,7 +158,7 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring libraryFolder = folder + L"\\" + gbk::ToWide(kLibrary) + L"\\";
   const std::wstring libroset = L"\"" + folder + L"\\Libroset.plus.EXE\"";
 
-  std::vector<double> walk, notepad, start, rescan, closing;
+  std::vector<double> walk, notepad, start, rescan;
   for (int r = -1; r < runs; ++r) {  // run -1 warms the disk cache and is not counted
     double t = Now();
     const int entries = Walk(libraryFolder);
@@ -201,15 +201,8 @@ int wmain(int argc, wchar_t** argv) {
       End(pi, main, IDOK);
       return 1;
     }
+    t = Now();
     PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
-    // The rescan starts once the question is gone. Under Xvfb there is no window manager, and Wine
-    // waits two seconds for one whenever a window it handed to the manager (the question, with its
-    // caption) hides: a wait of the system's message box, not Libroset's, that no user with a
-    // desktop sees. It is counted apart.
-    t = Now();
-    while (IsWindow(question)) Sleep(1);
-    const double questionGone = Now() - t;
-    t = Now();
     while (TreeCount(main) < unfolded + 1) Sleep(1);  // the new card in its unfolded folder
     const double rescanned = Now() - t;
     End(pi, main, IDOK);
@@ -222,13 +215,11 @@ int wmain(int argc, wchar_t** argv) {
     notepad.push_back(padStart);
     start.push_back(started);
     rescan.push_back(rescanned);
-    closing.push_back(questionGone);
   }
   std::printf("%d cards in %d class folders, medians of %d runs (ms)\n", kClasses * kCardsPerClass, kClasses,
               runs);
   std::printf("bare walk %10.1f\nnotepad   %10.1f\nstart     %10.1f   ratio to walk + notepad %.2f\n",
               Median(walk), Median(notepad), Median(start), Median(start) / (Median(walk) + Median(notepad)));
   std::printf("rescan    %10.1f   ratio to walk %.2f\n", Median(rescan), Median(rescan) / Median(walk));
-  std::printf("question closing before the rescan %.1f\n", Median(closing));
   return 0;
 }
