@@ -2,7 +2,8 @@
 
 #include "libroset/librarian_dlg.h"
 
-void CLibrarianApp::Run() {
+void CLibrarianApp::Run(const std::string& startCard) {
   CLibrarianDlg window(services_, modeless_, port_, managers_);
+  window.OpenAtStart(startCard);
   runner_.RunModal(window, nullptr);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // CLibrarianApp: Libroset's whole life is its main window, run modally from the program folder.
+#include <string>
+
 #include "libroset/librarian_port.h"
 #include "services/services.h"
 #include "ui/modal.h"
@@ -11,8 +13,8 @@ class CLibrarianApp {
                 lib::LibrarianPort& port, lib::Managers& managers)
       : services_(services), runner_(runner), modeless_(modeless), port_(port), managers_(managers) {}
 
-  // Returns when the main window has closed.
-  void Run();
+  // Returns when the main window has closed. `startCard`: the card file to show once started, if any.
+  void Run(const std::string& startCard);
 
  private:
   const svc::Services& services_;

@@ -12,6 +12,7 @@
 #include "libroset/card_lists.h"
 #include "libroset/lib_paths.h"
 #include "libroset/libroset_ids.h"
+#include "libroset/start_card.h"
 #include "ui/dpi.h"
 
 namespace texts = lib::texts;
@@ -53,9 +54,37 @@ void CLibrarianDlg::StartUp() {
     OfferLibraryManager();
     return;
   }
+  const bool startCardFound = !startCard_.empty() && UseLibraryOfStartCard();
   if (!LoadLibraryInUse()) return;
   if (!Step(texts::kScanningStyles, &CLibrarianDlg::ScanStyles, texts::kStylesFailed)) return;
   HidePopup();
+  if (!startCard_.empty()) ShowStartCard(startCardFound);
+}
+
+bool CLibrarianDlg::UseLibraryOfStartCard() {
+  std::vector<std::string> paths;
+  for (const lib::LibraryEntry& l : libraries_) paths.push_back(l.path);
+  const int holding = lib::LibraryHolding(paths, currentLibrary_, startCard_, programFolder_);
+  if (holding < 0) return false;
+  currentLibrary_ = holding;
+  Wnd().SetListSelection(IDC_LIB_LIBRARY, currentLibrary_);
+  Wnd().SetItemText(IDC_LIB_PATH, libraries_[static_cast<size_t>(currentLibrary_)].path);
+  return true;
+}
+
+void CLibrarianDlg::ShowStartCard(bool libraryFound) {
+  if (!libraryFound) {
+    Message(texts::CardInNoLibrary(startCard_), texts::kInformation, svc::kMbIconInformation);
+    return;
+  }
+  const size_t found = scan_.FindCard(startCard_, programFolder_);
+  if (found == scan_.EndIndex()) {
+    Message(texts::CantOpenCard(startCard_), texts::kError, svc::kMbIconError);
+    return;
+  }
+  cursor_ = found;
+  SelectCursor();
+  OpenCard(scan_[cursor_].path);
 }
 
 bool CLibrarianDlg::LoadLibraryInUse() {

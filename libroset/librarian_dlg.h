@@ -43,6 +43,10 @@ class CLibrarianDlg : public ui::Dialog {
   CLibrarianDlg(const svc::Services& services, ui::ModelessMaker& modeless, lib::LibrarianPort& port,
                 lib::Managers& managers);
 
+  // Before the window opens: after its start-up, it shows the library holding the card file `path`
+  // (relative to the program folder or absolute) with that card opened.
+  void OpenAtStart(const std::string& path) { startCard_ = path; }
+
   void OnInitDialog() override;
   void OnTimer(int id) override;
   void OnCommand(int id, int code) override;
@@ -64,6 +68,8 @@ class CLibrarianDlg : public ui::Dialog {
   // Start-up and the lists. Each step returns false after it ran the failure pattern.
   void StartUp();
   bool LoadLibraryInUse();  // scan, class and source lists of the library in edit 1002
+  bool UseLibraryOfStartCard();  // false when no registered library holds it
+  void ShowStartCard(bool libraryFound);
   bool ReadRegistry();
   bool ReadClasses();
   bool ReadSources();
@@ -119,6 +125,7 @@ class CLibrarianDlg : public ui::Dialog {
   std::string programFolder_;
   std::string schemaPath_;
   DatumRecord card_;
+  std::string startCard_;  // the card file given on the command line
   std::string error_;
   lib::ScanList scan_;
   size_t cursor_ = 0;

@@ -61,6 +61,10 @@ inline const char* const kSaveNameFilter = "All File(*.*)|*.*|";
 inline const char* const kNoLibrary =
     "还没有登记任何资料库(或找不到 set\\datumlib.lst),资料库目录树是空的。\n"
     "现在打开资料库管理器,新建或登记一个资料库吗?";
+// The card file Libroset was started with lies in no registered library.
+inline std::string CardInNoLibrary(const std::string& path) {
+  return "资料卡 " + path + " 不在任何已登记的资料库中,现在显示的是默认资料库。";
+}
 // The file name names another card that exists: a save would replace it.
 inline std::string ReplaceOtherCard(const std::string& path) {
   return "文件 " + path + " 已经存在,它是另一张资料卡。\n要用当前资料卡替换它吗?";

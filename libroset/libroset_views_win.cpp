@@ -130,7 +130,15 @@ bool CLibrarianView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, I
 
 // ---- The popup ----
 
-bool CShowMsgView::HandleMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& result) {
+bool CShowMsgView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+  if (message == WM_WINDOWPOSCHANGING) {
+    // The popup only tells what the main window is doing: showing it never takes the activation
+    // from the main window. Under Wine an activated window is also handed to the window manager,
+    // and hiding it then waits for the manager's answer (two seconds when there is none) at every
+    // step of the start-up and after every save.
+    reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOACTIVATE;
+    return false;
+  }
   if (message != WM_CTLCOLORDLG && message != WM_CTLCOLORSTATIC) return false;
   SetBkColor(reinterpret_cast<HDC>(wParam), static_cast<COLORREF>(CShowMsgDlg::kBackground));
   result = reinterpret_cast<INT_PTR>(face_.get());

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "library/folder_paths.h"
 #include "library/library_scan.h"
 #include "library/recognition.h"
 #include "libroset/libroset_texts.h"
@@ -136,6 +137,12 @@ size_t ScanList::Find(TreeItem item) const {
 size_t ScanList::FindLabel(const std::string& label) const {
   for (size_t i = 0; i + 1 < entries_.size(); ++i)
     if (entries_[i].label == label) return i;
+  return EndIndex();
+}
+
+size_t ScanList::FindCard(const std::string& path, const std::string& programFolder) const {
+  for (size_t i = 0; i + 1 < entries_.size(); ++i)
+    if (!entries_[i].IsFolder() && library::SamePath(entries_[i].path, path, programFolder)) return i;
   return EndIndex();
 }
 

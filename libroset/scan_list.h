@@ -55,6 +55,9 @@ class ScanList {
   size_t Find(TreeItem item) const;
   // The first entry labelled `label`; EndIndex() when none is.
   size_t FindLabel(const std::string& label) const;
+  // The card entry of the file `path`, however it is spelt (relative to `programFolder` or
+  // absolute); EndIndex() when none is.
+  size_t FindCard(const std::string& path, const std::string& programFolder) const;
 
  private:
   static ScanEntry EndMarker() {

@@ -81,4 +81,8 @@ bool LiesBelow(const std::string& path, const std::string& folder, const std::st
   return true;
 }
 
+bool SamePath(const std::string& a, const std::string& b, const std::string& currentFolder) {
+  return Resolve(a, currentFolder) == Resolve(b, currentFolder);
+}
+
 }  // namespace library

@@ -16,5 +16,7 @@ std::string LowerCase(const std::string& text);
 // them: relative ones from `currentFolder`, "." and ".." resolved, '\\' and '/' alike, letter
 // case ignored. A path through ".." that leaves `folder` is not below it, nor is `folder` itself.
 bool LiesBelow(const std::string& path, const std::string& folder, const std::string& currentFolder);
+// True when `a` and `b` name the same file, both read as LiesBelow reads them.
+bool SamePath(const std::string& a, const std::string& b, const std::string& currentFolder);
 
 }  // namespace library

@@ -124,9 +124,11 @@ void CSearchDlg::OpenResult(int row) {
   if (panel && panel->ShowRecordFile(r.file)) {
     bar_.ShowPanel(kind);
   } else if (r.kind == RecordKind::kCard) {
-    // A card outside the editor's library: Libroset browses every library.
+    // A card outside the editor's library: Libroset browses every library, and shows the one
+    // holding the card named on its command line with that card opened. Quoted, the path is one
+    // file name whatever blanks or leading '-' it has.
     bar_.Toggle();
-    services_.shell.Open("open", "Libroset.plus.EXE", "", true);
+    services_.shell.Open("open", "Libroset.plus.EXE", "\"" + r.file + "\"", true);
   } else {
     Message(search_texts::kRecordGone, search_texts::kCaption, svc::kMbIconInformation);
   }

@@ -54,6 +54,23 @@ TEST(FolderPaths, LiesBelowResolvesDotsAndCase) {
   EXPECT_FALSE(library::LiesBelow("lib\\..\\..\\x", "/tmp/run", "/tmp/run"));
 }
 
+TEST(FolderPaths, SamePathReadsBothSpellingsAsTheFileSystemDoes) {
+  const std::string cwd = "C:\\Orvane";
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"lib\\甲\\x.datum.1.xml", "C:\\Orvane\\lib\\甲\\x.datum.1.xml", true},
+      {"lib\\甲\\x.datum.1.xml", "c:/orvane/LIB/甲/./x.datum.1.xml", true},
+      {"lib\\a\\..\\b\\x", "lib\\b\\x", true},
+      {"lib\\甲\\x.datum.1.xml", "lib\\乙\\x.datum.1.xml", false},
+      {"lib\\x", "lib\\x\\y", false},
+      {"lib\\x", "D:\\Orvane\\lib\\x", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(library::SamePath(c.a, c.b, cwd), c.same) << c.a << " and " << c.b;
+}
+
 TEST(CardOpening, OnlyDocumentsGoToTheShell) {
   for (const char* shown : {"lib\\a\\x.datum.1.xml", "lib\\X.DATUM.1.XML", "lib\\x.datum.txt"})
     EXPECT_TRUE(library::OpensAsDocument(shown)) << shown;

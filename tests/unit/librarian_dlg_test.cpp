@@ -547,6 +547,92 @@ TEST_F(LibrarianTest, ChoosingAnotherLibraryRescansIt) {
   EXPECT_EQ(window.endResult, 0);
 }
 
+// ---- A card named on the command line ----
+
+class StartCardTest : public LibrarianTest {
+ protected:
+  StartCardTest() {
+    dir.Write("set/datumlib.lst", Registry(2, 0, {{"默认", "lib"}, {"二", "two"}}));
+    dir.Write("two/_ _SETS_ _/class.list", NameList({"乙类"}, "two\\", true));
+    dir.Write("two/_ _SETS_ _/source.list", NameList({"网络"}, "", false));
+    WriteCard("lib/甲类/a.datum.1.xml", {"a", "甲类", "", "", "", "", ""});
+    WriteCard("two/丙/b.datum.2.xml", {"b", "丙", "", "", "", "", ""});
+    WriteCard("two/乙类/资料 卡.datum.3.xml", {"资料 卡", "乙类", "网络", "kw", "第一行\r\n第二行", "", ""});
+  }
+};
+
+TEST_F(StartCardTest, TheCardOfAnotherLibraryIsShownSelectedAndOpenedInItsUnfoldedFolder) {
+  dlg.OpenAtStart("two\\乙类\\资料 卡.datum.3.xml");
+  Start();
+  EXPECT_TRUE(prompts.boxes.empty());
+  EXPECT_EQ(window.endResult, 0);
+  EXPECT_EQ(window[IDC_LIB_LIBRARY].selection, 1);
+  EXPECT_EQ(window.ItemText(IDC_LIB_PATH), "two");
+  EXPECT_EQ(dlg.FolderInUse(), "two\\");
+  EXPECT_EQ(window[IDC_LIB_CLASS].items, std::vector<std::string>{"乙类"});
+  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), "资料 卡");
+  EXPECT_EQ(window.ItemText(IDC_LIB_CLASS), "乙类");
+  EXPECT_EQ(window.ItemText(IDC_LIB_SOURCE), "网络");
+  EXPECT_EQ(window.ItemText(IDC_LIB_KEYWORD), "kw");
+  EXPECT_EQ(window.ItemText(IDC_LIB_CONTENT), "第一行\r\n第二行");
+  EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "two\\乙类\\资料 卡.datum.3.xml");
+  const lib::ScanList& scan = dlg.Scan();
+  EXPECT_EQ(scan[dlg.Cursor()].label, "资料 卡");
+  EXPECT_TRUE(scan[scan[dlg.Cursor()].parent].unfolded);
+  EXPECT_EQ(port.selected, port.Item("资料 卡"));
+  EXPECT_FALSE(PopupWindow().shown);
+  ExpectTreeShowsScan();
+}
+
+TEST_F(StartCardTest, AnAbsolutePathSpeltOtherwiseFindsTheSameCard) {
+  dlg.OpenAtStart(dir.Path() + "/TWO/./乙类/资料 卡.datum.3.xml");
+  Start();
+  EXPECT_TRUE(prompts.boxes.empty());
+  EXPECT_EQ(window[IDC_LIB_LIBRARY].selection, 1);
+  EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "two\\乙类\\资料 卡.datum.3.xml");
+  EXPECT_EQ(port.selected, port.Item("资料 卡"));
+}
+
+TEST_F(StartCardTest, ACardOfTheDefaultLibraryKeepsIt) {
+  dlg.OpenAtStart("lib\\甲类\\a.datum.1.xml");
+  Start();
+  EXPECT_TRUE(prompts.boxes.empty());
+  EXPECT_EQ(window[IDC_LIB_LIBRARY].selection, 0);
+  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), "a");
+  EXPECT_EQ(port.selected, port.Item("a"));
+}
+
+struct UnshownCard {
+  const char* card;
+  const char* message;
+  const char* caption;
+  int library;  // the library shown
+};
+
+class UnshownCardTest : public StartCardTest, public ::testing::WithParamInterface<UnshownCard> {};
+
+TEST_P(UnshownCardTest, TheWindowStartsAsUsualAndSaysWhy) {
+  dlg.OpenAtStart(GetParam().card);
+  Start();
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(prompts.boxes[0].text, GetParam().message);
+  EXPECT_EQ(prompts.boxes[0].caption, GetParam().caption);
+  EXPECT_EQ(window.endResult, 0);
+  EXPECT_EQ(window[IDC_LIB_LIBRARY].selection, GetParam().library);
+  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), "");
+  EXPECT_FALSE(PopupWindow().shown);
+  ExpectTreeShowsScan();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, UnshownCardTest,
+    ::testing::Values(
+        UnshownCard{"set\\x.datum.1.xml", "资料卡 set\\x.datum.1.xml 不在任何已登记的资料库中,现在显示的是默认资料库。",
+                    "INFOMATION", 0},
+        UnshownCard{"-h", "资料卡 -h 不在任何已登记的资料库中,现在显示的是默认资料库。", "INFOMATION", 0},
+        UnshownCard{"two\\丙\\gone.datum.9.xml", "不能打开文件:two\\丙\\gone.datum.9.xml", "ERROR", 1},
+        UnshownCard{"two\\丙", "不能打开文件:two\\丙", "ERROR", 1}));
+
 TEST_F(LibrarianTest, BrowserButtonsOpenTheCardAndTheViewButNeverAProgram) {
   WriteCard("lib/a.datum.1.xml", {"a", "", "", "", "", "", ""});
   dir.Write("lib/x.datum.1.exe", "MZ");

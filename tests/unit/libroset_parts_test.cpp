@@ -1,6 +1,9 @@
 // Libroset's small parts: the hover button's look, path helpers, which card files the browser
-// may open, the lists following a renamed card, and the popup.
+// may open, the lists following a renamed card, the popup, and the card file named at start.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "fake_modeless.h"
 #include "fake_services.h"
@@ -11,6 +14,7 @@
 #include "libroset/lib_paths.h"
 #include "libroset/libroset_ids.h"
 #include "libroset/show_msg_dlg.h"
+#include "libroset/start_card.h"
 #include "services/quiet_services.h"
 #include "temp_dir.h"
 
@@ -65,6 +69,55 @@ TEST(LibPaths, CaseFoldingLeavesDoubleByteCharactersAlone) {
   EXPECT_FALSE(lib::SameFile("lib\\\x81\x41", "lib\\\x81\x61"));
   EXPECT_EQ(lib::WithoutPrefix("C:\\P\\lib\\a.xml", "c:\\p\\"), "lib\\a.xml");
   EXPECT_EQ(lib::WithoutPrefix("D:\\lib\\a.xml", "c:\\p\\"), "D:\\lib\\a.xml");
+}
+
+TEST(StartCard, TheCommandLineNamesOneFileNeverASwitch) {
+  const struct {
+    const char* arguments;
+    const char* card;
+  } cases[] = {
+      {"", ""},
+      {"   ", ""},
+      {"\"\"", ""},
+      {"\"lib\\甲 类\\资料 卡.datum.1.xml\"", "lib\\甲 类\\资料 卡.datum.1.xml"},
+      {"  \"C:\\Orvane\\lib\\x.datum.1.xml\"  ", "C:\\Orvane\\lib\\x.datum.1.xml"},
+      {"\"lib\\x.datum.1.xml\" ignored", "lib\\x.datum.1.xml"},
+      {"\"lib\\unclosed.datum.1.xml", "lib\\unclosed.datum.1.xml"},
+      {"lib\\甲 类\\x.datum.1.xml \t", "lib\\甲 类\\x.datum.1.xml"},
+      {"\"-C x.conf\"", "-C x.conf"},
+      {"-h", "-h"},
+      {"\"/S\"", "/S"},
+      {"/lib/x.datum.1.xml", "/lib/x.datum.1.xml"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lib::CardOnCommandLine(c.arguments), c.card) << c.arguments;
+}
+
+TEST(StartCard, TheLibraryHoldingTheCardIsTheOneInUseFirstThenTheFirstRegistered) {
+  const std::string program = "C:\\Orvane";
+  const std::vector<std::string> paths = {"lib", "", "C:\\Orvane\\二库\\", "lib\\inner", "D:\\cards"};
+  const struct {
+    const char* card;
+    int inUse;
+    int holding;
+  } cases[] = {
+      {"lib\\甲\\x.datum.1.xml", 0, 0},
+      {"LIB\\甲\\x.datum.1.xml", 2, 0},
+      {"二库\\甲\\x.datum.1.xml", 0, 2},
+      {"C:\\Orvane\\二库\\x.datum.1.xml", 0, 2},
+      {"c:/orvane/二库/x.datum.1.xml", -1, 2},
+      {"lib\\inner\\x.datum.1.xml", 0, 0},  // both hold it: the one in use stays
+      {"lib\\inner\\x.datum.1.xml", 3, 3},
+      {"lib\\inner\\x.datum.1.xml", 2, 0},
+      {"D:\\cards\\x.datum.1.xml", 0, 4},
+      {"lib\\..\\二库\\x.datum.1.xml", 0, 2},
+      {"lib\\..\\set\\x.datum.1.xml", 0, -1},
+      {"libx\\x.datum.1.xml", 0, -1},
+      {"x.datum.1.xml", 0, -1},  // the program folder itself is no library
+      {"lib", 0, -1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(lib::LibraryHolding(paths, c.inUse, c.card, program), c.holding) << c.card << " in use " << c.inUse;
+  EXPECT_EQ(lib::LibraryHolding({}, -1, "lib\\x.datum.1.xml", program), -1);
 }
 
 TEST(CardBrowser, OnlyDocumentsAreHandedToTheShell) {

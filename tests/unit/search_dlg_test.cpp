@@ -110,6 +110,8 @@ TEST_F(SearchWindow, ACardOpensInTheEditorOrInLibrosetWhenItIsInAnotherLibrary) 
   Search()->OnOK();
   ASSERT_EQ(bar.s.shell.calls.size(), 1u);
   EXPECT_EQ(bar.s.shell.calls[0].file, "Libroset.plus.EXE");
+  // The card's path, quoted: a blank or a leading '-' in it stays part of the one file name.
+  EXPECT_EQ(bar.s.shell.calls[0].parameters, "\"lib\\b\\杂项\\账本.datum.0.xml\"");
 }
 
 TEST_F(SearchWindow, TheScopeListWidensToEverythingAndAGoneRecordIsSaid) {

@@ -1,0 +1,125 @@
+// Libroset started for one card: the search window of the main program finds a card of a second
+// registered library and hands it to Libroset, which shows that library with the card opened.
+#include "bar_steps.h"
+
+#include <commctrl.h>
+
+#include "files/files.h"
+#include "libroset/libroset_ids.h"
+#include "orvane/search/search_ids.h"
+#include "orvane/shell/orvane_ids.h"
+#include "records/xml.h"
+#include "services/quiet_services.h"
+#include "text/wide.h"
+
+namespace {
+
+using namespace e2e;
+
+// A second library with a blank and Chinese characters in its folder's name, registered after the
+// default one, and one card in it listed in its line index (where the search finds cards).
+const std::string kSecond = "datumlib\\第二 资料库\\";
+const std::string kCard = kSecond + "人物\\张三 日记.datum.5.xml";
+
+void WriteSecondLibrary(const Folder& f) {
+  files::CreateFolder(f.Path() + "\\" + kSecond);
+  files::CreateFolder(f.Path() + "\\" + kSecond + "_ _SETS_ _");
+  files::CreateFolder(f.Path() + "\\" + kSecond + "人物");
+  for (const char* list : {"class.list", "source.list", "bookmark.list"})
+    f.Write(kSecond + "_ _SETS_ _\\" + list, f.Read(std::string("set\\null.daum\\_ _SETS_ _\\") + list));
+  f.Write("set\\datumlib.lst",
+          "count=2\r\nuse=0\r\nname0=默认资料库\r\npath0=datumlib\\default\r\nname1=第二库\r\npath1=" +
+              kSecond.substr(0, kSecond.size() - 1) + "\r\n");
+  QuietPrompts prompts;
+  FixedClock clock;
+  XML xml(clock, prompts);
+  DatumRecord card;
+  card.title = "张三 日记";
+  card.className = "人物";
+  card.keyword = "日记";
+  card.foundDate = "2003-1-2 3:4";
+  card.content = "第一行\r\n第二行";
+  std::string bytes;
+  xml.WriteDatumRecord(bytes, card);
+  f.Write(kCard, bytes);
+  std::string index;
+  xml.WriteLineIndexHead(index, kEditorIndexTitle, kEditorIndexKeyword);
+  xml.WriteLineIndexEntry(index, {card.title, kCard, card.className, "", "", ""});
+  xml.WriteLineIndexTail(index);
+  f.Write(kSecond + "_ _SETS_ _\\lineindex.list", index);
+}
+
+int ItemCount(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
+
+// The text of a tree item in another process: the buffer must be in that process.
+std::string TreeItemText(HWND tree, HTREEITEM item) {
+  DWORD id = 0;
+  GetWindowThreadProcessId(tree, &id);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+  Check(process != nullptr, "Libroset's memory can be reached");
+  constexpr int kChars = 256;
+  auto* remote = static_cast<char*>(
+      VirtualAllocEx(process, nullptr, sizeof(TVITEMW) + kChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+  TVITEMW tv{};
+  tv.mask = TVIF_TEXT;
+  tv.hItem = item;
+  tv.cchTextMax = kChars;
+  tv.pszText = reinterpret_cast<wchar_t*>(remote + sizeof(TVITEMW));
+  WriteProcessMemory(process, remote, &tv, sizeof tv, nullptr);
+  SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(remote));
+  wchar_t text[kChars] = L"";
+  ReadProcessMemory(process, remote + sizeof(TVITEMW), text, sizeof text - sizeof(wchar_t), nullptr);
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return gbk::FromWide(text);
+}
+
+}  // namespace
+
+E2E_CASE(libroset_opens_the_card_of_a_second_library_found_by_the_search) {
+  Folder f(programFolder);
+  WriteSecondLibrary(f);
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  PostMessageW(bar, WM_COMMAND, ID_CMD_SEARCH_DATUM, 0);
+  HWND search = p.WaitDialog({IDC_SEARCH_TEXT, IDC_SEARCH_RESULTS, IDC_SEARCH_STATUS}, "the search window");
+  HWND list = GetDlgItem(search, IDC_SEARCH_RESULTS);
+  HWND edit = GetDlgItem(search, IDC_SEARCH_TEXT);
+  Type(edit, "zs");
+  WaitUntil([&] { return ItemCount(list) == 1; });
+  Check(ItemCount(list) == 1, "the card of the second library is listed");
+  PostKey(edit, VK_RETURN);
+
+  // Libroset is started by the main program: a process of its own.
+  HWND w = WaitDialogAnywhere({IDC_LIB_TREE, IDC_LIB_CONTENT}, "Libroset main window");
+  WaitUntil([&] { return ItemText(w, IDC_LIB_TITLE) == "张三 日记"; }, 10000);
+  CheckEqual(ItemText(w, IDC_LIB_TITLE), "张三 日记", "the card's title");
+  CheckEqual(ItemText(w, IDC_LIB_CONTENT), "第一行\r\n第二行", "its content");
+  CheckEqual(ItemText(w, IDC_LIB_KEYWORD), "日记", "its keyword");
+  CheckEqual(ItemText(w, IDC_LIB_FILE_NAME), kCard, "its file");
+  CheckEqual(ItemText(w, IDC_LIB_LIBRARY), "第二库", "the library holding it");
+  CheckEqual(ItemText(w, IDC_LIB_PATH), kSecond.substr(0, kSecond.size() - 1), "that library's folder");
+  HWND tree = GetDlgItem(w, IDC_LIB_TREE);
+  const auto selected = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  CheckEqual(TreeItemText(tree, selected), "张三 日记", "the card's tree item selected");
+  const auto folder = reinterpret_cast<HTREEITEM>(
+      SendMessageW(tree, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(selected)));
+  CheckEqual(TreeItemText(tree, folder), "人物", "below its class folder");
+  Check((SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(folder), TVIS_EXPANDED) & TVIS_EXPANDED) != 0,
+        "the class folder unfolded");
+  Screenshot("libroset-started-for-a-card", w);
+  PostMessageW(w, WM_COMMAND, IDOK, 0);
+  ExitBar(p, bar);
+}
+
+E2E_CASE(libroset_started_for_a_card_outside_every_library_shows_the_default_one_and_says_so) {
+  Folder f(programFolder);
+  WriteSecondLibrary(f);
+  Program p(f, "Libroset.plus.EXE", "\"-set\\x.datum.1.xml\"");
+  p.AnswerMessage("资料卡 -set\\x.datum.1.xml 不在任何已登记的资料库中,现在显示的是默认资料库。");
+  HWND w = p.WaitDialog({IDC_LIB_TREE, IDC_LIB_CONTENT}, "Libroset main window");
+  CheckEqual(ItemText(w, IDC_LIB_PATH), "datumlib\\default", "the default library");
+  CheckEqual(ItemText(w, IDC_LIB_TITLE), "", "no card opened");
+  PostMessageW(w, WM_COMMAND, IDOK, 0);
+  Check(p.WaitExit(5000), "Libroset ends");
+}
