@@ -21,6 +21,7 @@ set(ORVANE_COMMON_SOURCES
   common/library/folder_paths.cpp
   common/library/card_opening.cpp
   common/library/view_walk.cpp
+  common/library/page_record.cpp
   common/records/contact_file.cpp
   common/records/datum_file.cpp
   common/records/line_index_file.cpp

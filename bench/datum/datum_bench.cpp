@@ -2,11 +2,13 @@
 //   the editor's start on a line index of 100,000 cards (from the datum button to the panel
 //   ready: the library's files read, the index loaded, the new card shown)
 //                                       vs a raw buffered read of the same line index
-//   "γ" on 10,000 cards in 100 class folders (the view built and written: tree.xml, tree.js and
-//   the pages of changed cards, whose change is told by each card's last write time)
+//   "γ" on 10,000 cards in 100 class folders, none changed since the last build (the view built
+//   and written: tree.xml, tree.js and the pages of changed cards, whose change is told by each
+//   card's last write time and size)
 //                                       vs a bare directory walk of the same tree, and vs a walk
-//                                       that asks for each card's time as the view must (free
-//                                       with a Windows listing, one call per card on the host)
+//                                       that asks for each card's time and size as the view must
+//                                       (free with a Windows listing, one call per card on the
+//                                       host); neither walk lists the view folder, as "γ" does not
 //   one card saved into that index (card, counter and the whole index written)
 //                                       vs writing the index's bytes once
 // Each benchmark runs nine times, the runs shuffled together; the ratios are printed at the end
@@ -119,6 +121,9 @@ struct World {
     }
     xml.WriteLineIndexTail(indexBytes);
     Write(IndexPath(), indexBytes);
+    // The first build writes a page per card; every build measured finds them.
+    datum::RefreshLibraryView(xml, fake.shell, kLib, false);
+    fake.shell.calls.clear();
     barWindow.rect = {0, 0, 330, 26};
     bar.Attach(&barWindow);
   }
@@ -161,12 +166,14 @@ void BM_EditorStart100k(benchmark::State& state) {
 
 void BM_BareWalk10k(benchmark::State& state) {
   TheWorld();
-  for (auto _ : state) benchmark::DoNotOptimize(limits::BareWalk((Folder() / "datumlib/default").string()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(limits::BareWalk((Folder() / "datumlib/default").string(), "_ _VIEW_ _"));
 }
 
 void BM_TimedWalk10k(benchmark::State& state) {
   TheWorld();
-  for (auto _ : state) benchmark::DoNotOptimize(limits::TimedWalk((Folder() / "datumlib/default").string()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(limits::TimedWalk((Folder() / "datumlib/default").string(), "_ _VIEW_ _"));
 }
 
 void BM_ViewTree10k(benchmark::State& state) {
@@ -218,10 +225,10 @@ int main(int argc, char** argv) {
   ratio_bench::RunAndCompare(argc, argv, "ratio to the limit, of 9 runs:",
                              {{"editor start, 100,000 cards / raw read of the index (goal <= 2x)",
                                "BM_EditorStart100k", "BM_RawReadLineIndex100k"},
-                              {"view button's build, 10,000 cards / bare directory walk (goal <= 1.5x)", "BM_ViewTree10k",
-                               "BM_BareWalk10k"},
-                              {"the same / a walk reading each card's time (the host's floor)", "BM_ViewTree10k",
-                               "BM_TimedWalk10k"},
+                              {"view button's build, 10,000 cards / bare directory walk (goal <= 1.5x)",
+                               "BM_ViewTree10k", "BM_BareWalk10k"},
+                              {"the same / a walk reading each card's time and size (the host's floor)",
+                               "BM_ViewTree10k", "BM_TimedWalk10k"},
                               {"save of a card, index of 100,000 / one write of the index", "BM_SaveCard100k",
                                "BM_WriteIndexBytes100k"}});
 

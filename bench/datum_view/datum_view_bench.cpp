@@ -1,12 +1,15 @@
 // Building the library view of 10,000 cards in 100 class folders, beside the limits it is
 // measured against in the same run:
 //   bare walk    read every folder once and descend into every folder, nothing else
-//   timed walk   the same, asking for each entry's last write time (what the Windows listing
-//                returns with the names; the host has to ask the file system entry by entry)
+//   timed walk   the same, asking for each entry's last write time and size (what the Windows
+//                listing returns with the names; the host has to ask the file system entry by
+//                entry)
+// Both walk the library as the build does, without the view folder (which holds a page per card).
 // and the builds:
 //   tree.xml only       the walk and tree.xml written, nothing beside it
 //   view, one changed   the whole view (tree.xml, tree.js, the card pages) after one card changed,
-//                       what the view button finds after a save
+//                       what the view button finds after a save: every card's time and size
+//                       compared with the page record, one card read and its page written
 //   view, first build   every card page written, as for a library that never had a view
 // Runs and ratios as bench/support/ratio_bench.h says. Files live in a temporary folder.
 #include <dirent.h>
@@ -39,6 +42,7 @@ QuietPrompts gPrompts;
 XML gXml(gClock, gPrompts);
 
 constexpr const char* kLibrary = "lib\\";
+constexpr const char* kViewFolder = "_ _VIEW_ _";
 
 // The library in a temporary folder made the current directory: 100 class folders of 100 cards,
 // each a real card of a few lines, and the settings and view folders of the template.
@@ -69,12 +73,12 @@ const fs::path& Folder() {
 
 void BM_BareWalk(benchmark::State& state) {
   Folder();
-  for (auto _ : state) benchmark::DoNotOptimize(limits::BareWalk("lib"));
+  for (auto _ : state) benchmark::DoNotOptimize(limits::BareWalk("lib", kViewFolder));
 }
 
 void BM_TimedWalk(benchmark::State& state) {
   Folder();
-  for (auto _ : state) benchmark::DoNotOptimize(limits::TimedWalk("lib"));
+  for (auto _ : state) benchmark::DoNotOptimize(limits::TimedWalk("lib", kViewFolder));
 }
 
 void BM_TreeXmlOnly(benchmark::State& state) {

@@ -23,13 +23,19 @@ size_t RawRead(const std::string& path) {
   return lines;
 }
 
+// Whether a walk descends into the folder entry `e`: every folder but "." and "..", and but
+// `leftOut` (a folder the measured work does not list either), when given.
+inline bool Descends(const dirent* e, const char* leftOut) {
+  return e->d_type == DT_DIR && e->d_name[0] != '.' && !(leftOut && std::strcmp(e->d_name, leftOut) == 0);
+}
+
 // Reads every folder once and descends into every folder, nothing else.
-inline size_t BareWalk(const std::string& folder) {
+inline size_t BareWalk(const std::string& folder, const char* leftOut = nullptr) {
   size_t entries = 0;
   DIR* dir = ::opendir(folder.c_str());
   while (const dirent* e = ::readdir(dir)) {
     ++entries;
-    if (e->d_type == DT_DIR && e->d_name[0] != '.') entries += BareWalk(folder + "/" + e->d_name);
+    if (Descends(e, leftOut)) entries += BareWalk(folder + "/" + e->d_name, leftOut);
   }
   ::closedir(dir);
   return entries;
@@ -37,14 +43,14 @@ inline size_t BareWalk(const std::string& folder) {
 
 // The same walk asking the file system for each entry's last write time, which a Windows folder
 // listing returns with the names: on the host, the least that a walk needing the times costs.
-inline size_t TimedWalk(const std::string& folder) {
+inline size_t TimedWalk(const std::string& folder, const char* leftOut = nullptr) {
   size_t entries = 0;
   DIR* dir = ::opendir(folder.c_str());
   while (const dirent* e = ::readdir(dir)) {
     ++entries;
     struct stat st;
     if (::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0) entries += st.st_mtim.tv_nsec & 1;
-    if (e->d_type == DT_DIR && e->d_name[0] != '.') entries += TimedWalk(folder + "/" + e->d_name);
+    if (Descends(e, leftOut)) entries += TimedWalk(folder + "/" + e->d_name, leftOut);
   }
   ::closedir(dir);
   return entries;

@@ -52,10 +52,12 @@ struct FolderEntry {
   // When the entry was last written, in the platform's units: only compared for equality. Zero
   // unless the listing was asked for times.
   std::uint64_t lastWrite = 0;
+  // The file's size in bytes, given with the time (zero unless the listing was asked for times).
+  std::uint64_t size = 0;
 };
 
-// Whether a listing reports each entry's last write time. The Windows listing carries the times
-// at no cost and always reports them; the host asks the file system for each entry.
+// Whether a listing reports each entry's last write time and size. The Windows listing carries
+// them at no cost and always reports them; the host asks the file system for each entry.
 enum class ListTimes { kNo, kYes };
 
 // Lists `folder` (ending with a backslash) as a search for folder + "*.*" does: every entry,

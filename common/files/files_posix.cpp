@@ -56,17 +56,19 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries, Li
   if (!dir) return false;
   while (const dirent* e = ::readdir(dir)) {
     bool isFolder = e->d_type == DT_DIR;
-    std::uint64_t lastWrite = 0;
+    std::uint64_t lastWrite = 0, size = 0;
     // The listing says neither the time nor, sometimes, the kind: ask.
     if (times == ListTimes::kYes || e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
       struct stat st;
       if (::fstatat(::dirfd(dir), e->d_name, &st, 0) != 0) continue;  // vanished, or dangling
       isFolder = S_ISDIR(st.st_mode);
-      if (times == ListTimes::kYes)
+      if (times == ListTimes::kYes) {
         lastWrite = static_cast<std::uint64_t>(st.st_mtim.tv_sec) * 1000000000u +
                     static_cast<std::uint64_t>(st.st_mtim.tv_nsec);
+        size = static_cast<std::uint64_t>(st.st_size);
+      }
     }
-    entries.push_back({e->d_name, isFolder ? kAttributeDirectory : kAttributeArchive, lastWrite});
+    entries.push_back({e->d_name, isFolder ? kAttributeDirectory : kAttributeArchive, lastWrite, size});
   }
   ::closedir(dir);
   return !entries.empty();

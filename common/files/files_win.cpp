@@ -32,7 +32,8 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries, Li
   do {
     const std::uint64_t lastWrite = (static_cast<std::uint64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) |
                                     found.ftLastWriteTime.dwLowDateTime;
-    entries.push_back({gbk::FromWide(found.cFileName), found.dwFileAttributes, lastWrite});
+    const std::uint64_t size = (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+    entries.push_back({gbk::FromWide(found.cFileName), found.dwFileAttributes, lastWrite, size});
   } while (FindNextFileW(search, &found));
   FindClose(search);
   return true;

@@ -1,48 +1,32 @@
 #include "library/card_pages.h"
 
 #include <cstdio>
-#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
-#include "config/line_reader.h"
 #include "files/files.h"
 #include "library/card_page.h"
 #include "library/library_layout.h"
+#include "library/page_record.h"
 #include "library/recognition.h"
 #include "text/gbk.h"
 
 namespace library {
 namespace {
 
-// Card path below the library folder -> last write time of the card when its page was written.
-using PageRecord = std::unordered_map<std::string, std::uint64_t>;
-
-// One line per page: the time in decimal, a tab, the card's path below the library folder. A line
-// cut short by a crash loses its card, whose page is then written again.
-PageRecord ReadPageRecord(const std::string& path) {
-  PageRecord record;
-  std::string bytes;
-  if (!files::ReadWhole(path, bytes)) return record;
-  LineReader reader(bytes);
-  std::string_view line;
-  while (reader.ReadLine(line)) {
-    const size_t tab = line.find('\t');
-    if (tab == std::string_view::npos || tab == 0) continue;
-    std::uint64_t time = 0;
-    bool number = true;
-    for (char c : line.substr(0, tab)) {
-      number = number && c >= '0' && c <= '9';
-      time = time * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (number) record[std::string(line.substr(tab + 1))] = time;
+// After a record that was not trusted, the pages of cards that are gone are not known by name:
+// every page in the folder that no card of the walk names is removed.
+void RemoveUnknownPages(const std::string& folder, const LibraryWalk& walk) {
+  std::unordered_set<std::string> current;
+  for (const ViewItem& item : walk.items)
+    if (item.kind == ViewItem::Kind::kCard) current.insert(CardPageName(walk.RelativePath(item)));
+  std::vector<files::FolderEntry> entries;
+  files::ListFolder(folder, entries);
+  for (const files::FolderEntry& e : entries) {
+    const bool page = e.name.size() > 5 && e.name.compare(e.name.size() - 5, 5, ".html") == 0;
+    if (page && !(e.attributes & files::kAttributeDirectory) && !current.count(e.name))
+      files::RemoveFile(folder + e.name);
   }
-  return record;
-}
-
-void AddLine(std::string& out, std::uint64_t time, const std::string& relativePath) {
-  out += std::to_string(time);
-  out += '\t';
-  out += relativePath;
-  out += "\r\n";
 }
 
 }  // namespace
@@ -73,29 +57,34 @@ bool WriteCardPage(XML& xml, const std::string& cardPath, const std::string& pag
 
 bool UpdateCardPages(XML& xml, const LibraryWalk& walk, bool complete) {
   const std::string folder = MakeCardPageFolder(walk.library);
-  PageRecord old = ReadPageRecord(folder + kCardPageRecord);
-  std::string record;
+  PageRecord old;
+  const bool trusted = old.Read(folder + kCardPageRecord);
+  PageRecordText record;
   bool ok = true;
+  std::string relative;
   for (const ViewItem& item : walk.items) {
     if (item.kind != ViewItem::Kind::kCard) continue;
-    const std::string relative = walk.RelativePath(item);
-    const auto found = old.find(relative);
-    const bool current = found != old.end() && found->second == item.lastWrite;
-    if (found != old.end()) old.erase(found);
-    if (current || WriteCardPage(xml, walk.CardPath(item), folder + CardPageName(relative)))
-      AddLine(record, item.lastWrite, relative);
+    relative.assign(walk.folders[item.folder], walk.library.size()).append(item.name);
+    const CardStamp stamp{item.lastWrite, item.size};
+    PageRecord::Entry* const found = old.Find(relative);
+    if (found) found->met = true;
+    if ((found && found->stamp == stamp) ||
+        WriteCardPage(xml, walk.CardPath(item), folder + CardPageName(relative)))
+      record.Add(relative, stamp);
     else
       ok = false;
   }
-  // What is left in the old record are cards the walk did not meet: gone, or beyond a folder
-  // that could not be listed.
-  for (const auto& [relative, time] : old) {
+  // The entries the walk did not meet are cards that are gone, or beyond a folder that could not
+  // be listed.
+  for (const PageRecord::Entry& entry : old.Entries()) {
+    if (entry.met) continue;
     if (complete)
-      files::RemoveFile(folder + CardPageName(relative));
+      files::RemoveFile(folder + CardPageName(std::string(entry.card)));
     else
-      AddLine(record, time, relative);
+      record.Add(entry.card, entry.stamp);
   }
-  return files::WriteRebuildable(folder + kCardPageRecord, record) && ok;
+  if (!trusted && complete) RemoveUnknownPages(folder, walk);
+  return files::WriteRebuildable(folder + kCardPageRecord, record.Finish()) && ok;
 }
 
 }  // namespace library

@@ -1,9 +1,9 @@
 #pragma once
 // The card pages of a library's browser view: one HTML page per card in the view folder's
 // "card\\" folder, named after the card's path below the library folder. A record beside them,
-// "cards.lst", holds the last write time of each card when its page was written, so that a new
-// build rewrites only the pages of cards that are new or changed, and removes those of cards
-// that are gone.
+// "cards.lst" (library/page_record.h), holds the last write time and size of each card when its
+// page was written, so that a new build opens only the cards that are new or changed, and removes
+// the pages of cards that are gone.
 #include <string>
 
 #include "library/view_walk.h"

@@ -1,6 +1,6 @@
 #pragma once
 // One walk of a library for its browser view: the classes and cards in the order the folders
-// list them, each card with its last write time. Every file of the view is written from it, so
+// list them, each card with its last write time and size. Every file of the view is written from it, so
 // that building the view lists each folder once.
 #include <cstdint>
 #include <string>
@@ -16,6 +16,7 @@ struct ViewItem {
   std::string name;             // the class folder's or the card file's name; empty for kClassClose
   size_t folder = 0;            // a card's folder, an index into LibraryWalk::folders
   std::uint64_t lastWrite = 0;  // a card's last write time, when the walk listed times
+  std::uint64_t size = 0;       // and its size
 };
 
 struct LibraryWalk {

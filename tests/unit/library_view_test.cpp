@@ -2,7 +2,11 @@
 // same tree as a script for the page, a page per card rewritten only when its card changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <vector>
 
 #include "files/files.h"
 #include "library/card_page.h"
@@ -91,21 +95,89 @@ TEST_F(LibraryView, RewritesOnlyThePagesOfNewAndChangedCardsAndRemovesThoseOfGon
   EXPECT_NE(Page("A\\same.datum.1.xml").find("<p>restored</p>"), std::string::npos);
 }
 
-TEST_F(LibraryView, AMissingOrDamagedPageRecordWritesEveryPageAgain) {
-  WriteCard("lib/a.datum.1.xml", "a", "a");
-  WriteCard("lib/b.datum.2.xml", "b", "b");
-  ASSERT_TRUE(library::WriteLibraryView(xml, "lib\\"));
-  for (const std::string& record : {std::string("<missing>"), std::string("12\tb.dat")}) {
-    SCOPED_TRACE(record);
-    for (const char* card : {"a.datum.1.xml", "b.datum.2.xml"})
-      dir.Write(kPages + library::CardPageName(card), "");
-    if (record == "<missing>")
-      fs::remove(kPages + library::kCardPageRecord);
-    else
-      dir.Write(kPages + library::kCardPageRecord, record);  // cut short by a crash
+// After a build every page is marked; each case then changes the library or the record, and the
+// next build shows which pages it wrote and which it removed. A record that is missing, cut short,
+// damaged or written by another version is not trusted: every page is written again, and the pages
+// of cards that are gone still go.
+TEST_F(LibraryView, TheRecordSparesOnlyUnchangedCardsAndIsNeverTrustedWhenDamaged) {
+  const std::string record = kPages + library::kCardPageRecord;
+  const std::vector<std::string> cards = {"a.datum.1.xml", "b.datum.2.xml", "C\\c.datum.3.xml"};
+  const auto hostPath = [](std::string card) {
+    std::replace(card.begin(), card.end(), '\\', '/');
+    return "lib/" + card;
+  };
+  const auto removeC = [&] { fs::remove(hostPath(cards[2])); };
+  const auto cutRecord = [&] {
+    const std::string bytes = dir.Read(record);
+    dir.Write(record, bytes.substr(0, bytes.size() / 2));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::set<std::string> written, gone;
+    std::string bShows = "";  // a text the page of card b shows after the build
+  } cases[] = {
+      {"nothing changed", [] {}, {}, {}},
+      {"a card rewritten to another size with its old time",
+       [&] {
+         const auto time = fs::last_write_time(hostPath(cards[1]));
+         WriteCard(hostPath(cards[1]), "b", "a longer content");
+         fs::last_write_time(hostPath(cards[1]), time);
+       },
+       {cards[1]},
+       {},
+       "<p>a longer content</p>"},
+      {"a card removed", removeC, {}, {cards[2]}},
+      {"record missing", [&] { fs::remove(record); }, {cards[0], cards[1], cards[2]}, {}},
+      {"record cut short", cutRecord, {cards[0], cards[1], cards[2]}, {}},
+      {"record cut short and a card removed",
+       [&] {
+         cutRecord();
+         removeC();
+       },
+       {cards[0], cards[1]},
+       {cards[2]}},
+      {"a digit of a time changed",
+       [&] {
+         std::string bytes = dir.Read(record);
+         const size_t digit = bytes.find("\r\n") + 2;
+         bytes[digit] = bytes[digit] == '1' ? '2' : '1';
+         dir.Write(record, bytes);
+       },
+       {cards[0], cards[1], cards[2]},
+       {}},
+      {"the version before, with the right times",
+       [&] {
+         // time TAB path per line, no version line and no end line
+         std::string bytes = dir.Read(record), before;
+         for (size_t at = bytes.find("\r\n") + 2; bytes.compare(at, 4, "end\t") != 0;) {
+           const size_t end = bytes.find("\r\n", at) + 2, time = bytes.find('\t', at);
+           const size_t size = bytes.find('\t', time + 1);
+           before += bytes.substr(at, time + 1 - at) + bytes.substr(size + 1, end - size - 1);
+           at = end;
+         }
+         dir.Write(record, before);
+       },
+       {cards[0], cards[1], cards[2]},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("lib");
+    for (const std::string& card : cards)
+      WriteCard(hostPath(card), card.substr(card.find_last_of('\\') + 1, 1), "x");
     ASSERT_TRUE(library::WriteLibraryView(xml, "lib\\"));
-    EXPECT_NE(Page("a.datum.1.xml").find("<h1>a</h1>"), std::string::npos);
-    EXPECT_NE(Page("b.datum.2.xml").find("<h1>b</h1>"), std::string::npos);
+    for (const std::string& card : cards) dir.Write(kPages + library::CardPageName(card), "untouched");
+    c.change();
+    ASSERT_TRUE(library::WriteLibraryView(xml, "lib\\"));
+    for (const std::string& card : cards) {
+      SCOPED_TRACE(card);
+      const std::string page = kPages + library::CardPageName(card);
+      EXPECT_EQ(fs::exists(page), !c.gone.count(card));
+      if (c.gone.count(card)) continue;
+      EXPECT_EQ(dir.Read(page) != "untouched", c.written.count(card) == 1);
+    }
+    EXPECT_NE(Page(cards[1]).find(c.bShows), std::string::npos);
   }
 }
 
