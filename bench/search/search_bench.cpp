@@ -88,9 +88,10 @@ SEARCH_BENCHMARK((BM_Grep<kChinese, false>));
 SEARCH_BENCHMARK(BM_Search<kAscii>);
 SEARCH_BENCHMARK((BM_Grep<kAscii, true>));
 
-double ThreadCpuMs() {
+// The search shares a key's work among the cores: its CPU time is that of every thread.
+double ProcessCpuMs() {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -103,18 +104,18 @@ void TypeTenKeys() {
     searcher.Find("");
     for (size_t k = 0; k < keys.size(); ++k) {
       const auto start = std::chrono::steady_clock::now();
-      const double cpuStart = ThreadCpuMs();
+      const double cpuStart = ProcessCpuMs();
       const size_t found = Key(searcher, keys.substr(0, k + 1));
-      const double cpu = ThreadCpuMs() - cpuStart;
+      const double cpu = ProcessCpuMs() - cpuStart;
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       slowestWall[k] = std::max(slowestWall[k], ms);
       slowestCpu[k] = std::max(slowestCpu[k], cpu);
       benchmark::DoNotOptimize(found);
     }
   }
-  std::printf("\nas you type (slowest of 5 rounds, key to rows):  cpu        wall\n");
+  std::printf("\nas you type (slowest of 5 rounds, key to rows):  cpu, all threads  wall\n");
   for (size_t k = 0; k < keys.size(); ++k)
-    std::printf("  key %2zu %-12s %19.2f ms %8.2f ms  %zu results\n", k + 1,
+    std::printf("  key %2zu %-12s %19.2f ms %14.2f ms  %zu results\n", k + 1,
                 ("\"" + keys.substr(0, k + 1) + "\"").c_str(), slowestCpu[k], slowestWall[k],
                 searcher.Find(keys.substr(0, k + 1)).size());
 }
