@@ -157,8 +157,16 @@ void CDatumTree::ShowSelectedCard() {
 }
 
 void CDatumTree::SetLayout(bool wideTree, bool infoShown) {
+  PlacePanes(wideTree, infoShown, wideTree != wideTree_);
+}
+
+void CDatumTree::OnDpiChanged() {
+  // The window took its new size; the panes are placed again in the new DPI's pixels.
+  PlacePanes(wideTree_, infoShown_, true);
+}
+
+void CDatumTree::PlacePanes(bool wideTree, bool infoShown, bool everyPane) {
   ui::Window& w = Wnd();
-  const bool widthChanged = wideTree != wideTree_;
   wideTree_ = wideTree;
   infoShown_ = infoShown;
   const Panes& p = wideTree ? kWide : kNarrow;
@@ -169,7 +177,7 @@ void CDatumTree::SetLayout(bool wideTree, bool infoShown) {
     w.MoveItem(id, left, top, width == kKeepSize ? kKeepSize : ui::Scaled(w, x + width) - left,
                height == kKeepSize ? kKeepSize : ui::Scaled(w, y + height) - top);
   };
-  if (widthChanged) {
+  if (everyPane) {
     place(IDC_TREE_CLASSES, 2, kTop, p.treeWidth, kFullHeight);
     w.ShowItem(IDC_TREE_CLASSES, true);
     w.ShowItem(IDC_TREE_WIDEN, !wideTree);

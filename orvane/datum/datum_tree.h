@@ -26,6 +26,7 @@ class CDatumTree : public CPanel {
   void OnOK() override { Close(); }
   void OnCancel() override { Close(); }
   void OnClose() override { Close(); }
+  void OnDpiChanged() override;
 
  private:
   struct ClassNode {
@@ -43,6 +44,8 @@ class CDatumTree : public CPanel {
   void ShowSelectedCard();
   void StepTo(size_t index);
   void SetLayout(bool wideTree, bool infoShown);
+  // Places the content box and, with `everyPane`, the tree, the info box and the buttons too.
+  void PlacePanes(bool wideTree, bool infoShown, bool everyPane);
   // Destroys the browser: `this` is gone when it returns.
   void Close();
 

@@ -184,3 +184,21 @@ TEST(DatumTree, PanesScaleWithTheScreensDpiAndStillMeet) {
   EXPECT_EQ(content.x + content.width, 489) << "the right edge at 326 x 1.5, not 23 x 1.5 + 303 x 1.5";
   EXPECT_EQ(tw[IDC_TREE_INFO].y + tw[IDC_TREE_INFO].height, 117) << "the info box ends above the content";
 }
+
+TEST(DatumTree, MovedToADenserScreenThePanesArePlacedAsIfOpenedThere) {
+  TreeFixture f;
+  f.Open();
+  FakeWindow& tw = *f.tw;
+  f.tree->OnCommand(IDC_TREE_NARROW, 0);
+  f.tree->OnCommand(IDC_TREE_INFO_TOGGLE, 0);
+  f.tree->OnCommand(IDC_TREE_INFO_TOGGLE, 0);
+  tw.dpi = 144;
+  f.tree->OnDpiChanged();
+  const FakeControl& classes = tw[IDC_TREE_CLASSES];
+  const FakeControl& content = tw[IDC_TREE_CONTENT];
+  EXPECT_EQ((std::vector<int>{classes.x, classes.y, classes.width, classes.height}),
+            (std::vector<int>{3, 29, 30, 355}));
+  EXPECT_EQ((std::vector<int>{content.x, content.y, content.width, content.height}),
+            (std::vector<int>{35, 119, 454, 265}));
+  EXPECT_EQ(tw[IDC_TREE_INFO].y + tw[IDC_TREE_INFO].height, 117) << "the info box ends above the content";
+}
