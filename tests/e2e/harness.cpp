@@ -234,6 +234,26 @@ std::string Text(HWND hwnd) {
 
 std::string ItemText(HWND dialog, int id) { return Text(GetDlgItem(dialog, id)); }
 
+std::string TextInOtherProgram(HWND control, UINT message, WPARAM wParam, void* item, size_t itemSize,
+                               wchar_t** text, int* capacity) {
+  DWORD id = 0;
+  GetWindowThreadProcessId(control, &id);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+  Check(process != nullptr, "the other program's memory can be reached");
+  constexpr int kChars = 512;
+  auto* remote = static_cast<char*>(
+      VirtualAllocEx(process, nullptr, itemSize + kChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+  *capacity = kChars;
+  *text = reinterpret_cast<wchar_t*>(remote + itemSize);
+  WriteProcessMemory(process, remote, item, itemSize, nullptr);
+  SendMessageW(control, message, wParam, reinterpret_cast<LPARAM>(remote));
+  wchar_t buffer[kChars] = L"";
+  ReadProcessMemory(process, remote + itemSize, buffer, sizeof buffer - sizeof(wchar_t), nullptr);
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return gbk::FromWide(buffer);
+}
+
 void SetItemText(HWND dialog, int id, const std::string& text) {
   SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(W(text).c_str()));
 }

@@ -70,6 +70,14 @@ std::string Between(const std::string& data, const std::string& open, const std:
 std::string Text(HWND hwnd);
 std::string ItemText(HWND dialog, int id);
 void SetItemText(HWND dialog, int id, const std::string& text);
+// The text a control of another program gives through `message` for `item` (an LVITEMW or TVITEMW
+// with its other fields set): the item and its text buffer must be in that program's memory.
+std::string TextInOtherProgram(HWND control, UINT message, WPARAM wParam, void* item, size_t itemSize,
+                               wchar_t** text, int* capacity);
+template <typename Item>
+std::string ItemTextInOtherProgram(HWND control, UINT message, WPARAM wParam, Item item) {
+  return TextInOtherProgram(control, message, wParam, &item, sizeof item, &item.pszText, &item.cchTextMax);
+}
 void Type(HWND control, const std::string& text);  // posts characters, as a keyboard would
 void PostKey(HWND control, int virtualKey);        // a key-down as a keyboard would
 // Presses the keys together and lets them go in the reverse order, through the system's input,

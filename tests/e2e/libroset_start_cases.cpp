@@ -10,7 +10,6 @@
 #include "orvane/shell/orvane_ids.h"
 #include "records/xml.h"
 #include "services/quiet_services.h"
-#include "text/wide.h"
 
 namespace {
 
@@ -51,27 +50,11 @@ void WriteSecondLibrary(const Folder& f) {
 
 int ItemCount(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
 
-// The text of a tree item in another process: the buffer must be in that process.
 std::string TreeItemText(HWND tree, HTREEITEM item) {
-  DWORD id = 0;
-  GetWindowThreadProcessId(tree, &id);
-  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
-  Check(process != nullptr, "Libroset's memory can be reached");
-  constexpr int kChars = 256;
-  auto* remote = static_cast<char*>(
-      VirtualAllocEx(process, nullptr, sizeof(TVITEMW) + kChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
   TVITEMW tv{};
   tv.mask = TVIF_TEXT;
   tv.hItem = item;
-  tv.cchTextMax = kChars;
-  tv.pszText = reinterpret_cast<wchar_t*>(remote + sizeof(TVITEMW));
-  WriteProcessMemory(process, remote, &tv, sizeof tv, nullptr);
-  SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(remote));
-  wchar_t text[kChars] = L"";
-  ReadProcessMemory(process, remote + sizeof(TVITEMW), text, sizeof text - sizeof(wchar_t), nullptr);
-  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  CloseHandle(process);
-  return gbk::FromWide(text);
+  return ItemTextInOtherProgram(tree, TVM_GETITEMW, 0, tv);
 }
 
 }  // namespace

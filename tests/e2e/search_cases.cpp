@@ -63,24 +63,10 @@ void WriteRecords(const Folder& f) {
   f.Write(kLibrary + "_ _SETS_ _\\lineindex.list", index);
 }
 
-// The text of a list view's item in another process: the buffer must be in that process.
-std::string ListItemText(const Program& p, HWND list, int item, int column) {
-  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, p.Id());
-  Check(process != nullptr, "the program's memory can be reached");
-  constexpr int kChars = 512;
-  auto* remote = static_cast<char*>(
-      VirtualAllocEx(process, nullptr, sizeof(LVITEMW) + kChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+std::string ListItemText(HWND list, int item, int column) {
   LVITEMW lv{};
   lv.iSubItem = column;
-  lv.cchTextMax = kChars;
-  lv.pszText = reinterpret_cast<wchar_t*>(remote + sizeof(LVITEMW));
-  WriteProcessMemory(process, remote, &lv, sizeof lv, nullptr);
-  const auto length = SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(remote));
-  std::wstring text(static_cast<size_t>(length), L'\0');
-  ReadProcessMemory(process, remote + sizeof(LVITEMW), text.data(), text.size() * sizeof(wchar_t), nullptr);
-  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  CloseHandle(process);
-  return gbk::FromWide(text);
+  return ItemTextInOtherProgram(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), lv);
 }
 
 int ItemCount(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
@@ -100,9 +86,9 @@ HWND SearchAndOpen(const Program& p, HWND bar, int command, const std::string& k
   WaitUntil([&] { return ItemText(search, IDC_SEARCH_STATUS).find("找到") == 0 && ItemCount(list) == 1; });
   CheckEqual(ItemText(search, IDC_SEARCH_STATUS), "找到 1 条", "the count of " + kind);
   Check(ItemCount(list) == 1, "one row for " + kind);
-  CheckEqual(ListItemText(p, list, 0, 0), kind, "what the row is");
-  CheckEqual(ListItemText(p, list, 0, 1), title, "the row's title");
-  Check(ListItemText(p, list, 0, 4).find("【张三】") != std::string::npos, "the match is set off in its line");
+  CheckEqual(ListItemText(list, 0, 0), kind, "what the row is");
+  CheckEqual(ListItemText(list, 0, 1), title, "the row's title");
+  Check(ListItemText(list, 0, 4).find("【张三】") != std::string::npos, "the match is set off in its line");
   Screenshot("orvane-search-" + std::to_string(command), search);
   PostKey(edit, VK_RETURN);
   WaitUntil([&] { return IsWindowVisible(search) == FALSE; });
