@@ -17,15 +17,24 @@ struct RecordedRegion : WindowRegion {
   }
 };
 
-TEST(AboutBox, AClickNarrowsThePictureFromBothSidesInOneHundredThirtyStepsThenCloses) {
+// The regions the About box sets after one click, on a window of `dpi`.
+struct ClickedAbout {
+  explicit ClickedAbout(int dpi) {
+    w.dpi = dpi;
+    about.Attach(&w);
+    about.OnInitDialog();
+    region.window = &w;
+    about.OnLButtonDown(region);
+  }
   FakeClock clock;
   FakeWindow w;
-  CAbout about(clock);
-  about.Attach(&w);
-  about.OnInitDialog();
+  CAbout about{clock};
   RecordedRegion region;
-  region.window = &w;
-  about.OnLButtonDown(region);
+};
+
+TEST(AboutBox, AClickNarrowsThePictureFromBothSidesInOneHundredThirtyStepsThenCloses) {
+  ClickedAbout clicked(96);
+  const RecordedRegion& region = clicked.region;
 
   ASSERT_EQ(region.regions.size(), 130u);
   for (int k = 0; k < 130; ++k) {
@@ -37,20 +46,13 @@ TEST(AboutBox, AClickNarrowsThePictureFromBothSidesInOneHundredThirtyStepsThenCl
     EXPECT_EQ(region.endedAt[static_cast<size_t>(k)], 0) << "still open at step " << k;
   }
   EXPECT_EQ(region.regions.back().Width(), 0) << "narrowed to nothing";
-  EXPECT_EQ(clock.slept, 650u) << "5 ms a step";
-  EXPECT_EQ(w.endResult, ui::kResultOk);
+  EXPECT_EQ(clicked.clock.slept, 650u) << "5 ms a step";
+  EXPECT_EQ(clicked.w.endResult, ui::kResultOk);
 }
 
 TEST(AboutBox, At144DpiTheLargerPictureNarrowsByScaledStepsToNothing) {
-  FakeClock clock;
-  FakeWindow w;
-  w.dpi = 144;
-  CAbout about(clock);
-  about.Attach(&w);
-  about.OnInitDialog();
-  RecordedRegion region;
-  region.window = &w;
-  about.OnLButtonDown(region);
+  ClickedAbout clicked(144);
+  const RecordedRegion& region = clicked.region;
 
   ASSERT_EQ(region.regions.size(), 130u);
   const ui::Rect& first = region.regions.front();
