@@ -169,36 +169,27 @@ TEST(DatumTree, TheBarsButtonShowsTheBrowserWhileItIsOpen) {
 
 }  // namespace
 
+// The narrow layout at 144 DPI, whether the browser was at that DPI when the layout changed or was
+// moved to a screen of that DPI afterwards.
 TEST(DatumTree, PanesScaleWithTheScreensDpiAndStillMeet) {
-  TreeFixture f;
-  f.Open();
-  FakeWindow& tw = *f.tw;
-  tw.dpi = 144;
-  f.tree->OnCommand(IDC_TREE_NARROW, 0);
-  const FakeControl& classes = tw[IDC_TREE_CLASSES];
-  const FakeControl& content = tw[IDC_TREE_CONTENT];
-  EXPECT_EQ((std::vector<int>{classes.x, classes.y, classes.width, classes.height}),
-            (std::vector<int>{3, 29, 30, 355}));
-  EXPECT_EQ((std::vector<int>{content.x, content.y, content.width, content.height}),
-            (std::vector<int>{35, 119, 454, 265}));
-  EXPECT_EQ(content.x + content.width, 489) << "the right edge at 326 x 1.5, not 23 x 1.5 + 303 x 1.5";
-  EXPECT_EQ(tw[IDC_TREE_INFO].y + tw[IDC_TREE_INFO].height, 117) << "the info box ends above the content";
-}
-
-TEST(DatumTree, MovedToADenserScreenThePanesArePlacedAsIfOpenedThere) {
-  TreeFixture f;
-  f.Open();
-  FakeWindow& tw = *f.tw;
-  f.tree->OnCommand(IDC_TREE_NARROW, 0);
-  f.tree->OnCommand(IDC_TREE_INFO_TOGGLE, 0);
-  f.tree->OnCommand(IDC_TREE_INFO_TOGGLE, 0);
-  tw.dpi = 144;
-  f.tree->OnDpiChanged();
-  const FakeControl& classes = tw[IDC_TREE_CLASSES];
-  const FakeControl& content = tw[IDC_TREE_CONTENT];
-  EXPECT_EQ((std::vector<int>{classes.x, classes.y, classes.width, classes.height}),
-            (std::vector<int>{3, 29, 30, 355}));
-  EXPECT_EQ((std::vector<int>{content.x, content.y, content.width, content.height}),
-            (std::vector<int>{35, 119, 454, 265}));
-  EXPECT_EQ(tw[IDC_TREE_INFO].y + tw[IDC_TREE_INFO].height, 117) << "the info box ends above the content";
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "moved to 144 DPI" : "at 144 DPI");
+    TreeFixture f;
+    f.Open();
+    FakeWindow& tw = *f.tw;
+    if (!moved) tw.dpi = 144;
+    f.tree->OnCommand(IDC_TREE_NARROW, 0);
+    if (moved) {
+      tw.dpi = 144;
+      f.tree->OnDpiChanged();
+    }
+    const FakeControl& classes = tw[IDC_TREE_CLASSES];
+    const FakeControl& content = tw[IDC_TREE_CONTENT];
+    EXPECT_EQ((std::vector<int>{classes.x, classes.y, classes.width, classes.height}),
+              (std::vector<int>{3, 29, 30, 355}));
+    EXPECT_EQ((std::vector<int>{content.x, content.y, content.width, content.height}),
+              (std::vector<int>{35, 119, 454, 265}));
+    EXPECT_EQ(content.x + content.width, 489) << "the right edge at 326 x 1.5, not 23 x 1.5 + 303 x 1.5";
+    EXPECT_EQ(tw[IDC_TREE_INFO].y + tw[IDC_TREE_INFO].height, 117) << "the info box ends above the content";
+  }
 }
