@@ -218,8 +218,7 @@ bool CDatumDlg::ShowRecordFile(const std::string& file) {
   if (!ready_) return false;
   // A card of this library that the list lacks was added by another program since the editor read
   // the index (or never put in it): the editor takes it on instead of leaving it to Libroset.
-  const bool inLibrary = wanted.compare(0, libPath_.size(), library::LowerCase(libPath_)) == 0 &&
-                         file.find("..", libPath_.size()) == std::string::npos && files::Exists(file);
+  const bool inLibrary = library::LiesBelow(file, libPath_, programDir_) && files::Exists(file);
   if (find() == cards_.end() && !inLibrary) return false;
   // An abandoned save keeps the card being edited on screen, as a step back or forth does.
   if (!SaveCard()) return true;
