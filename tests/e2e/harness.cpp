@@ -234,6 +234,12 @@ std::string Text(HWND hwnd) {
 
 std::string ItemText(HWND dialog, int id) { return Text(GetDlgItem(dialog, id)); }
 
+std::string StoredText(HWND hwnd) {
+  wchar_t text[512];
+  const int n = InternalGetWindowText(hwnd, text, 512);
+  return gbk::FromWide(std::wstring(text, static_cast<size_t>(n)));
+}
+
 std::string TextInOtherProgram(HWND control, UINT message, WPARAM wParam, void* item, size_t itemSize,
                                wchar_t** text, int* capacity) {
   DWORD id = 0;

@@ -69,6 +69,8 @@ HWND WaitDialogAnywhere(std::initializer_list<int> ids, const std::string& what,
 std::string Between(const std::string& data, const std::string& open, const std::string& close);
 std::string Text(HWND hwnd);
 std::string ItemText(HWND dialog, int id);
+// The text a window holds, read without a message: it also reads a window whose thread is busy.
+std::string StoredText(HWND hwnd);
 void SetItemText(HWND dialog, int id, const std::string& text);
 // The text a control of another program gives through `message` for `item` (an LVITEMW or TVITEMW
 // with its other fields set): the item and its text buffer must be in that program's memory.

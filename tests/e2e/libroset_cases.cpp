@@ -169,9 +169,12 @@ E2E_CASE(libroset_popup_shows_a_failed_step_before_the_message) {
   HWND w = MainWindow(p);
   HWND popup = p.WaitWindow([](HWND h) { return GetDlgItem(h, IDC_SHOW_MSG_TEXT) != nullptr; }, "popup");
   // The failed step's text stands for a second while the window waits, busy, before its message.
-  Check(WaitUntil([&] { return !Answers(w, 20); }), "the window waits before its message");
+  // The window is also busy while it scans, so the text is read without a message while it waits.
+  HWND text = GetDlgItem(popup, IDC_SHOW_MSG_TEXT);
+  const std::string failed = "扫描已有的风格信息文件出现错误!!";
+  Check(WaitUntil([&] { return StoredText(text) == failed && !Answers(w, 20); }),
+        "the failed step's text stands while the window waits before its message");
   Screenshot("libroset-popup", {w, popup});
-  CheckEqual(ItemText(popup, IDC_SHOW_MSG_TEXT), "扫描已有的风格信息文件出现错误!!", "popup text");
   p.AnswerMessage("扫描已有的风格信息文件现错误:目录 xmlstyle\\datumstyle\\ 不存在");
   Check(p.WaitExit(5000), "Libroset ends after a failed start");
 }
