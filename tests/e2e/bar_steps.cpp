@@ -15,11 +15,15 @@ HWND OpenPanel(const Program& p, HWND bar, int button, std::initializer_list<int
                const std::string& what) {
   Click(bar, button);
   HWND panel = p.WaitDialog(ids, what);
+  // Wine can report a window's place a moment after it is shown, on a busy machine.
   RECT b, r;
-  GetWindowRect(bar, &b);
-  GetWindowRect(panel, &r);
-  Check(r.left == b.left && r.top == b.bottom,
-        what + " stands below the bar, not at " + std::to_string(r.left) + "," + std::to_string(r.top));
+  const bool below = WaitUntil([&] {
+    GetWindowRect(bar, &b);
+    GetWindowRect(panel, &r);
+    return r.left == b.left && r.top == b.bottom;
+  }, 2000);
+  Check(below, what + " stands below the bar at " + std::to_string(b.left) + "," + std::to_string(b.bottom) +
+                   ", not at " + std::to_string(r.left) + "," + std::to_string(r.top));
   return panel;
 }
 
