@@ -310,7 +310,9 @@ void ClickButton(HWND dialog, int id) {
 }
 
 void Settle(HWND hwnd) {
-  // A sent message is handled only after everything posted before it.
+  // A sent message is handled before the messages posted ahead of it, so two round trips with a pause
+  // between only give posted messages a moment; a case that needs their effect waits for it
+  // (ItemTextOnce, WaitUntil).
   DWORD_PTR r;
   SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &r);
   Sleep(50);

@@ -87,7 +87,7 @@ void PostKey(HWND control, int virtualKey);        // a key-down as a keyboard w
 void PressKeys(std::initializer_list<WORD> keys);
 void Click(HWND dialog, int id);                   // mouse press and release on a control
 void ClickButton(HWND dialog, int id);             // a push button or check box
-// Waits until the queued input has been handled by the window's thread.
+// Gives the window's thread a moment for the input posted to it; it can return with some still queued.
 void Settle(HWND hwnd);
 // Whether the window's thread handles a message within `timeout` ms (a busy window does not).
 bool Answers(HWND hwnd, DWORD timeout);

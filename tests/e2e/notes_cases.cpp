@@ -88,7 +88,8 @@ E2E_CASE(notes_panel_diary_line_typing_replaces_its_trailing_blank) {
   CheckEqual(ItemText(panel, IDC_NOTE_TEXT), line, "the diary line");
   const std::string diary(line, std::strlen(line) - 1);  // without its trailing blank
   Type(GetDlgItem(panel, IDC_NOTE_TEXT), "晴");
-  CheckEqual(ItemText(panel, IDC_NOTE_TEXT), diary + "晴", "the typed text replaces the trailing blank");
+  CheckEqual(ItemTextOnce(panel, IDC_NOTE_TEXT, diary + "晴"), diary + "晴",
+             "the typed text replaces the trailing blank");
   ClickButton(panel, IDC_NOTE_SAVE);
   p.AnswerMessage("Message send to note\\n.0.xml Sucesful!");
   const std::string note = f.Read("note\\n.0.xml");
