@@ -85,6 +85,8 @@ void CLibrarianDlg::ShowStartCard(bool libraryFound) {
   cursor_ = found;
   SelectCursor();
   OpenCard(scan_[cursor_].path);
+  // The card asked for is the one to see: its tree item shows as selected only in a focused tree.
+  Wnd().FocusItem(IDC_LIB_TREE);
 }
 
 bool CLibrarianDlg::LoadLibraryInUse() {

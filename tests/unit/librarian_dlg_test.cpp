@@ -580,6 +580,7 @@ TEST_F(StartCardTest, TheCardOfAnotherLibraryIsShownSelectedAndOpenedInItsUnfold
   EXPECT_EQ(scan[dlg.Cursor()].label, "资料 卡");
   EXPECT_TRUE(scan[scan[dlg.Cursor()].parent].unfolded);
   EXPECT_EQ(port.selected, port.Item("资料 卡"));
+  EXPECT_EQ(window.focused, IDC_LIB_TREE);
   EXPECT_FALSE(PopupWindow().shown);
   ExpectTreeShowsScan();
 }
