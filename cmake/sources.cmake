@@ -14,6 +14,8 @@ set(ORVANE_COMMON_SOURCES
   common/library/library_scan.cpp
   common/library/library_view.cpp
   common/library/line_index_store.cpp
+  common/library/block_lines.cpp
+  common/library/bytes_hash.cpp
   common/library/list_keys.cpp
   common/library/recognition.cpp
   common/library/view_script.cpp

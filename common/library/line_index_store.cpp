@@ -9,6 +9,8 @@
 
 #include "config/line_reader.h"
 #include "files/files.h"
+#include "library/block_lines.h"
+#include "library/bytes_hash.h"
 #include "records/record_text.h"
 #include "services/quiet_services.h"
 
@@ -20,8 +22,8 @@ constexpr Field kFields[6] = {&LineIndexEntry::name, &LineIndexEntry::url,     &
                               &LineIndexEntry::date, &LineIndexEntry::keyword, &LineIndexEntry::source};
 constexpr int kUrlField = 1;
 
-// A hash of a short text, eight bytes at a time: the lists' lines and fields are a few dozen
-// bytes, and a list of 100,000 entries hashes each of its 800,000 lines when it is read.
+// A hash of a short text, eight bytes at a time: the lists' fields are a few dozen bytes, and a
+// list of 100,000 entries hashes each of its 600,000 fields when it is read.
 std::uint64_t HashOf(std::string_view text) {
   constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
   const char* p = text.data();
@@ -55,20 +57,6 @@ std::uint64_t HashOf(std::string_view text) {
   h *= 0xBF58476D1CE4E5B9ULL;
   return h ^ (h >> 32);
 }
-
-// A hash of a file's bytes, fed line by line as a LineReader splits them (the line, then the bytes
-// that ended it), so that the same bytes give the same value however they are read.
-class LinesHash {
- public:
-  void Add(std::string_view line, std::string_view terminator) {
-    value_ = (value_ ^ HashOf(line)) * 1099511628211ULL;
-    value_ = (value_ ^ (line.size() << 2 | terminator.size())) * 1099511628211ULL;
-  }
-  std::uint64_t Value() const { return value_; }
-
- private:
-  std::uint64_t value_ = 14695981039346656037ULL;
-};
 
 // The shortest entry of a list, its markup alone: no list holds more entries than its size
 // divided by this.
@@ -111,13 +99,11 @@ ListOnDisk ReadList(XML& xml, const std::string& path) {
     if (end > 0) size = static_cast<size_t>(end);
   }
   std::rewind(file.get());
-  LineReader reader(file.get());
-  LinesHash hash;
+  BlockLines reader(file.get());
   size_t offset = 0;  // of the next line
   std::string_view line;
   const auto next = [&](std::string_view& read) {
     if (!reader.ReadLine(read)) return false;
-    hash.Add(read, reader.Terminator());
     offset += read.size() + reader.Terminator().size();
     return true;
   };
@@ -130,7 +116,11 @@ ListOnDisk ReadList(XML& xml, const std::string& path) {
       // The title line, then the keyword line right after it.
       if (!records::Between(line, "<title>", "</title>", value)) continue;
       headRead = next(line) && records::Between(line, "<keyword>", "</keyword>", value);
-      if (!headRead) break;  // a head without its keyword reads no entries
+      // A head without its keyword reads no entries; the rest is read for the hash alone.
+      if (!headRead) {
+        while (next(line)) continue;
+        break;
+      }
       firstEntry = offset;
       continue;
     }
@@ -150,26 +140,24 @@ ListOnDisk ReadList(XML& xml, const std::string& path) {
     }
   }
   if (malformedAt >= 0) list.unread = LinesUpToEnd(file.get(), malformedAt);
-  list.hash = hash.Value();
+  list.hash = reader.Hash();
   return list;
 }
 
 std::uint64_t HashOfFile(const std::string& path, bool& exists) {
   const files::File file = files::OpenForRead(path);
   exists = static_cast<bool>(file);
-  LinesHash hash;
+  BytesHash hash;
   if (!file) return hash.Value();
-  LineReader reader(file.get());
-  std::string_view line;
-  while (reader.ReadLine(line)) hash.Add(line, reader.Terminator());
+  std::string block(BlockLines::kBlockSize, '\0');
+  for (size_t n; (n = std::fread(&block[0], 1, block.size(), file.get())) > 0;)
+    hash.Add(std::string_view(block.data(), n));
   return hash.Value();
 }
 
 std::uint64_t HashOfBytes(const std::string& bytes) {
-  LinesHash hash;
-  LineReader reader{std::string_view(bytes)};
-  std::string_view line;
-  while (reader.ReadLine(line)) hash.Add(line, reader.Terminator());
+  BytesHash hash;
+  hash.Add(bytes);
   return hash.Value();
 }
 

@@ -10,20 +10,21 @@
 namespace datum {
 namespace {
 
-constexpr char kCardMark[] = ".datum.";
-constexpr char kCardEnd[] = ".xml";
+constexpr std::string_view kCardMark = ".datum.";
+constexpr std::string_view kCardEnd = ".xml";
 
 }  // namespace
 
-long CardNumber(const std::string& name) {
+long CardNumber(std::string_view name) {
   // From the end: ".xml", the digits before it, and the mark right before them. No later mark can
-  // stand among the digits or in ".xml", so this is the name's last mark.
-  constexpr size_t kMark = sizeof kCardMark - 1, kEnd = sizeof kCardEnd - 1;
-  if (name.size() < kMark + kEnd || name.compare(name.size() - kEnd, kEnd, kCardEnd) != 0) return -1;
+  // stand among the digits or in ".xml", so this is the name's last mark. Compared as views of
+  // known length: the editor asks this of every card in its index as it starts.
+  constexpr size_t kMark = kCardMark.size(), kEnd = kCardEnd.size();
+  if (name.size() < kMark + kEnd || name.substr(name.size() - kEnd) != kCardEnd) return -1;
   const size_t end = name.size() - kEnd;
   size_t first = end;
   while (first > 0 && name[first - 1] >= '0' && name[first - 1] <= '9') --first;
-  if (first == end || first < kMark || name.compare(first - kMark, kMark, kCardMark) != 0) return -1;
+  if (first == end || first < kMark || name.substr(first - kMark, kMark) != kCardMark) return -1;
   if (name[first] == '0' && end - first > 1) return -1;
   long number = 0;
   for (size_t i = first; i < end; ++i) {

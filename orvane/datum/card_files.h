@@ -2,6 +2,7 @@
 // What the datum editor needs to know of the card files on disk: the numbers their names carry,
 // the fields another program stored in a card, and which titles can name a card file.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/datum_record.h"
@@ -11,7 +12,7 @@ namespace datum {
 
 // The number of a card file named title + ".datum." + number + ".xml" (the last such suffix;
 // decimal, no leading zeros); -1 when the name has none. `name` may carry its folder.
-long CardNumber(const std::string& name);
+long CardNumber(std::string_view name);
 // The highest card number in `folder` (ending with a backslash); -1 when it holds none.
 long HighestCardNumber(const std::string& folder);
 
