@@ -49,10 +49,12 @@ std::string Win32Window::ItemText(int id) const {
 }
 
 void Win32Window::SetItemText(int id, const std::string& text) {
-  if (IsTextView(Item(id)))
-    SetTextOf(Item(id), gbk::ToWide(text));
+  // Each look-up of a control asks the window server; a dialog filling its fields asks once a field.
+  HWND item = Item(id);
+  if (IsTextView(item))
+    SetTextOf(item, gbk::ToWide(text));
   else
-    SetWindowTextW(Item(id), gbk::ToWide(text).c_str());
+    SetWindowTextW(item, gbk::ToWide(text).c_str());
 }
 
 bool Win32Window::IsChecked(int id) const { return IsDlgButtonChecked(hwnd_, id) == BST_CHECKED; }
