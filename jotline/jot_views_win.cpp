@@ -4,10 +4,7 @@
 
 void CJotSetupView::OnCreated() {
   icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_JOTLINE_ICON));
-  // The small icon first: a big icon given to a window without one makes the system draw a small
-  // copy of it, which the small icon would then replace, at every start.
-  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  SetIcon(icon_);
 }
 
 bool CJotSetupView::HandleMessage(UINT message, WPARAM, LPARAM, INT_PTR& result) {

@@ -78,8 +78,7 @@ bool WinLibrarianPort::ChooseSaveName(const std::string& filter, const std::stri
 void CLibrarianView::OnCreated() {
   port_.Bind(hwnd_);
   icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_LIBROSET_ICON));
-  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+  SetIcon(icon_);
   face_.Reset(CreateSolidBrush(kLibDialogColour));
   list_.Reset(CreateSolidBrush(kLibListColour));
   HWND tree = Item(IDC_LIB_TREE);

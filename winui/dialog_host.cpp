@@ -228,4 +228,11 @@ bool DialogHost::PaintIconWhenMinimised(HICON icon) {
   return true;
 }
 
+void DialogHost::SetIcon(HICON icon) {
+  // The small icon first: a big icon given to a window without one makes the system draw a small
+  // copy of it, which the small icon would then replace, at every start.
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+}
+
 }  // namespace winui

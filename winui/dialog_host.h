@@ -40,6 +40,8 @@ class DialogHost : public Win32Window {
   virtual bool PreTranslateMessage(MSG& msg);
   // WM_PAINT of a minimised main window: draws `icon` in the middle; false when not minimised.
   bool PaintIconWhenMinimised(HICON icon);
+  // The program's icon on the caption and the task bar.
+  void SetIcon(HICON icon);
 
  private:
   static INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,8 +8,7 @@ void CShellBarView::OnCreated() {
   made_ = true;
   HINSTANCE instance = GetModuleHandleW(nullptr);
   icon_ = LoadIconW(instance, MAKEINTRESOURCEW(IDR_ORVANE_ICON));
-  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+  SetIcon(icon_);
   background_.Reset(LoadBitmapW(instance, MAKEINTRESOURCEW(IDB_BAR_BACKGROUND)));
   backgroundBrush_.Reset(CreatePatternBrush(background_.get()));
   ShowButtonsForDpi();
