@@ -172,8 +172,15 @@ E2E_CASE(libroset_popup_shows_a_failed_step_before_the_message) {
   // The window is also busy while it scans, so the text is read without a message while it waits.
   HWND text = GetDlgItem(popup, IDC_SHOW_MSG_TEXT);
   const std::string failed = "扫描已有的风格信息文件出现错误!!";
-  Check(WaitUntil([&] { return StoredText(text) == failed && !Answers(w, 20); }),
-        "the failed step's text stands while the window waits before its message");
+  std::string seen;
+  bool waiting = false;
+  const bool shownWhileWaiting = WaitUntil([&] {
+    seen = StoredText(text);
+    waiting = !Answers(w, 20);
+    return seen == failed && waiting;
+  }, 20000);
+  Check(shownWhileWaiting, "the failed step's text stands while the window waits before its message; last seen \"" +
+                               seen + "\" while the window was " + (waiting ? "busy" : "answering"));
   Screenshot("libroset-popup", {w, popup});
   p.AnswerMessage("扫描已有的风格信息文件现错误:目录 xmlstyle\\datumstyle\\ 不存在");
   Check(p.WaitExit(5000), "Libroset ends after a failed start");
