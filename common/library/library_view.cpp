@@ -28,10 +28,13 @@ bool WriteLibraryView(XML& xml, const std::string& folderInUse) {
   const bool complete = WalkLibrary(folderInUse, files::ListTimes::kYes, walk, failed);
   bool ok = UpdateCardPages(xml, walk, complete);
   const std::string view = ViewFolder(folderInUse);
-  ok = files::WriteRebuildable(view + kViewScript, ViewScript(walk)) && ok;
-  std::string tree;
-  WriteViewTree(xml, tree, walk);
-  ok = files::WriteRebuildable(view + kTreeFile, tree) && ok;
+  // The script and the tree are about the same size: the one buffer holds each in turn.
+  std::string text;
+  WriteViewScript(text, walk);
+  ok = files::WriteRebuildable(view + kViewScript, text) && ok;
+  text.clear();
+  WriteViewTree(xml, text, walk);
+  ok = files::WriteRebuildable(view + kTreeFile, text) && ok;
   RenewOldViewPage(folderInUse);
   return complete && ok;
 }

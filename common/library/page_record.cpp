@@ -93,10 +93,11 @@ PageRecordText::PageRecordText() : text_(kVersionLine) {}
 
 void PageRecordText::Add(std::string_view relativePath, const CardStamp& stamp) {
   char numbers[48];
-  const int n =
-      std::snprintf(numbers, sizeof numbers, "%llu\t%llu\t", static_cast<unsigned long long>(stamp.lastWrite),
-                    static_cast<unsigned long long>(stamp.size));
-  text_.append(numbers, static_cast<size_t>(n)).append(relativePath).append("\r\n");
+  char* end = std::to_chars(numbers, numbers + sizeof numbers, stamp.lastWrite).ptr;
+  *end++ = '\t';
+  end = std::to_chars(end, numbers + sizeof numbers, stamp.size).ptr;
+  *end++ = '\t';
+  text_.append(numbers, end).append(relativePath).append("\r\n");
   ++count_;
 }
 

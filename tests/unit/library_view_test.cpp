@@ -235,7 +235,11 @@ TEST(ViewScript, StringsKeepGbkCharactersAndEscapeTheRest) {
       {std::string("t\tn\n", 4), "\"t\\x09n\\x0a\""},
       {"</script>", "\"</script>\""},  // a script file, not a script element: nothing to hide
   };
-  for (const auto& c : cases) EXPECT_EQ(library::ScriptString(c.text), c.literal) << c.text;
+  for (const auto& c : cases) {
+    std::string literal = "[";  // appended after what is there
+    library::AppendScriptString(literal, c.text);
+    EXPECT_EQ(literal, "[" + c.literal) << c.text;
+  }
 }
 
 }  // namespace
