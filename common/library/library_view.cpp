@@ -28,13 +28,12 @@ bool WriteLibraryView(XML& xml, const std::string& folderInUse) {
   const bool complete = WalkLibrary(folderInUse, files::ListTimes::kYes, walk, failed);
   bool ok = UpdateCardPages(xml, walk, complete);
   const std::string view = ViewFolder(folderInUse);
-  // The script and the tree are about the same size: the one buffer holds each in turn.
-  std::string text;
-  WriteViewScript(text, walk);
-  ok = files::WriteRebuildable(view + kViewScript, text) && ok;
-  text.clear();
-  WriteViewTree(xml, text, walk);
-  ok = files::WriteRebuildable(view + kTreeFile, text) && ok;
+  files::RebuildableOutput script(view + kViewScript);
+  WriteViewScript(script, walk);
+  ok = script.Finish() && ok;
+  files::RebuildableOutput tree(view + kTreeFile);
+  WriteViewTree(xml, tree, walk);
+  ok = tree.Finish() && ok;
   RenewOldViewPage(folderInUse);
   return complete && ok;
 }

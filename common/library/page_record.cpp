@@ -39,6 +39,11 @@ bool TakeNumber(std::string_view& text, char end, std::uint64_t& value, int base
   return true;
 }
 
+void AppendNumber(std::string& out, std::uint64_t value) {
+  char digits[20];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 }  // namespace
 
 bool PageRecord::Read(const std::string& path) {
@@ -92,12 +97,11 @@ PageRecord::Entry* PageRecord::Find(std::string_view relativePath) {
 PageRecordText::PageRecordText() : text_(kVersionLine) {}
 
 void PageRecordText::Add(std::string_view relativePath, const CardStamp& stamp) {
-  char numbers[48];
-  char* end = std::to_chars(numbers, numbers + sizeof numbers, stamp.lastWrite).ptr;
-  *end++ = '\t';
-  end = std::to_chars(end, numbers + sizeof numbers, stamp.size).ptr;
-  *end++ = '\t';
-  text_.append(numbers, end).append(relativePath).append("\r\n");
+  AppendNumber(text_, stamp.lastWrite);
+  text_ += '\t';
+  AppendNumber(text_, stamp.size);
+  text_ += '\t';
+  text_.append(relativePath).append("\r\n");
   ++count_;
 }
 

@@ -30,7 +30,8 @@ void AppendScriptString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void WriteViewScript(std::string& out, const LibraryWalk& walk) {
+void WriteViewScript(files::RebuildableOutput& file, const LibraryWalk& walk) {
+  std::string& out = file.Text();
   out += "var orvaneViewTree = [";
   bool first = true;  // the first item of the list being written
   std::string relative;
@@ -50,8 +51,11 @@ void WriteViewScript(std::string& out, const LibraryWalk& walk) {
         out += first ? "\n[" : ",\n[";
         AppendScriptString(out, CardLabel(walk.Name(item)));
         relative.assign(walk.RelativeFolder(item)).append(walk.Name(item));
-        out.append(", \"card/").append(CardPageName(relative)).append("\"]");
+        out += ", \"card/";
+        AppendCardPageName(out, relative);
+        out += "\"]";
         first = false;
+        file.Pour();
         break;
     }
   }

@@ -8,14 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "files/files.h"
 #include "library/view_walk.h"
 
 namespace library {
 
 inline constexpr const char* kViewScript = "tree.js";
 
-// Appends the script of the walk's tree to `out`.
-void WriteViewScript(std::string& out, const LibraryWalk& walk);
+// Writes the script of the walk's tree to `out`.
+void WriteViewScript(files::RebuildableOutput& out, const LibraryWalk& walk);
 
 // Appends `text` as a script string literal in double quotes, stepping over GBK double-byte
 // characters (a trail byte may be the byte of a backslash).

@@ -7,22 +7,28 @@
 namespace library {
 namespace {
 
-// The tree an entry at a time, in walk order. Each leaf's url is made in the same string, which
-// stops growing after the first few cards.
+// The tree an entry at a time, in walk order, poured into its file as it grows. Each leaf's url
+// is made in the same string, which stops growing after the first few cards.
 class TreeWriter {
  public:
-  TreeWriter(XML& xml, std::string& out) : xml_(xml), out_(out) { xml_.WriteTreeHead(out_, kTreeDoctype); }
-  void Branch(std::string_view name) { xml_.WriteBranchOpen(out_, name); }
-  void Close() { xml_.WriteBranchClose(out_); }
+  TreeWriter(XML& xml, files::RebuildableOutput& out) : xml_(xml), out_(out) {
+    xml_.WriteTreeHead(out_.Text(), kTreeDoctype);
+  }
+  void Branch(std::string_view name) {
+    xml_.WriteBranchOpen(out_.Text(), name);
+    out_.Pour();
+  }
+  void Close() { xml_.WriteBranchClose(out_.Text()); }
   void Leaf(std::string_view folder, std::string_view name) {
     url_.assign("..\\..\\..\\").append(folder).append(name);
-    xml_.WriteLeaf(out_, CardLabel(name), url_, {});
+    xml_.WriteLeaf(out_.Text(), CardLabel(name), url_, {});
+    out_.Pour();
   }
-  void Finish() { xml_.WriteTreeTail(out_); }
+  void Finish() { xml_.WriteTreeTail(out_.Text()); }
 
  private:
   XML& xml_;
-  std::string& out_;
+  files::RebuildableOutput& out_;
   std::string url_;
 };
 
@@ -40,7 +46,7 @@ class WritingVisitor : public LibraryVisitor {
 
 }  // namespace
 
-void WriteViewTree(XML& xml, std::string& out, const LibraryWalk& walk) {
+void WriteViewTree(XML& xml, files::RebuildableOutput& out, const LibraryWalk& walk) {
   TreeWriter tree(xml, out);
   for (const ViewItem& item : walk.items) {
     switch (item.kind) {
@@ -58,13 +64,14 @@ void WriteViewTree(XML& xml, std::string& out, const LibraryWalk& walk) {
   tree.Finish();
 }
 
-bool WriteViewTree(XML& xml, std::string& out, const std::string& folderInUse) {
+bool WriteViewTreeFile(XML& xml, const std::string& folderInUse) {
+  files::RebuildableOutput out(ViewFolder(folderInUse) + kTreeFile);
   TreeWriter tree(xml, out);
   WritingVisitor visitor(tree);
   std::string failed;
   const bool scanned = ScanLibrary(folderInUse, visitor, failed);
   tree.Finish();
-  return scanned;
+  return out.Finish() && scanned;
 }
 
 }  // namespace library

@@ -49,8 +49,10 @@ TEST_F(LibraryView, WritesTheTreeFileTheScriptAndAPagePerCard) {
   dir.Write("lib/_ _VIEW_ _/ViewDatum.html", "");
   ASSERT_TRUE(library::WriteLibraryView(xml, "lib\\"));
 
-  // tree.xml is exactly what the tree writer makes of the same library.
-  const std::string tree = Written([&](std::string& f) { library::WriteViewTree(xml, f, "lib\\"); });
+  // tree.xml is exactly what the tree writer makes of the same library while walking it.
+  const std::string tree = dir.Read("lib/_ _VIEW_ _/tree.xml");
+  fs::remove("lib/_ _VIEW_ _/tree.xml");
+  ASSERT_TRUE(library::WriteViewTreeFile(xml, "lib\\"));
   EXPECT_EQ(dir.Read("lib/_ _VIEW_ _/tree.xml"), tree);
 
   // The classes nest as the folders do; each card names its page. Top-level order is the listing's.
