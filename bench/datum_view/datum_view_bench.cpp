@@ -6,7 +6,8 @@
 //                entry)
 // Both walk the library as the build does, without the view folder (which holds a page per card).
 // and the builds:
-//   tree.xml only       the walk and tree.xml written, nothing beside it
+//   tree.xml only       the walk and tree.xml written while walking, as the view writes its files
+//                       (straight over the old one), nothing beside it
 //   view, one changed   the whole view (tree.xml, tree.js, the card pages) after one card changed,
 //                       what the view button finds after a save: every card's time and size
 //                       compared with the page record, one card read and its page written
@@ -83,12 +84,8 @@ void BM_TimedWalk(benchmark::State& state) {
 
 void BM_TreeXmlOnly(benchmark::State& state) {
   Folder();
-  for (auto _ : state) {
-    std::string tree;
-    if (!library::WriteViewTree(gXml, tree, kLibrary) ||
-        !files::WriteWhole(library::ViewFolder(kLibrary) + library::kTreeFile, tree))
-      state.SkipWithError("tree.xml not written");
-  }
+  for (auto _ : state)
+    if (!library::WriteViewTreeFile(gXml, kLibrary)) state.SkipWithError("tree.xml not written");
 }
 
 // A different card each time, saved again: a new last write time.

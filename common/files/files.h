@@ -83,6 +83,28 @@ namespace steps {
 class Output;
 }
 
+// A rebuildable file written while its text is made, so that a file of megabytes needs no string
+// of that size: the text is appended to Text() and goes to the file a piece at a time, whenever
+// Pour() finds a piece's worth held. The steps pass the fault injection as WriteRebuildable's.
+class RebuildableOutput {
+ public:
+  explicit RebuildableOutput(const std::string& path);
+  ~RebuildableOutput();
+  RebuildableOutput(const RebuildableOutput&) = delete;
+  RebuildableOutput& operator=(const RebuildableOutput&) = delete;
+
+  std::string& Text() { return text_; }
+  void Pour();
+  // Writes the rest and closes the file. False when any step failed; the file may then be cut short.
+  bool Finish();
+
+ private:
+  static constexpr size_t kPiece = 64 * 1024;  // stays in the processor's cache
+  steps::Output* out_;
+  std::string text_;
+  bool ok_ = true;
+};
+
 // A file too big to hold in memory (an archive), written in pieces under SavingPath(path) and
 // given its name only by Commit, so that it can be read back and checked first. Every 1 MB
 // written, the flush, the close and the replace are steps of the fault injection. A file that

@@ -59,16 +59,26 @@ std::string SavingPath(const std::string& path) {
   return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".saving";
 }
 
-bool WriteWhole(const std::string& path, const std::string& data) {
-  if (steps::IsReadOnly(path)) return false;
-  const std::string temp = SavingPath(path);
-  steps::Output* out = faults::Pass() ? steps::Create(temp) : nullptr;
-  if (!out) return false;
+namespace {
+
+// Writes `data` to `out` a chunk at a time, each chunk a step; stops at the first that fails.
+bool WriteChunks(steps::Output* out, const std::string& data) {
   bool ok = true;
   for (size_t at = 0; ok && at < data.size(); at += kWriteChunk) {
     const size_t size = std::min(kWriteChunk, data.size() - at);
     ok = faults::Pass() && steps::Write(out, data.data() + at, size);
   }
+  return ok;
+}
+
+}  // namespace
+
+bool WriteWhole(const std::string& path, const std::string& data) {
+  if (steps::IsReadOnly(path)) return false;
+  const std::string temp = SavingPath(path);
+  steps::Output* out = faults::Pass() ? steps::Create(temp) : nullptr;
+  if (!out) return false;
+  bool ok = WriteChunks(out, data);
   ok = ok && faults::Pass() && steps::Flush(out);
   // The close runs in every case: it frees the handle, and a failed one means lost bytes.
   const bool closePassed = !ok || faults::Pass();
@@ -81,13 +91,32 @@ bool WriteWhole(const std::string& path, const std::string& data) {
 bool WriteRebuildable(const std::string& path, const std::string& data) {
   steps::Output* out = faults::Pass() ? steps::Create(path) : nullptr;
   if (!out) return false;
-  bool ok = true;
-  for (size_t at = 0; ok && at < data.size(); at += kWriteChunk) {
-    const size_t size = std::min(kWriteChunk, data.size() - at);
-    ok = faults::Pass() && steps::Write(out, data.data() + at, size);
-  }
+  const bool ok = WriteChunks(out, data);
   const bool closePassed = !ok || faults::Pass();
   return steps::Close(out) && ok && closePassed;
+}
+
+RebuildableOutput::RebuildableOutput(const std::string& path)
+    : out_(faults::Pass() ? steps::Create(path) : nullptr) {}
+
+RebuildableOutput::~RebuildableOutput() {
+  if (out_) steps::Close(out_);
+}
+
+void RebuildableOutput::Pour() {
+  if (text_.size() < kPiece) return;
+  ok_ = ok_ && out_ && WriteChunks(out_, text_);
+  text_.clear();
+}
+
+bool RebuildableOutput::Finish() {
+  if (!out_) return false;
+  ok_ = ok_ && WriteChunks(out_, text_);
+  text_.clear();
+  const bool closePassed = !ok_ || faults::Pass();
+  ok_ = steps::Close(out_) && ok_ && closePassed;
+  out_ = nullptr;
+  return ok_;
 }
 
 StreamedSave::StreamedSave(const std::string& path) : path_(path), temp_(SavingPath(path)) {

@@ -51,9 +51,14 @@ std::string CurrentDirectory() {
 bool ChangeDirectory(const std::string& path) { return ::chdir(HostPath(path).c_str()) == 0; }
 
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries, ListTimes times) {
-  entries.clear();
+  // The entries of the list given are written over, so that a list kept from folder to folder
+  // keeps its names' room.
+  size_t count = 0;
   DIR* dir = ::opendir(HostPath(folder).c_str());
-  if (!dir) return false;
+  if (!dir) {
+    entries.clear();
+    return false;
+  }
   while (const dirent* e = ::readdir(dir)) {
     bool isFolder = e->d_type == DT_DIR;
     std::uint64_t lastWrite = 0, size = 0;
@@ -68,10 +73,16 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries, Li
         size = static_cast<std::uint64_t>(st.st_size);
       }
     }
-    entries.push_back({e->d_name, isFolder ? kAttributeDirectory : kAttributeArchive, lastWrite, size});
+    if (count == entries.size()) entries.emplace_back();
+    FolderEntry& entry = entries[count++];
+    entry.name.assign(e->d_name);
+    entry.attributes = isFolder ? kAttributeDirectory : kAttributeArchive;
+    entry.lastWrite = lastWrite;
+    entry.size = size;
   }
   ::closedir(dir);
-  return !entries.empty();
+  entries.resize(count);
+  return count > 0;
 }
 
 bool CreateFolder(const std::string& path) { return ::mkdir(HostPath(path).c_str(), 0777) == 0; }

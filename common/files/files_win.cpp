@@ -24,18 +24,29 @@ std::string CurrentDirectory() {
 bool ChangeDirectory(const std::string& path) { return SetCurrentDirectoryW(gbk::ToWide(path).c_str()) != 0; }
 
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries, ListTimes) {
-  entries.clear();
+  // The basic information (no short names) fetched in large batches: the least the system has to
+  // gather, and it still carries each entry's time and size, so no file is asked for them.
   WIN32_FIND_DATAW found;
   const HANDLE search = FindFirstFileExW(gbk::ToWide(folder + "*.*").c_str(), FindExInfoBasic, &found,
                                          FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-  if (search == INVALID_HANDLE_VALUE) return false;
+  if (search == INVALID_HANDLE_VALUE) {
+    entries.clear();
+    return false;
+  }
+  // The entries of the list given are written over, so that a list kept from folder to folder
+  // keeps its names' room.
+  size_t count = 0;
   do {
-    const std::uint64_t lastWrite = (static_cast<std::uint64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) |
-                                    found.ftLastWriteTime.dwLowDateTime;
-    const std::uint64_t size = (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
-    entries.push_back({gbk::FromWide(found.cFileName), found.dwFileAttributes, lastWrite, size});
+    if (count == entries.size()) entries.emplace_back();
+    FolderEntry& entry = entries[count++];
+    gbk::AssignFromWide(entry.name, found.cFileName, wcslen(found.cFileName));
+    entry.attributes = found.dwFileAttributes;
+    entry.lastWrite = (static_cast<std::uint64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) |
+                      found.ftLastWriteTime.dwLowDateTime;
+    entry.size = (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
   } while (FindNextFileW(search, &found));
   FindClose(search);
+  entries.resize(count);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "library/card_pages.h"
 
-#include <cstdio>
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
@@ -31,11 +31,18 @@ void RemoveUnknownPages(const std::string& folder, const LibraryWalk& walk) {
 
 }  // namespace
 
-std::string CardPageName(const std::string& relativePath) {
+void AppendCardPageName(std::string& out, std::string_view relativePath) {
   std::uint64_t hash = 14695981039346656037u;  // FNV-1a, 64 bits
   for (unsigned char c : relativePath) hash = (hash ^ c) * 1099511628211u;
-  char name[32];
-  std::snprintf(name, sizeof name, "%016llx.html", static_cast<unsigned long long>(hash));
+  char name[21];
+  for (int i = 15; i >= 0; --i, hash >>= 4) name[i] = "0123456789abcdef"[hash & 15];
+  std::memcpy(name + 16, ".html", 5);
+  out.append(name, sizeof name);
+}
+
+std::string CardPageName(std::string_view relativePath) {
+  std::string name;
+  AppendCardPageName(name, relativePath);
   return name;
 }
 
@@ -52,7 +59,8 @@ bool WriteCardPage(XML& xml, const std::string& cardPath, const std::string& pag
   for (size_t i = 0; i < cardPath.size(); i += gbk::CharLength(cardPath, i))
     if (cardPath[i] == '\\') nameStart = i + 1;
   if (!ReadCardView(xml, cardPath, view)) view.whole = false;
-  return files::WriteRebuildable(pagePath, CardPageHtml(view, CardLabel(cardPath.substr(nameStart))));
+  const std::string label(CardLabel(std::string_view(cardPath).substr(nameStart)));
+  return files::WriteRebuildable(pagePath, CardPageHtml(view, label));
 }
 
 bool UpdateCardPages(XML& xml, const LibraryWalk& walk, bool complete) {
@@ -64,7 +72,7 @@ bool UpdateCardPages(XML& xml, const LibraryWalk& walk, bool complete) {
   std::string relative;
   for (const ViewItem& item : walk.items) {
     if (item.kind != ViewItem::Kind::kCard) continue;
-    relative.assign(walk.folders[item.folder], walk.library.size()).append(item.name);
+    relative.assign(walk.RelativeFolder(item)).append(walk.Name(item));
     const CardStamp stamp{item.lastWrite, item.size};
     PageRecord::Entry* const found = old.Find(relative);
     if (found) found->met = true;
@@ -79,7 +87,7 @@ bool UpdateCardPages(XML& xml, const LibraryWalk& walk, bool complete) {
   for (const PageRecord::Entry& entry : old.Entries()) {
     if (entry.met) continue;
     if (complete)
-      files::RemoveFile(folder + CardPageName(std::string(entry.card)));
+      files::RemoveFile(folder + CardPageName(entry.card));
     else
       record.Add(entry.card, entry.stamp);
   }

@@ -5,6 +5,7 @@
 // page was written, so that a new build opens only the cards that are new or changed, and removes
 // the pages of cards that are gone.
 #include <string>
+#include <string_view>
 
 #include "library/view_walk.h"
 #include "records/xml.h"
@@ -15,8 +16,10 @@ inline constexpr const char* kCardPageFolder = "card\\";
 inline constexpr const char* kCardPageRecord = "cards.lst";
 
 // A card's page file name, from its path below the library folder: a hash of the path, so that
-// the name is short and the same at every build.
-std::string CardPageName(const std::string& relativePath);
+// the name is short and the same at every build. Appended to `out` by the second form, which the
+// view's build calls for each card.
+std::string CardPageName(std::string_view relativePath);
+void AppendCardPageName(std::string& out, std::string_view relativePath);
 
 // The card page folder of the library folder in use, made (with the view folder) when missing.
 std::string MakeCardPageFolder(const std::string& folderInUse);

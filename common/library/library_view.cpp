@@ -28,10 +28,12 @@ bool WriteLibraryView(XML& xml, const std::string& folderInUse) {
   const bool complete = WalkLibrary(folderInUse, files::ListTimes::kYes, walk, failed);
   bool ok = UpdateCardPages(xml, walk, complete);
   const std::string view = ViewFolder(folderInUse);
-  ok = files::WriteRebuildable(view + kViewScript, ViewScript(walk)) && ok;
-  std::string tree;
+  files::RebuildableOutput script(view + kViewScript);
+  WriteViewScript(script, walk);
+  ok = script.Finish() && ok;
+  files::RebuildableOutput tree(view + kTreeFile);
   WriteViewTree(xml, tree, walk);
-  ok = files::WriteRebuildable(view + kTreeFile, tree) && ok;
+  ok = tree.Finish() && ok;
   RenewOldViewPage(folderInUse);
   return complete && ok;
 }

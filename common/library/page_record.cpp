@@ -39,6 +39,11 @@ bool TakeNumber(std::string_view& text, char end, std::uint64_t& value, int base
   return true;
 }
 
+void AppendNumber(std::string& out, std::uint64_t value) {
+  char digits[20];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 }  // namespace
 
 bool PageRecord::Read(const std::string& path) {
@@ -92,11 +97,11 @@ PageRecord::Entry* PageRecord::Find(std::string_view relativePath) {
 PageRecordText::PageRecordText() : text_(kVersionLine) {}
 
 void PageRecordText::Add(std::string_view relativePath, const CardStamp& stamp) {
-  char numbers[48];
-  const int n =
-      std::snprintf(numbers, sizeof numbers, "%llu\t%llu\t", static_cast<unsigned long long>(stamp.lastWrite),
-                    static_cast<unsigned long long>(stamp.size));
-  text_.append(numbers, static_cast<size_t>(n)).append(relativePath).append("\r\n");
+  AppendNumber(text_, stamp.lastWrite);
+  text_ += '\t';
+  AppendNumber(text_, stamp.size);
+  text_ += '\t';
+  text_.append(relativePath).append("\r\n");
   ++count_;
 }
 

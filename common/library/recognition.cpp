@@ -20,7 +20,7 @@ EntryKind ClassifyLibraryEntry(const std::string& name, unsigned long attributes
   return name.find(".datum.") != std::string::npos ? EntryKind::kCard : EntryKind::kOther;
 }
 
-std::string CardLabel(const std::string& fileName) { return Before(fileName, ".datum."); }
+std::string_view CardLabel(std::string_view fileName) { return fileName.substr(0, fileName.find(".datum.")); }
 
 std::string CardFileName(const std::string& title, long number) {
   return title + ".datum." + std::to_string(number) + ".xml";

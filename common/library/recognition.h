@@ -2,6 +2,7 @@
 // How every scan of a library or of the style folder tells its entries apart, by name and by
 // the attribute bits of the folder listing.
 #include <string>
+#include <string_view>
 
 namespace library {
 
@@ -18,8 +19,8 @@ bool IsFolder(unsigned long attributes);
 
 EntryKind ClassifyLibraryEntry(const std::string& name, unsigned long attributes);
 
-// A card's label: its file name before the first ".datum.".
-std::string CardLabel(const std::string& fileName);
+// A card's label: its file name before the first ".datum.", a part of `fileName`.
+std::string_view CardLabel(std::string_view fileName);
 // A card's file name: title + ".datum." + number + ".xml".
 std::string CardFileName(const std::string& title, long number);
 

@@ -8,13 +8,13 @@
 
 namespace library {
 
-std::string ScriptString(const std::string& text) {
-  std::string out = "\"";
+void AppendScriptString(std::string& out, std::string_view text) {
+  out += '"';
   for (size_t i = 0; i < text.size();) {
     const size_t length = gbk::CharLength(text, i);
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (length == 2) {
-      out.append(text, i, 2);
+      out.append(text.substr(i, 2));
     } else if (c == '"' || c == '\\') {
       out += '\\';
       out += text[i];
@@ -27,17 +27,20 @@ std::string ScriptString(const std::string& text) {
     }
     i += length;
   }
-  return out + "\"";
+  out += '"';
 }
 
-std::string ViewScript(const LibraryWalk& walk) {
-  std::string out = "var orvaneViewTree = [";
+void WriteViewScript(files::RebuildableOutput& file, const LibraryWalk& walk) {
+  std::string& out = file.Text();
+  out += "var orvaneViewTree = [";
   bool first = true;  // the first item of the list being written
+  std::string relative;
   for (const ViewItem& item : walk.items) {
     switch (item.kind) {
       case ViewItem::Kind::kClassOpen:
         out += first ? "\n[" : ",\n[";
-        out += ScriptString(item.name) + ", [";
+        AppendScriptString(out, walk.Name(item));
+        out += ", [";
         first = true;
         break;
       case ViewItem::Kind::kClassClose:
@@ -46,13 +49,17 @@ std::string ViewScript(const LibraryWalk& walk) {
         break;
       case ViewItem::Kind::kCard:
         out += first ? "\n[" : ",\n[";
-        out +=
-            ScriptString(CardLabel(item.name)) + ", \"card/" + CardPageName(walk.RelativePath(item)) + "\"]";
+        AppendScriptString(out, CardLabel(walk.Name(item)));
+        relative.assign(walk.RelativeFolder(item)).append(walk.Name(item));
+        out += ", \"card/";
+        AppendCardPageName(out, relative);
+        out += "\"]";
         first = false;
+        file.Pour();
         break;
     }
   }
-  return out + "\n];\n";
+  out += "\n];\n";
 }
 
 }  // namespace library

@@ -6,17 +6,20 @@
 //   ["card label", "card/<page>.html"]  a card and its page, relative to the view folder
 // The text is GBK, as the page that loads it.
 #include <string>
+#include <string_view>
 
+#include "files/files.h"
 #include "library/view_walk.h"
 
 namespace library {
 
 inline constexpr const char* kViewScript = "tree.js";
 
-std::string ViewScript(const LibraryWalk& walk);
+// Writes the script of the walk's tree to `out`.
+void WriteViewScript(files::RebuildableOutput& out, const LibraryWalk& walk);
 
-// `text` as a script string literal in double quotes, stepping over GBK double-byte characters
-// (a trail byte may be the byte of a backslash).
-std::string ScriptString(const std::string& text);
+// Appends `text` as a script string literal in double quotes, stepping over GBK double-byte
+// characters (a trail byte may be the byte of a backslash).
+void AppendScriptString(std::string& out, std::string_view text);
 
 }  // namespace library

@@ -3,17 +3,18 @@
 // cards as leaves, as the folders are listed, for the view page beside it.
 #include <string>
 
+#include "files/files.h"
 #include "library/view_walk.h"
 #include "records/xml.h"
 
 namespace library {
 
-// Appends the whole view tree of the library folder in use `folderInUse` to `out`. Each
-// leaf's url leads from the view folder back to the card: "..\\..\\..\\" + folder + file name,
-// for a library two levels below the program folder. False when a folder cannot be listed (the
-// tree is then closed after what was written).
-bool WriteViewTree(XML& xml, std::string& out, const std::string& folderInUse);
-// The same from a walk already made.
-void WriteViewTree(XML& xml, std::string& out, const LibraryWalk& walk);
+// Writes "_ _VIEW_ _\\tree.xml" of the library folder in use `folderInUse` while walking the
+// library. Each leaf's url leads from the view folder back to the card: "..\\..\\..\\" + folder +
+// file name, for a library two levels below the program folder. False when a folder cannot be
+// listed (the tree is then closed after what was written) or the file cannot be written.
+bool WriteViewTreeFile(XML& xml, const std::string& folderInUse);
+// The same tree from a walk already made, into `out`.
+void WriteViewTree(XML& xml, files::RebuildableOutput& out, const LibraryWalk& walk);
 
 }  // namespace library

@@ -8,8 +8,8 @@ bool XML::WriteTreeHead(std::string& out, const std::string& systemId) {
   return true;
 }
 
-bool XML::WriteBranchOpen(std::string& out, const std::string& name) {
-  records::Put(out, "\t<branch name=\"" + name + "\">\r\n");
+bool XML::WriteBranchOpen(std::string& out, std::string_view name) {
+  out.append("\t<branch name=\"").append(name).append("\">\r\n");
   return true;
 }
 
@@ -18,8 +18,7 @@ bool XML::WriteBranchClose(std::string& out) {
   return true;
 }
 
-bool XML::WriteLeaf(std::string& out, const std::string& title, const std::string& url,
-                    const std::string& target) {
+bool XML::WriteLeaf(std::string& out, std::string_view title, std::string_view url, std::string_view target) {
   // Appended piece by piece: a view tree holds a leaf for every card of the library.
   out += "\t\t<leaf";
   if (!target.empty()) out.append(" target=\"").append(target) += '"';

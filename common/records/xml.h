@@ -68,11 +68,10 @@ class XML {
 
   // The browser's view tree: head, branches and leaves in nesting order, tail.
   bool WriteTreeHead(std::string& out, const std::string& systemId);
-  bool WriteBranchOpen(std::string& out, const std::string& name);
+  bool WriteBranchOpen(std::string& out, std::string_view name);
   bool WriteBranchClose(std::string& out);
   // The target attribute appears only when `target` is not empty.
-  bool WriteLeaf(std::string& out, const std::string& title, const std::string& url,
-                 const std::string& target);
+  bool WriteLeaf(std::string& out, std::string_view title, std::string_view url, std::string_view target);
   bool WriteTreeTail(std::string& out);
 
  private:

@@ -7,5 +7,8 @@ namespace gbk {
 std::wstring ToWide(const std::string& text);
 std::string FromWide(const std::wstring& text);
 std::string FromWide(const wchar_t* text, size_t length);
+// The same written over `out` in one conversion, keeping its room: for many short texts (the
+// names of a folder listing).
+void AssignFromWide(std::string& out, const wchar_t* text, size_t length);
 
 }  // namespace gbk

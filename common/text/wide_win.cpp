@@ -110,4 +110,13 @@ std::string FromWide(const wchar_t* text, size_t length) {
 
 std::string FromWide(const std::wstring& text) { return FromWide(text.data(), text.size()); }
 
+void AssignFromWide(std::string& out, const wchar_t* text, size_t length) {
+  // A UTF-16 unit becomes at most two bytes of the code page: room enough for one call.
+  out.resize(2 * length);
+  const int n = length == 0 ? 0
+                            : WideCharToMultiByte(kCodePage, 0, text, static_cast<int>(length), &out[0],
+                                                  static_cast<int>(out.size()), nullptr, nullptr);
+  out.resize(static_cast<size_t>(n));
+}
+
 }  // namespace gbk

@@ -160,8 +160,8 @@ TEST(ViewTree, OneClassWithOneCardAndOneCardAtTheTop) {
   dir.Write("datumlib/d/y.datum.2.xml", "");
   dir.Write("datumlib/d/_ _VIEW_ _/ViewDatum.html", "");
   RecordFixture records;
-  const std::string bytes = records.Written(
-      [&](std::string& f) { EXPECT_TRUE(library::WriteViewTree(records.xml, f, "datumlib\\d\\")); });
+  EXPECT_TRUE(library::WriteViewTreeFile(records.xml, "datumlib\\d\\"));
+  const std::string bytes = dir.Read("datumlib/d/_ _VIEW_ _/tree.xml");
   const std::string head =
       "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n"
       "<!DOCTYPE Tree SYSTEM \"html/04_2003_treeindex01.dtd\">\r\n<Tree>\r\n";

@@ -49,8 +49,10 @@ TEST_F(LibraryView, WritesTheTreeFileTheScriptAndAPagePerCard) {
   dir.Write("lib/_ _VIEW_ _/ViewDatum.html", "");
   ASSERT_TRUE(library::WriteLibraryView(xml, "lib\\"));
 
-  // tree.xml is exactly what the tree writer makes of the same library.
-  const std::string tree = Written([&](std::string& f) { library::WriteViewTree(xml, f, "lib\\"); });
+  // tree.xml is exactly what the tree writer makes of the same library while walking it.
+  const std::string tree = dir.Read("lib/_ _VIEW_ _/tree.xml");
+  fs::remove("lib/_ _VIEW_ _/tree.xml");
+  ASSERT_TRUE(library::WriteViewTreeFile(xml, "lib\\"));
   EXPECT_EQ(dir.Read("lib/_ _VIEW_ _/tree.xml"), tree);
 
   // The classes nest as the folders do; each card names its page. Top-level order is the listing's.
@@ -235,7 +237,11 @@ TEST(ViewScript, StringsKeepGbkCharactersAndEscapeTheRest) {
       {std::string("t\tn\n", 4), "\"t\\x09n\\x0a\""},
       {"</script>", "\"</script>\""},  // a script file, not a script element: nothing to hide
   };
-  for (const auto& c : cases) EXPECT_EQ(library::ScriptString(c.text), c.literal) << c.text;
+  for (const auto& c : cases) {
+    std::string literal = "[";  // appended after what is there
+    library::AppendScriptString(literal, c.text);
+    EXPECT_EQ(literal, "[" + c.literal) << c.text;
+  }
 }
 
 }  // namespace

@@ -82,6 +82,34 @@ TEST_F(SafeWrite, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryFile) {
   EXPECT_EQ(dir.Read("big.txt"), big);
 }
 
+// A rebuildable file poured out while its text is made: every byte in order whatever the pieces'
+// sizes, and a failure at any step is reported.
+TEST_F(SafeWrite, APouredFileHoldsEveryPieceAndAnyFailedStepIsReported) {
+  const auto pour = [](std::string& expected) {
+    files::RebuildableOutput out("poured.txt");
+    expected.clear();
+    // Lines of growing length, past several 64 KB pieces and a 1 MB write chunk.
+    for (int line = 0; expected.size() < 1300 * 1024; ++line) {
+      const std::string text =
+          std::to_string(line) + std::string(static_cast<size_t>(line % 997), 'x') + "\n";
+      out.Text() += text;
+      expected += text;
+      out.Pour();
+    }
+    return out.Finish();
+  };
+  std::string expected;
+  files::faults::FailStep(0);
+  ASSERT_TRUE(pour(expected));
+  EXPECT_EQ(dir.Read("poured.txt"), expected);
+  const int steps = files::faults::StepsTaken();
+  EXPECT_GT(steps, 3) << "create, the pieces' writes, close";
+  for (int n = 1; n <= steps; ++n) {
+    files::faults::FailStep(n);
+    EXPECT_FALSE(pour(expected)) << "step " << n;
+  }
+}
+
 TEST_F(SafeWrite, TheRunMarkerIsWrittenInPlaceKeepingItsTail) {
   dir.Write("m", "      tail");
   ASSERT_EQ(::link("m", "m2"), 0);

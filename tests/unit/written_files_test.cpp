@@ -76,8 +76,7 @@ struct WrittenFiles : RecordFixture, ::testing::Test {
     dir.Write("lib/未分类/资料卡1.datum.1.xml", "");
     dir.Write("lib/读书/笔记/书.datum.2.xml", "");
     dir.Write("lib/顶层.datum.3.xml", "");
-    const std::string tree = library::ViewFolder("lib\\") + library::kTreeFile;
-    Write(tree, [&](std::string& f) { EXPECT_TRUE(library::WriteViewTree(xml, f, "lib\\")); });
+    EXPECT_TRUE(library::WriteViewTreeFile(xml, "lib\\"));
     return "lib/_ _VIEW_ _/tree.xml";
   }
 };
