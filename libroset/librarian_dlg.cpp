@@ -119,23 +119,16 @@ void CLibrarianDlg::OfferLibraryManager() {
 }
 
 bool CLibrarianDlg::ReadRegistry() {
-  libraries_.clear();
-  currentLibrary_ = -1;
-  Wnd().SetListItems(IDC_LIB_LIBRARY, {});
-  Wnd().SetItemText(IDC_LIB_PATH, "");
-  CConfigFile registry;
-  // A missing registry is a library manager's job to make, like an empty one: the window starts
-  // empty and offers it (see StartUp).
-  if (registry.Open(library::kRegistryFile) != 1) return true;
-  const int count = library::ReadCount(registry, library::kMaxLibraries);
+  lib::LibraryRegistry registry = lib::ReadLibraryRegistry();
+  libraries_ = std::move(registry.libraries);
+  currentLibrary_ = registry.inUse;
   std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) {
-    libraries_.push_back({registry.GetText(library::NameKey(i), ""), registry.GetText(library::PathKey(i), "")});
-    names.push_back(libraries_.back().name);
-  }
-  if (count == 0) return true;
-  currentLibrary_ = std::clamp(library::ReadNumber(registry, library::kUseKey), 0, count - 1);
+  for (const lib::LibraryEntry& l : libraries_) names.push_back(l.name);
   Wnd().SetListItems(IDC_LIB_LIBRARY, names);
+  if (currentLibrary_ < 0) {
+    Wnd().SetItemText(IDC_LIB_PATH, "");
+    return true;
+  }
   Wnd().SetListSelection(IDC_LIB_LIBRARY, currentLibrary_);
   Wnd().SetItemText(IDC_LIB_PATH, libraries_[static_cast<size_t>(currentLibrary_)].path);
   return true;
@@ -193,8 +186,13 @@ bool CLibrarianDlg::ScanStyles() {
   return true;
 }
 
+void CLibrarianDlg::ScanAheadOfStart() {
+  scanAhead_.Start(lib::StartFolder(lib::ReadLibraryRegistry(), startCard_, files::CurrentDirectory()));
+}
+
 bool CLibrarianDlg::Rescan() {
-  if (!scan_.Build(folderInUse_, port_, error_)) return false;
+  std::optional<lib::ScanWalk> ahead = scanAhead_.Take(folderInUse_);
+  if (!scan_.Take(ahead ? std::move(*ahead) : lib::WalkLibraryFolder(folderInUse_), port_, error_)) return false;
   cursor_ = std::min(cursor_, scan_.EndIndex());
   return true;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "libroset/librarian_port.h"
+#include "libroset/library_registry.h"
+#include "libroset/scan_ahead.h"
 #include "libroset/scan_list.h"
 #include "libroset/show_msg_dlg.h"
 #include "libroset/libroset_texts.h"
@@ -17,10 +19,6 @@
 
 namespace lib {
 
-struct LibraryEntry {
-  std::string name;
-  std::string path;  // as stored: without a trailing backslash
-};
 struct ClassEntry {
   std::string name;
   std::string folder;
@@ -46,6 +44,10 @@ class CLibrarianDlg : public ui::Dialog {
   // Before the window opens: after its start-up, it shows the library holding the card file `path`
   // (relative to the program folder or absolute) with that card opened.
   void OpenAtStart(const std::string& path) { startCard_ = path; }
+  // Before the window opens: starts walking the library its start-up will scan, so that the walk
+  // runs while the window is made and painted. The start-up takes that walk when it scans the same
+  // folder (it reads the registry again), and walks as ever otherwise.
+  void ScanAheadOfStart();
 
   void OnInitDialog() override;
   void OnTimer(int id) override;
@@ -128,6 +130,7 @@ class CLibrarianDlg : public ui::Dialog {
   std::string startCard_;  // the card file given on the command line
   std::string error_;
   lib::ScanList scan_;
+  lib::ScanAhead scanAhead_;
   size_t cursor_ = 0;
   CShowMsgDlg popup_{""};
   bool popupMade_ = false;

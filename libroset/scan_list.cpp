@@ -95,18 +95,22 @@ void Reconcile(const std::vector<ScanEntry>& old, std::vector<ScanEntry>& fresh,
 
 }  // namespace
 
-bool ScanList::Build(const std::string& folder, LibrarianPort& tree, std::string& error) {
-  std::vector<ScanEntry> fresh;
-  EntryCollector collector(fresh);
-  std::string failed;
-  const bool scanned = library::ScanLibrary(folder, collector, failed);
+ScanWalk WalkLibraryFolder(const std::string& folder) {
+  ScanWalk walk;
+  EntryCollector collector(walk.entries);
+  walk.scanned = library::ScanLibrary(folder, collector, walk.failedFolder);
+  return walk;
+}
+
+bool ScanList::Take(ScanWalk walk, LibrarianPort& tree, std::string& error) {
+  std::vector<ScanEntry>& fresh = walk.entries;
   fresh.push_back(EndMarker());
   tree.HoldTreeRedraw(true);
   Reconcile(entries_, fresh, tree);
   tree.HoldTreeRedraw(false);
   entries_ = std::move(fresh);
-  if (!scanned) error = texts::NoFolder(failed);
-  return scanned;
+  if (!walk.scanned) error = texts::NoFolder(walk.failedFolder);
+  return walk.scanned;
 }
 
 void ScanList::Unfold(size_t index, LibrarianPort& tree) {

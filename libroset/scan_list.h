@@ -33,15 +33,23 @@ struct ScanEntry {
   static constexpr const char* kEndPath = "?";
 };
 
+// What one walk of a library folder found, gathered without the tree (on any thread).
+struct ScanWalk {
+  std::vector<ScanEntry> entries;  // in tree order, without items and without the end marker
+  bool scanned = false;            // false when a folder could not be listed
+  std::string failedFolder;        // that folder
+};
+ScanWalk WalkLibraryFolder(const std::string& folder);
+
 class ScanList {
  public:
   ScanList() : entries_(1, EndMarker()) {}
 
-  // Scans the library folder in use `folder` into the list and brings the tree in line with it.
-  // Items of entries that are still there stay, with the folders unfolded so far; the others go
-  // and new ones are inserted where the walk puts them. False with `error` set when a folder cannot
-  // be listed (the entries found so far stay).
-  bool Build(const std::string& folder, LibrarianPort& tree, std::string& error);
+  // Takes the walk of the library folder in use into the list and brings the tree in line with
+  // it. Items of entries that are still there stay, with the folders unfolded so far; the others go
+  // and new ones are inserted where the walk puts them. False with `error` set when a folder could
+  // not be listed (the entries found before it stay).
+  bool Take(ScanWalk walk, LibrarianPort& tree, std::string& error);
   // Gives the entries of class folder `index` their tree items, once.
   void Unfold(size_t index, LibrarianPort& tree);
   // Unfolds every folder above entry `index`, so that it has its tree item.

@@ -634,6 +634,74 @@ INSTANTIATE_TEST_SUITE_P(
         UnshownCard{"two\\丙\\gone.datum.9.xml", "不能打开文件:two\\丙\\gone.datum.9.xml", "ERROR", 1},
         UnshownCard{"two\\丙", "不能打开文件:two\\丙", "ERROR", 1}));
 
+// ---- The start-up's walk, made ahead while the window is made ----
+
+struct StartFolderCase {
+  const char* registry;  // empty: no registry file
+  const char* card;
+  const char* folder;
+};
+
+class StartFolderTest : public StartCardTest, public ::testing::WithParamInterface<StartFolderCase> {};
+
+TEST_P(StartFolderTest, IsTheFolderTheStartUpScans) {
+  std::filesystem::remove(dir.Path() + "/set/datumlib.lst");
+  if (*GetParam().registry) dir.Write("set/datumlib.lst", GetParam().registry);
+  EXPECT_EQ(lib::StartFolder(lib::ReadLibraryRegistry(), GetParam().card, dir.Path()), GetParam().folder);
+  // The start-up agrees, with the walk made ahead or without it.
+  for (bool ahead : {false, true}) {
+    FakeWindow w;
+    FakeModeless m;
+    FakePort p;
+    CLibrarianDlg d(services, m, p, managers);
+    d.OpenAtStart(GetParam().card);
+    if (ahead) d.ScanAheadOfStart();
+    d.Attach(&w);
+    d.OnInitDialog();
+    d.OnTimer(CLibrarianDlg::kStartTimer);
+    EXPECT_EQ(d.FolderInUse(), *GetParam().folder ? GetParam().folder : "") << ahead;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registries, StartFolderTest,
+    ::testing::Values(StartFolderCase{"count=2\r\nuse=0\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n", "", "lib\\"},
+                      StartFolderCase{"count=2\r\nuse=9\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\\\r\n", "", "two\\"},
+                      StartFolderCase{"count=2\r\nuse=0\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n",
+                                      "two\\乙类\\资料 卡.datum.3.xml", "two\\"},
+                      StartFolderCase{"count=2\r\nuse=1\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n",
+                                      "set\\x.datum.1.xml", "two\\"},
+                      StartFolderCase{"count=0\r\nuse=0\r\n", "", ""}, StartFolderCase{"", "", ""}));
+
+TEST_F(StartCardTest, AWalkMadeAheadForAnotherLibraryIsNotTaken) {
+  dlg.ScanAheadOfStart();  // the registry names lib
+  dir.Write("set/datumlib.lst", Registry(2, 1, {{"默认", "lib"}, {"二", "two"}}));
+  Start();
+  EXPECT_EQ(dlg.FolderInUse(), "two\\");
+  EXPECT_NE(port.Item("丙"), nullptr);
+  EXPECT_EQ(port.Item("甲类"), nullptr);
+  ExpectTreeShowsScan();
+}
+
+TEST_F(StartCardTest, AWalkMadeAheadIsTakenOnceAndOnlyForItsFolder) {
+  const lib::ScanWalk now = lib::WalkLibraryFolder("two\\");
+  lib::ScanAhead ahead;
+  ahead.Start("two\\");
+  EXPECT_FALSE(ahead.Take("lib\\"));
+  ahead.Start("two\\");
+  std::optional<lib::ScanWalk> walk = ahead.Take("two\\");
+  ASSERT_TRUE(walk);
+  EXPECT_TRUE(walk->scanned);
+  ASSERT_EQ(walk->entries.size(), now.entries.size());
+  for (size_t i = 0; i < now.entries.size(); ++i) {
+    EXPECT_EQ(walk->entries[i].path, now.entries[i].path);
+    EXPECT_EQ(walk->entries[i].label, now.entries[i].label);
+  }
+  EXPECT_FALSE(ahead.Take("two\\"));
+  ahead.Start("");
+  EXPECT_FALSE(ahead.Take(""));
+}
+
 TEST_F(LibrarianTest, BrowserButtonsOpenTheCardAndTheViewButNeverAProgram) {
   WriteCard("lib/a.datum.1.xml", {"a", "", "", "", "", "", ""});
   dir.Write("lib/x.datum.1.exe", "MZ");
