@@ -16,7 +16,8 @@ LibraryRegistry ReadLibraryRegistry() {
   if (file.Open(library::kRegistryFile) != 1) return registry;
   const int count = library::ReadCount(file, library::kMaxLibraries);
   for (int i = 0; i < count; ++i)
-    registry.libraries.push_back({file.GetText(library::NameKey(i), ""), file.GetText(library::PathKey(i), "")});
+    registry.libraries.push_back(
+        {file.GetText(library::NameKey(i), ""), file.GetText(library::PathKey(i), "")});
   if (count > 0) registry.inUse = std::clamp(library::ReadNumber(file, library::kUseKey), 0, count - 1);
   return registry;
 }

@@ -18,24 +18,23 @@ class EntryCollector : public library::LibraryVisitor {
   explicit EntryCollector(std::vector<ScanEntry>& entries) : entries_(entries) {}
 
   void EnterClass(const std::string& folder, const std::string& name) override {
-    ScanEntry e;
+    const size_t parent = parents_.back();
+    parents_.push_back(entries_.size());
+    ScanEntry& e = entries_.emplace_back();
     e.path = ScanEntry::kFolderPath;
     e.label = name;
-    e.parent = parents_.back();
+    e.parent = parent;
     e.folder = folder + name + "\\";
-    parents_.push_back(entries_.size());
-    entries_.push_back(std::move(e));
   }
   void LeaveClass() override {
     entries_[parents_.back()].end = entries_.size();
     parents_.pop_back();
   }
   void Card(const std::string& folder, const std::string& name) override {
-    ScanEntry e;
+    ScanEntry& e = entries_.emplace_back();
     e.path = folder + name;
     e.label = library::CardLabel(name);
     e.parent = parents_.back();
-    entries_.push_back(std::move(e));
   }
 
  private:
@@ -82,7 +81,8 @@ void Reconcile(const std::vector<ScanEntry>& old, std::vector<ScanEntry>& fresh,
       kept[o] = true;
       lastTaken[slot] = o + 1;
       e.unfolded = old[o].unfolded;
-      if (e.IsFolder() && HasEntries(old, o) != HasEntries(fresh, i)) tree.SetTreeItemFolds(e.item, HasEntries(fresh, i));
+      if (e.IsFolder() && HasEntries(old, o) != HasEntries(fresh, i))
+        tree.SetTreeItemFolds(e.item, HasEntries(fresh, i));
     } else {
       e.item = tree.InsertTreeItem(parent, last[slot], e.label, HasEntries(fresh, i));
     }
@@ -90,13 +90,17 @@ void Reconcile(const std::vector<ScanEntry>& old, std::vector<ScanEntry>& fresh,
   }
   // An item goes with the items below it: only the uppermost of those left over are deleted.
   for (size_t i = 0; i < old.size(); ++i)
-    if (old[i].item && !kept[i] && (old[i].parent == kTop || kept[old[i].parent])) tree.DeleteTreeItem(old[i].item);
+    if (old[i].item && !kept[i] && (old[i].parent == kTop || kept[old[i].parent]))
+      tree.DeleteTreeItem(old[i].item);
 }
 
 }  // namespace
 
-ScanWalk WalkLibraryFolder(const std::string& folder) {
+ScanWalk WalkLibraryFolder(const std::string& folder, size_t expectedEntries) {
   ScanWalk walk;
+  // Room for all at once: a library of thousands of cards would otherwise be moved a dozen times
+  // while it grows.
+  walk.entries.reserve(expectedEntries);
   EntryCollector collector(walk.entries);
   walk.scanned = library::ScanLibrary(folder, collector, walk.failedFolder);
   return walk;

@@ -18,9 +18,9 @@ namespace lib {
 struct ScanEntry {
   static constexpr size_t kTop = static_cast<size_t>(-1);  // the parent of the library's own entries
 
-  std::string path;       // "d" for a class folder, the card file's path, "?" in the end marker
-  std::string foundDate;  // the card's found date as read when it was last opened
-  std::string label;      // folder name or card label
+  std::string path;         // "d" for a class folder, the card file's path, "?" in the end marker
+  std::string foundDate;    // the card's found date as read when it was last opened
+  std::string label;        // folder name or card label
   TreeItem item = nullptr;  // none while the entry's folder was never unfolded
   size_t parent = kTop;     // the index of the class folder holding the entry
   std::string folder;       // a class folder's own path, ending with a backslash
@@ -39,7 +39,8 @@ struct ScanWalk {
   bool scanned = false;            // false when a folder could not be listed
   std::string failedFolder;        // that folder
 };
-ScanWalk WalkLibraryFolder(const std::string& folder);
+// `expectedEntries`: about how many it will find (the last scan's count), 0 when not known.
+ScanWalk WalkLibraryFolder(const std::string& folder, size_t expectedEntries = 0);
 
 class ScanList {
  public:

@@ -76,14 +76,14 @@ TEST_P(StartFailureTest, ShowsItsTextWaitsTellsAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StartFailureTest,
-    ::testing::Values(
-        StartFailure{"lib", "扫描资料库中的文件出现错误!!", "扫描资料库中的文件出现错误:目录 lib\\ 不存在"},
-        StartFailure{"lib/_ _SETS_ _/class.list", "读取类别信息出现错误!!",
-                     "读取类别信息出现错误:找不到文件 lib\\_ _SETS_ _\\class.list"},
-        StartFailure{"lib/_ _SETS_ _/source.list", "读取资料来源信息出现错误!!",
-                     "读取资料来源信息出现错误:找不到文件 lib\\_ _SETS_ _\\source.list"},
-        StartFailure{"xmlstyle", "扫描已有的风格信息文件出现错误!!",
-                     "扫描已有的风格信息文件现错误:目录 xmlstyle\\datumstyle\\ 不存在"}));
+    ::testing::Values(StartFailure{"lib", "扫描资料库中的文件出现错误!!",
+                                   "扫描资料库中的文件出现错误:目录 lib\\ 不存在"},
+                      StartFailure{"lib/_ _SETS_ _/class.list", "读取类别信息出现错误!!",
+                                   "读取类别信息出现错误:找不到文件 lib\\_ _SETS_ _\\class.list"},
+                      StartFailure{"lib/_ _SETS_ _/source.list", "读取资料来源信息出现错误!!",
+                                   "读取资料来源信息出现错误:找不到文件 lib\\_ _SETS_ _\\source.list"},
+                      StartFailure{"xmlstyle", "扫描已有的风格信息文件出现错误!!",
+                                   "扫描已有的风格信息文件现错误:目录 xmlstyle\\datumstyle\\ 不存在"}));
 
 class EmptyRegistryTest : public LibrarianTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -101,8 +101,8 @@ TEST_P(EmptyRegistryTest, StartsEmptyAndOffersTheLibraryManager) {
   EXPECT_EQ(prompts.boxes[0].style, svc::kMbYesNo | svc::kMbIconQuestion);
   EXPECT_FALSE(PopupWindow().shown);
   // Nothing to page through, save into, bookmark or show.
-  for (int id : {IDC_LIB_NEXT, IDC_LIB_PREVIOUS, IDC_LIB_ADD_BOOKMARK, IDC_LIB_VIEW_CARD, IDC_LIB_VIEW_LIBRARY,
-                 IDC_LIB_MANAGE_CLASSES, IDC_LIB_MANAGE_INDEX})
+  for (int id : {IDC_LIB_NEXT, IDC_LIB_PREVIOUS, IDC_LIB_ADD_BOOKMARK, IDC_LIB_VIEW_CARD,
+                 IDC_LIB_VIEW_LIBRARY, IDC_LIB_MANAGE_CLASSES, IDC_LIB_MANAGE_INDEX})
     Click(id);
   EXPECT_TRUE(managers.calls.empty());
   EXPECT_TRUE(shell.calls.empty());
@@ -199,8 +199,8 @@ TEST_F(LibrarianTest, NextUnfoldsTheFoldersOfTheCardItSelects) {
 // ---- Opening and paging ----
 
 TEST_F(LibrarianTest, OpeningACardFillsEveryField) {
-  WriteCard("lib/甲类/t.datum.9.xml",
-            {"t", "甲类", "书", "kw", "one\r\ntwo", "/OTHER\\XMLSTYLE\\DATUMSTYLE\\BLUE.XSL", "2003-1-2 3:4"});
+  WriteCard("lib/甲类/t.datum.9.xml", {"t", "甲类", "书", "kw", "one\r\ntwo",
+                                       "/OTHER\\XMLSTYLE\\DATUMSTYLE\\BLUE.XSL", "2003-1-2 3:4"});
   dir.Write("xmlstyle/datumstyle/default.xsl", "x");
   Start();
   DoubleClick("t");
@@ -284,7 +284,8 @@ TEST_F(LibrarianTest, SaveWritesEveryFieldKeepsTheFoundDateAndAsksNothing) {
   EXPECT_EQ(card.content, "a≮b\r\n第二行");
   EXPECT_EQ(card.styleSheet, Style("Blue.xsl"));
   EXPECT_NE(dir.Read("lib/甲类/t.datum.3.xml")
-                .find("<!DOCTYPE datum SYSTEM \"" + dir.Path() + "\\xmlstyle\\vosk_xml_1.0\\02_2003_datum01.dtd\">"),
+                .find("<!DOCTYPE datum SYSTEM \"" + dir.Path() +
+                      "\\xmlstyle\\vosk_xml_1.0\\02_2003_datum01.dtd\">"),
             std::string::npos);
   EXPECT_EQ(card.foundDate, "2003-1-2 3:4");
 }
@@ -404,8 +405,9 @@ TEST_F(RenameTest, DecliningTheDeletionKeepsBothCardsAndTheLists) {
 }
 
 TEST_F(RenameTest, AListThatCannotBeReadWholeIsLeftAsItIsAndReported) {
-  const std::string damaged = dir.Read("lib/_ _SETS_ _/lineindex.list").replace(
-      dir.Read("lib/_ _SETS_ _/lineindex.list").rfind("<date>"), 6, "<dxte>");
+  const std::string damaged =
+      dir.Read("lib/_ _SETS_ _/lineindex.list")
+          .replace(dir.Read("lib/_ _SETS_ _/lineindex.list").rfind("<date>"), 6, "<dxte>");
   dir.Write("lib/_ _SETS_ _/lineindex.list", damaged);
   prompts.answers = {svc::kIdYes};
   Click(IDC_LIB_SAVE);
@@ -517,9 +519,9 @@ TEST_F(LibrarianTest, ManagersAreOpenedWithTheirListsAndTheListsReReadOnlyWhenCh
   EXPECT_EQ(window[IDC_LIB_STYLE].items, (std::vector<std::string>{"Blue", "default", "new"}));
   Click(IDC_LIB_MANAGE_INDEX);
   Click(IDC_LIB_MANAGE_BOOKMARKS);
-  EXPECT_EQ(managers.calls, (std::vector<std::string>{"classes lib\\", "sources lib\\", "classes lib\\",
-                                                      "sources lib\\", "styles", "index " + dir.Path() + " lib\\",
-                                                      "bookmarks " + dir.Path() + " lib\\"}));
+  EXPECT_EQ(managers.calls, (std::vector<std::string>{
+                                "classes lib\\", "sources lib\\", "classes lib\\", "sources lib\\", "styles",
+                                "index " + dir.Path() + " lib\\", "bookmarks " + dir.Path() + " lib\\"}));
   EXPECT_FALSE(PopupWindow().shown);
   EXPECT_EQ(window.endResult, 0);
 }
@@ -527,7 +529,9 @@ TEST_F(LibrarianTest, ManagersAreOpenedWithTheirListsAndTheListsReReadOnlyWhenCh
 TEST_F(LibrarianTest, ALibraryManagerThatWroteTheRegistryRefillsTheDropDownOnly) {
   Start();
   managers.changed = true;
-  managers.whileOpen = [&] { dir.Write("set/datumlib.lst", Registry(2, 1, {{"默认", "lib"}, {"二", "two"}})); };
+  managers.whileOpen = [&] {
+    dir.Write("set/datumlib.lst", Registry(2, 1, {{"默认", "lib"}, {"二", "two"}}));
+  };
   Click(IDC_LIB_MANAGE_LIBRARIES);
   EXPECT_EQ(window[IDC_LIB_LIBRARY].items, (std::vector<std::string>{"默认", "二"}));
   EXPECT_EQ(dlg.FolderInUse(), "lib\\");
@@ -628,7 +632,8 @@ TEST_P(UnshownCardTest, TheWindowStartsAsUsualAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Cards, UnshownCardTest,
     ::testing::Values(
-        UnshownCard{"set\\x.datum.1.xml", "资料卡 set\\x.datum.1.xml 不在任何已登记的资料库中,现在显示的是默认资料库。",
+        UnshownCard{"set\\x.datum.1.xml",
+                    "资料卡 set\\x.datum.1.xml 不在任何已登记的资料库中,现在显示的是默认资料库。",
                     "INFOMATION", 0},
         UnshownCard{"-h", "资料卡 -h 不在任何已登记的资料库中,现在显示的是默认资料库。", "INFOMATION", 0},
         UnshownCard{"two\\丙\\gone.datum.9.xml", "不能打开文件:two\\丙\\gone.datum.9.xml", "ERROR", 1},
@@ -665,13 +670,16 @@ TEST_P(StartFolderTest, IsTheFolderTheStartUpScans) {
 
 INSTANTIATE_TEST_SUITE_P(
     Registries, StartFolderTest,
-    ::testing::Values(StartFolderCase{"count=2\r\nuse=0\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n", "", "lib\\"},
-                      StartFolderCase{"count=2\r\nuse=9\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\\\r\n", "", "two\\"},
-                      StartFolderCase{"count=2\r\nuse=0\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n",
-                                      "two\\乙类\\资料 卡.datum.3.xml", "two\\"},
-                      StartFolderCase{"count=2\r\nuse=1\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n",
-                                      "set\\x.datum.1.xml", "two\\"},
-                      StartFolderCase{"count=0\r\nuse=0\r\n", "", ""}, StartFolderCase{"", "", ""}));
+    ::testing::Values(
+        StartFolderCase{"count=2\r\nuse=0\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n", "",
+                        "lib\\"},
+        StartFolderCase{"count=2\r\nuse=9\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\\\r\n", "",
+                        "two\\"},
+        StartFolderCase{"count=2\r\nuse=0\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n",
+                        "two\\乙类\\资料 卡.datum.3.xml", "two\\"},
+        StartFolderCase{"count=2\r\nuse=1\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n",
+                        "set\\x.datum.1.xml", "two\\"},
+        StartFolderCase{"count=0\r\nuse=0\r\n", "", ""}, StartFolderCase{"", "", ""}));
 
 TEST_F(StartCardTest, AWalkMadeAheadForAnotherLibraryIsNotTaken) {
   dlg.ScanAheadOfStart();  // the registry names lib
