@@ -17,10 +17,14 @@ HPEN Pen(int width, COLORREF colour) { return CreatePen(PS_INSIDEFRAME, width, c
 CHoverButton::CHoverButton(HWND button)
     : button_(button),
       outline_(Pen(1, RGB(0, 0, 0))),
-      warm_{winui::GdiObject<HPEN>(Pen(3, RGB(250, 196, 88))), winui::GdiObject<HPEN>(Pen(3, RGB(251, 202, 106))),
-            winui::GdiObject<HPEN>(Pen(2, RGB(252, 210, 121))), winui::GdiObject<HPEN>(Pen(2, RGB(229, 151, 0)))},
-      cool_{winui::GdiObject<HPEN>(Pen(3, RGB(153, 198, 252))), winui::GdiObject<HPEN>(Pen(3, RGB(162, 189, 252))),
-            winui::GdiObject<HPEN>(Pen(2, RGB(162, 201, 255))), winui::GdiObject<HPEN>(Pen(2, RGB(162, 201, 255)))},
+      warm_{winui::GdiObject<HPEN>(Pen(3, RGB(250, 196, 88))),
+            winui::GdiObject<HPEN>(Pen(3, RGB(251, 202, 106))),
+            winui::GdiObject<HPEN>(Pen(2, RGB(252, 210, 121))),
+            winui::GdiObject<HPEN>(Pen(2, RGB(229, 151, 0)))},
+      cool_{winui::GdiObject<HPEN>(Pen(3, RGB(153, 198, 252))),
+            winui::GdiObject<HPEN>(Pen(3, RGB(162, 189, 252))),
+            winui::GdiObject<HPEN>(Pen(2, RGB(162, 201, 255))),
+            winui::GdiObject<HPEN>(Pen(2, RGB(162, 201, 255)))},
       hoverBrush_(CreateSolidBrush(RGB(223, 222, 236))),
       normalBrush_(CreateSolidBrush(RGB(222, 223, 236))) {}
 
@@ -108,14 +112,15 @@ void CHoverButton::DrawItem(const DRAWITEMSTRUCT& item) {
   RestoreDC(dc, saved);
 }
 
+// Each row in its shade through the DC's own brush: no brush is made for a paint.
 void CHoverButton::FillBackground(HDC dc, const RECT& r) {
-  winui::GdiObject<HBRUSH> shades[lib::kHoverShades];
-  for (int k = 0; k < lib::kHoverShades; ++k)
-    shades[k].Reset(CreateSolidBrush(static_cast<COLORREF>(lib::HoverShade(k, hovered_, emphasised_))));
+  const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
   const int height = r.bottom - r.top, width = r.right - r.left;
   for (int y = r.top; y <= height + 2; ++y) {
     const RECT row{r.left, y, width + 2, y + 1};
-    FillRect(dc, &row, shades[lib::HoverShadeOfRow(y, height)].get());
+    SetDCBrushColor(
+        dc, static_cast<COLORREF>(lib::HoverShade(lib::HoverShadeOfRow(y, height), hovered_, emphasised_)));
+    FillRect(dc, &row, brush);
   }
 }
 

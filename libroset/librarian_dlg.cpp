@@ -212,7 +212,7 @@ void CLibrarianDlg::ShowProgress(const std::string& text) {
 }
 
 void CLibrarianDlg::HidePopup() {
-  if (popupMade_) popup_.Wnd().Show(false);
+  if (popupMade_) popup_.Hide();
 }
 
 void CLibrarianDlg::Close() {

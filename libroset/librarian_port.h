@@ -14,7 +14,8 @@ using TreeItem = void*;
 class LibrarianPort {
  public:
   virtual ~LibrarianPort() = default;
-  // While held, the tree is not redrawn: a folder's hundreds of items are inserted in one go.
+  // While held, the tree is not redrawn: a folder's hundreds of items are inserted in one go, and
+  // it is laid out again once when the hold ends.
   virtual void HoldTreeRedraw(bool hold) = 0;
   // Inserts an item labelled `text` under `parent` right after its item `after` (first when
   // `after` is none). `folds`: it shows the + that unfolds it, before it has items below it.

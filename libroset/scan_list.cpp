@@ -53,11 +53,33 @@ bool HasEntries(const std::vector<ScanEntry>& entries, size_t i) {
   return entries[i].IsFolder() && entries[i].end > i + 1;
 }
 
+// The tree for a scan's changes. Its redraw is held from the ninth change on: a few items are
+// cheaper drawn as they come than the whole tree laid out again, hundreds the other way round.
+class ChangingTree {
+ public:
+  explicit ChangingTree(LibrarianPort& tree) : tree_(tree) {}
+  ChangingTree(const ChangingTree&) = delete;
+  ChangingTree& operator=(const ChangingTree&) = delete;
+  ~ChangingTree() {
+    if (changes_ > kFewChanges) tree_.HoldTreeRedraw(false);
+  }
+  LibrarianPort& Change() {
+    if (++changes_ == kFewChanges + 1) tree_.HoldTreeRedraw(true);
+    return tree_;
+  }
+
+ private:
+  static constexpr int kFewChanges = 8;
+  LibrarianPort& tree_;
+  int changes_ = 0;
+};
+
 // Gives every entry of `fresh` that can be seen (the library's own, and those of folders that were
 // unfolded) the item its entry of `old` had, when that stood under the same parent item and keeps
 // its order among the items placed before it; inserts items for the others, and deletes the items
 // of `old` that were not taken.
-void Reconcile(const std::vector<ScanEntry>& old, std::vector<ScanEntry>& fresh, LibrarianPort& tree) {
+void Reconcile(const std::vector<ScanEntry>& old, std::vector<ScanEntry>& fresh, LibrarianPort& port) {
+  ChangingTree tree(port);
   std::unordered_map<std::string, size_t> shown;
   for (size_t i = 0; i < old.size(); ++i)
     if (old[i].item) shown.emplace(Key(old[i]), i);
@@ -82,25 +104,25 @@ void Reconcile(const std::vector<ScanEntry>& old, std::vector<ScanEntry>& fresh,
       lastTaken[slot] = o + 1;
       e.unfolded = old[o].unfolded;
       if (e.IsFolder() && HasEntries(old, o) != HasEntries(fresh, i))
-        tree.SetTreeItemFolds(e.item, HasEntries(fresh, i));
+        tree.Change().SetTreeItemFolds(e.item, HasEntries(fresh, i));
     } else {
-      e.item = tree.InsertTreeItem(parent, last[slot], e.label, HasEntries(fresh, i));
+      e.item = tree.Change().InsertTreeItem(parent, last[slot], e.label, HasEntries(fresh, i));
     }
     last[slot] = e.item;
   }
   // An item goes with the items below it: only the uppermost of those left over are deleted.
   for (size_t i = 0; i < old.size(); ++i)
     if (old[i].item && !kept[i] && (old[i].parent == kTop || kept[old[i].parent]))
-      tree.DeleteTreeItem(old[i].item);
+      tree.Change().DeleteTreeItem(old[i].item);
 }
 
 }  // namespace
 
 ScanWalk WalkLibraryFolder(const std::string& folder, size_t expectedEntries) {
   ScanWalk walk;
-  // Room for all at once: a library of thousands of cards would otherwise be moved a dozen times
-  // while it grows.
-  walk.entries.reserve(expectedEntries);
+  // Room for all at once, the end marker and a few new entries: a library of thousands of cards
+  // would otherwise be moved a dozen times while it grows.
+  walk.entries.reserve(expectedEntries + 64);
   EntryCollector collector(walk.entries);
   walk.scanned = library::ScanLibrary(folder, collector, walk.failedFolder);
   return walk;
@@ -109,9 +131,7 @@ ScanWalk WalkLibraryFolder(const std::string& folder, size_t expectedEntries) {
 bool ScanList::Take(ScanWalk walk, LibrarianPort& tree, std::string& error) {
   std::vector<ScanEntry>& fresh = walk.entries;
   fresh.push_back(EndMarker());
-  tree.HoldTreeRedraw(true);
   Reconcile(entries_, fresh, tree);
-  tree.HoldTreeRedraw(false);
   entries_ = std::move(fresh);
   if (!walk.scanned) error = texts::NoFolder(walk.failedFolder);
   return walk.scanned;

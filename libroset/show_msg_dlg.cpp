@@ -18,7 +18,16 @@ void CShowMsgDlg::SetText(const std::string& text) {
 
 void CShowMsgDlg::Show(int x, int y, bool shown) {
   const ui::Rect r = Wnd().WindowRect();
+  // Shown already where it is asked for (one step after another): SetText has painted the text,
+  // and moving, showing and painting it again would cost each step a few milliseconds.
+  if (shown && shown_ && r.left == x && r.top == y) return;
   Wnd().MoveWindow(x, y, r.Width(), r.Height());
   Wnd().Show(shown);
+  shown_ = shown;
   if (shown) Wnd().RedrawItem(IDC_SHOW_MSG_TEXT);
+}
+
+void CShowMsgDlg::Hide() {
+  Wnd().Show(false);
+  shown_ = false;
 }

@@ -21,7 +21,9 @@ class CShowMsgDlg : public ui::Dialog {
   void SetText(const std::string& text);
   // Moves the popup, its size kept, to the screen point x, y, and shows or hides it.
   void Show(int x, int y, bool shown);
+  void Hide();
 
  private:
   std::string text_;
+  bool shown_ = false;
 };

@@ -176,6 +176,10 @@ int wmain(int argc, wchar_t** argv) {
 
     t = Now();
     PROCESS_INFORMATION pi = Start(libroset, folder);
+    // Looking through the session's windows every millisecond would keep Wine's server busy while
+    // Libroset makes its window and walks the library, both of which need that server: the bench
+    // first waits for Libroset to wait for input. The end point is the tree's answer below.
+    WaitForInputIdle(pi.hProcess, 60000);
     HWND main = WaitWindowOf(pi.dwProcessId, IsMainWindow);
     if (!main) {
       std::printf("no main window\n");

@@ -178,6 +178,24 @@ TEST_F(LibrarianTest, ScanListIsTheTreeDepthFirstWithoutSystemFoldersOrDotFiles)
   ExpectTreeShowsScan();
 }
 
+TEST_F(LibrarianTest, AScanOfManyItemsHoldsTheTreeAndOneNewCardDoesNot) {
+  for (int i = 0; i < 12; ++i) {
+    const std::string n = std::to_string(i);
+    WriteCard("lib/c" + n + ".datum." + n + ".xml", {"c" + n, "", "", "", "", "", ""});
+  }
+  Start();
+  EXPECT_EQ(port.inserts, 12);
+  EXPECT_FALSE(port.held);
+  ExpectTreeShowsScan();  // at most 8 inserted while the tree was not held
+  port.longestUnheldRun = port.unheldRun = 0;
+  WriteCard("lib/new.datum.99.xml", {"new", "", "", "", "", "", ""});
+  window.SetListSelection(IDC_LIB_LIBRARY, 0);
+  dlg.OnCommand(IDC_LIB_LIBRARY, CLibrarianDlg::kComboSelChange);
+  EXPECT_EQ(port.inserts, 13);
+  EXPECT_EQ(port.longestUnheldRun, 1);  // drawn as it came, the tree not held for it
+  ExpectTreeShowsScan();
+}
+
 TEST_F(LibrarianTest, NextUnfoldsTheFoldersOfTheCardItSelects) {
   WriteCard("lib/甲类/内/b.datum.2.xml", {"b", "甲类\\内", "", "", "", "", ""});
   WriteCard("lib/乙类/d.datum.4.xml", {"d", "乙类", "", "", "", "", ""});

@@ -31,12 +31,17 @@ class FakePort : public lib::LibrarianPort {
 
   bool held = false;
   int inserts = 0;
-  int insertsWhileRedrawn = 0;  // inserts made while the tree was not held
-  void HoldTreeRedraw(bool hold) override { held = hold; }
+  int unheldRun = 0;         // inserts made since the tree was last held or let go
+  int longestUnheldRun = 0;  // the most inserts made in a row while the tree was not held
+  void HoldTreeRedraw(bool hold) override {
+    EXPECT_NE(held, hold) << "held twice or let go twice";
+    held = hold;
+    unheldRun = 0;
+  }
   lib::TreeItem InsertTreeItem(lib::TreeItem parent, lib::TreeItem after, const std::string& text,
                                bool folds) override {
     ++inserts;
-    if (!held) ++insertsWhileRedrawn;
+    if (!held) longestUnheldRun = std::max(longestUnheldRun, ++unheldRun);
     EXPECT_TRUE(!parent || nodes.count(parent)) << "insert under an item that is gone";
     std::vector<lib::TreeItem>& siblings = children[parent];
     auto at = siblings.begin();
@@ -239,7 +244,8 @@ class LibrarianTest : public ::testing::Test {
       }
     }
     EXPECT_EQ(port.Shown(), items);
-    EXPECT_EQ(port.insertsWhileRedrawn, 0);
+    // A few items are drawn as they come; more are inserted while the tree is held.
+    EXPECT_LE(port.longestUnheldRun, 8);
     EXPECT_FALSE(port.held);
   }
   void Click(int id) { dlg.OnCommand(id, 0); }

@@ -215,6 +215,20 @@ TEST(ShowMsgDlg, TextSetWhileHiddenIsShownAndThePopupMovesWithoutResizing) {
   EXPECT_EQ(w.rect.top, 90);
   EXPECT_EQ(w.rect.Width(), 250);
   EXPECT_EQ(w.rect.Height(), 21);
+  // The next step's text where it stands: painted once, by SetText.
+  const int painted = w[IDC_SHOW_MSG_TEXT].redraws;
+  popup.Show(70, 90, true);
+  EXPECT_EQ(w[IDC_SHOW_MSG_TEXT].redraws, painted);
+  // Hidden, or asked for elsewhere: shown there and painted again.
+  popup.Hide();
+  EXPECT_FALSE(w.shown);
+  popup.Show(70, 90, true);
+  EXPECT_TRUE(w.shown);
+  EXPECT_EQ(w[IDC_SHOW_MSG_TEXT].redraws, painted + 1);
+  popup.Show(80, 95, true);
+  EXPECT_EQ(w.rect.left, 80);
+  EXPECT_EQ(w.rect.top, 95);
+  EXPECT_EQ(w[IDC_SHOW_MSG_TEXT].redraws, painted + 2);
   // Enter and Esc do not end it.
   popup.OnCommand(ui::kResultOk, 0);
   popup.OnCommand(ui::kResultCancel, 0);
