@@ -29,6 +29,7 @@ set(ORVANE_COMMON_SOURCES
   common/records/line_index_file.cpp
   common/records/note_file.cpp
   common/records/ole_date.cpp
+  common/records/record_ids.cpp
   common/records/record_text.cpp
   common/records/record_time.cpp
   common/records/view_tree_file.cpp

@@ -8,6 +8,7 @@
 #include "library/library_layout.h"
 #include "library/line_index_store.h"
 #include "library/list_keys.h"
+#include "records/record_ids.h"
 #include "records/xml.h"
 #include "search/record_files.h"
 #include "services/quiet_services.h"
@@ -15,20 +16,6 @@
 
 namespace search {
 namespace {
-
-// The id of "<prefix><digits>.xml"; -1 for any other name (the temporary files of a save among them).
-long long IdOf(const std::string& name, const std::string& prefix) {
-  if (name.compare(0, prefix.size(), prefix) != 0) return -1;
-  const size_t dot = name.find('.', prefix.size());
-  if (dot == prefix.size() || dot == std::string::npos || name.compare(dot, std::string::npos, ".xml") != 0)
-    return -1;
-  long long id = 0;
-  for (size_t i = prefix.size(); i < dot; ++i) {
-    if (name[i] < '0' || name[i] > '9' || id > 1000000000000LL) return -1;
-    id = id * 10 + (name[i] - '0');
-  }
-  return id;
-}
 
 // Where the folder part of `path` ends (after its last backslash); 0 when it has none.
 size_t NameStart(const std::string& path) {
@@ -86,7 +73,8 @@ void RecordStore::RefreshNumbered(RecordKind kind, const char* folder, const cha
   files::ListFolder(folder, entries, files::ListTimes::kYes);
   std::vector<SearchRecord>& records = records_[Slot(kind)];
   for (const files::FolderEntry& e : entries) {
-    const long long id = IdOf(e.name, prefix);
+    // The record files as the panels name them: "N.5.XML" is the panel's record 5, "n.05.xml" none.
+    const long long id = RecordIdOf(e.name, prefix, ".xml");
     if (id < 0 || (e.attributes & files::kAttributeDirectory)) continue;
     SearchRecord record;
     if (!TakeNumbered(kind, folder + e.name, e.lastWrite, record)) {

@@ -5,7 +5,7 @@
 #include "config/config_file.h"
 #include "files/files.h"
 #include "orvane/orvane_texts.h"
-#include "orvane/shell/record_ids.h"
+#include "records/record_ids.h"
 
 CRecordPanel::CRecordPanel(int templateId, CShellBar& bar, const svc::Services& services,
                            const RecordFiles& files)

@@ -164,6 +164,19 @@ TEST_F(SearchFolder, ScopeKeepsToItsKindsAndOpeningAgainReadsWhatChanged) {
   EXPECT_EQ(searcher.Unreadable(), 2);
 }
 
+TEST_F(SearchFolder, FindsTheRecordFilesThePanelsOpenAndNoOthers) {
+  std::string bytes;
+  xml.WriteNote(bytes, 1, "大写的文件名", "2003-5-7 9:4");
+  dir.Write("note/N.8.XML", bytes);  // the panel's record 8 on a disk that ignores letter case
+  for (const char* other : {"note/n.08.xml", "note/n.2147483648.xml", "note/n.8.xml.tmp", "note/n..xml"})
+    dir.Write(other, bytes);
+  searcher.Open({RecordKind::kNote});
+  const std::vector<search::Hit> hits = searcher.Find("dx");
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].record->id, 8);
+  EXPECT_EQ(searcher.Unreadable(), 0);
+}
+
 TEST_F(SearchFolder, TheMatchingLineShowsTheMatchAsWritten) {
   TheCorpus();
   Note(5, 1, "第一行\r\n" + std::string(40, '-') + "前面ＡＢＣ后面" + std::string(80, '=') + "\r\n末行");

@@ -1,4 +1,4 @@
-#include "orvane/shell/record_ids.h"
+#include "records/record_ids.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,8 +17,9 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
                                             [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-// The id that `name` carries, or -1 when it is not prefix + id + suffix.
-long long IdOf(std::string_view name, std::string_view prefix, std::string_view suffix) {
+}  // namespace
+
+long long RecordIdOf(std::string_view name, std::string_view prefix, std::string_view suffix) {
   if (name.size() <= prefix.size() + suffix.size()) return -1;
   if (!SameIgnoringAsciiCase(name.substr(0, prefix.size()), prefix) ||
       !SameIgnoringAsciiCase(name.substr(name.size() - suffix.size()), suffix))
@@ -33,8 +34,6 @@ long long IdOf(std::string_view name, std::string_view prefix, std::string_view 
   return id <= INT_MAX ? id : -1;
 }
 
-}  // namespace
-
 std::vector<long long> RecordIdsOnDisk(const std::string& folder, const std::string& prefix,
                                        const std::string& suffix) {
   std::vector<files::FolderEntry> entries;
@@ -42,7 +41,7 @@ std::vector<long long> RecordIdsOnDisk(const std::string& folder, const std::str
   std::vector<long long> ids;
   for (const files::FolderEntry& e : entries) {
     if (e.attributes & files::kAttributeDirectory) continue;
-    const long long id = IdOf(e.name, prefix, suffix);
+    const long long id = RecordIdOf(e.name, prefix, suffix);
     if (id >= 0) ids.push_back(id);
   }
   std::sort(ids.begin(), ids.end());
