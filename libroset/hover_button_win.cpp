@@ -17,14 +17,10 @@ HPEN Pen(int width, COLORREF colour) { return CreatePen(PS_INSIDEFRAME, width, c
 CHoverButton::CHoverButton(HWND button)
     : button_(button),
       outline_(Pen(1, RGB(0, 0, 0))),
-      warm_{winui::GdiObject<HPEN>(Pen(3, RGB(250, 196, 88))),
-            winui::GdiObject<HPEN>(Pen(3, RGB(251, 202, 106))),
-            winui::GdiObject<HPEN>(Pen(2, RGB(252, 210, 121))),
-            winui::GdiObject<HPEN>(Pen(2, RGB(229, 151, 0)))},
-      cool_{winui::GdiObject<HPEN>(Pen(3, RGB(153, 198, 252))),
-            winui::GdiObject<HPEN>(Pen(3, RGB(162, 189, 252))),
-            winui::GdiObject<HPEN>(Pen(2, RGB(162, 201, 255))),
-            winui::GdiObject<HPEN>(Pen(2, RGB(162, 201, 255)))},
+      warm_{winui::GdiObject<HPEN>(Pen(3, RGB(250, 196, 88))), winui::GdiObject<HPEN>(Pen(3, RGB(251, 202, 106))),
+            winui::GdiObject<HPEN>(Pen(2, RGB(252, 210, 121))), winui::GdiObject<HPEN>(Pen(2, RGB(229, 151, 0)))},
+      cool_{winui::GdiObject<HPEN>(Pen(3, RGB(153, 198, 252))), winui::GdiObject<HPEN>(Pen(3, RGB(162, 189, 252))),
+            winui::GdiObject<HPEN>(Pen(2, RGB(162, 201, 255))), winui::GdiObject<HPEN>(Pen(2, RGB(162, 201, 255)))},
       hoverBrush_(CreateSolidBrush(RGB(223, 222, 236))),
       normalBrush_(CreateSolidBrush(RGB(222, 223, 236))) {}
 

@@ -25,11 +25,7 @@ constexpr const char* kCardMark = ".datum.";
 
 CLibrarianDlg::CLibrarianDlg(const svc::Services& services, ui::ModelessMaker& modeless,
                              lib::LibrarianPort& port, lib::Managers& managers)
-    : ui::Dialog(IDD_LIBRARIAN),
-      services_(services),
-      modeless_(modeless),
-      port_(port),
-      managers_(managers),
+    : ui::Dialog(IDD_LIBRARIAN), services_(services), modeless_(modeless), port_(port), managers_(managers),
       xml_(services) {}
 
 void CLibrarianDlg::OnInitDialog() {
@@ -118,8 +114,7 @@ void CLibrarianDlg::Fail(const texts::Failure& failure) {
 }
 
 void CLibrarianDlg::OfferLibraryManager() {
-  if (Message(texts::kNoLibrary, texts::kQuestion, svc::kMbYesNo | svc::kMbIconQuestion) != svc::kIdYes)
-    return;
+  if (Message(texts::kNoLibrary, texts::kQuestion, svc::kMbYesNo | svc::kMbIconQuestion) != svc::kIdYes) return;
   ManageLibraries();
 }
 
@@ -251,49 +246,24 @@ void CLibrarianDlg::OnCommand(int id, int code) {
   }
   if (code != 0) return;  // the buttons' clicks
   switch (id) {
-    case IDC_LIB_MANAGE_LIBRARIES:
-      ManageLibraries();
-      break;
-    case IDC_LIB_MANAGE_INDEX:
-      ManageCardList(&lib::Managers::EditLineIndex);
-      break;
-    case IDC_LIB_MANAGE_BOOKMARKS:
-      ManageCardList(&lib::Managers::EditBookmarks);
-      break;
+    case IDC_LIB_MANAGE_LIBRARIES: ManageLibraries(); break;
+    case IDC_LIB_MANAGE_INDEX: ManageCardList(&lib::Managers::EditLineIndex); break;
+    case IDC_LIB_MANAGE_BOOKMARKS: ManageCardList(&lib::Managers::EditBookmarks); break;
     case IDC_LIB_VIEW_LIBRARY:
       if (HasLibrary()) lib::OpenLibraryView(services_, folderInUse_);
       break;
-    case IDC_LIB_SAVE:
-      Save();
-      break;
-    case IDC_LIB_ADD_BOOKMARK:
-      AddBookmark();
-      break;
-    case IDC_LIB_PREVIOUS:
-      Previous();
-      break;
-    case IDC_LIB_NEXT:
-      Next();
-      break;
+    case IDC_LIB_SAVE: Save(); break;
+    case IDC_LIB_ADD_BOOKMARK: AddBookmark(); break;
+    case IDC_LIB_PREVIOUS: Previous(); break;
+    case IDC_LIB_NEXT: Next(); break;
     case IDC_LIB_VIEW_CARD:
-      if (CursorOnCard())
-        lib::OpenCardInBrowser(services_, Wnd().Native(), folderInUse_, scan_[cursor_].path);
+      if (CursorOnCard()) lib::OpenCardInBrowser(services_, Wnd().Native(), folderInUse_, scan_[cursor_].path);
       break;
-    case IDC_LIB_MANAGE_CLASSES:
-      ManageClasses();
-      break;
-    case IDC_LIB_MANAGE_SOURCES:
-      ManageSources();
-      break;
-    case IDC_LIB_MANAGE_STYLES:
-      ManageStyles();
-      break;
-    case IDC_LIB_BROWSE:
-      BrowseFileName();
-      break;
-    default:
-      ui::Dialog::OnCommand(id, code);
-      break;
+    case IDC_LIB_MANAGE_CLASSES: ManageClasses(); break;
+    case IDC_LIB_MANAGE_SOURCES: ManageSources(); break;
+    case IDC_LIB_MANAGE_STYLES: ManageStyles(); break;
+    case IDC_LIB_BROWSE: BrowseFileName(); break;
+    default: ui::Dialog::OnCommand(id, code); break;
   }
 }
 

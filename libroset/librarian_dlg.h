@@ -69,7 +69,7 @@ class CLibrarianDlg : public ui::Dialog {
  private:
   // Start-up and the lists. Each step returns false after it ran the failure pattern.
   void StartUp();
-  bool LoadLibraryInUse();       // scan, class and source lists of the library in edit 1002
+  bool LoadLibraryInUse();  // scan, class and source lists of the library in edit 1002
   bool UseLibraryOfStartCard();  // false when no registered library holds it
   void ShowStartCard(bool libraryFound);
   bool ReadRegistry();

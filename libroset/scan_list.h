@@ -18,9 +18,9 @@ namespace lib {
 struct ScanEntry {
   static constexpr size_t kTop = static_cast<size_t>(-1);  // the parent of the library's own entries
 
-  std::string path;         // "d" for a class folder, the card file's path, "?" in the end marker
-  std::string foundDate;    // the card's found date as read when it was last opened
-  std::string label;        // folder name or card label
+  std::string path;       // "d" for a class folder, the card file's path, "?" in the end marker
+  std::string foundDate;  // the card's found date as read when it was last opened
+  std::string label;      // folder name or card label
   TreeItem item = nullptr;  // none while the entry's folder was never unfolded
   size_t parent = kTop;     // the index of the class folder holding the entry
   std::string folder;       // a class folder's own path, ending with a backslash
