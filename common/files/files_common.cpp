@@ -71,6 +71,14 @@ bool WriteChunks(steps::Output* out, const std::string& data) {
   return ok;
 }
 
+// Writes the rest of a rebuildable file and closes it: false when an earlier write failed (`ok`),
+// this one fails or the close does.
+bool WriteRestAndClose(steps::Output* out, const std::string& rest, bool ok) {
+  ok = ok && WriteChunks(out, rest);
+  const bool closePassed = !ok || faults::Pass();
+  return steps::Close(out) && ok && closePassed;
+}
+
 }  // namespace
 
 bool WriteWhole(const std::string& path, const std::string& data) {
@@ -90,10 +98,7 @@ bool WriteWhole(const std::string& path, const std::string& data) {
 
 bool WriteRebuildable(const std::string& path, const std::string& data) {
   steps::Output* out = faults::Pass() ? steps::Create(path) : nullptr;
-  if (!out) return false;
-  const bool ok = WriteChunks(out, data);
-  const bool closePassed = !ok || faults::Pass();
-  return steps::Close(out) && ok && closePassed;
+  return out && WriteRestAndClose(out, data, true);
 }
 
 RebuildableOutput::RebuildableOutput(const std::string& path)
@@ -111,10 +116,8 @@ void RebuildableOutput::Pour() {
 
 bool RebuildableOutput::Finish() {
   if (!out_) return false;
-  ok_ = ok_ && WriteChunks(out_, text_);
+  ok_ = WriteRestAndClose(out_, text_, ok_);
   text_.clear();
-  const bool closePassed = !ok_ || faults::Pass();
-  ok_ = steps::Close(out_) && ok_ && closePassed;
   out_ = nullptr;
   return ok_;
 }
