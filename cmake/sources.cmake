@@ -6,6 +6,7 @@ set(ORVANE_COMMON_SOURCES
   common/args/args.cpp
   common/config/config_file.cpp
   common/config/line_reader.cpp
+  common/files/file_names.cpp
   common/files/files_common.cpp
   common/hotkey/hotkey.cpp
   common/library/card_page.cpp
@@ -46,6 +47,7 @@ set(ORVANE_COMMON_SOURCES
   common/ui/edit_undo.cpp
   common/ui/edit_words.cpp
   common/ui/text_lines.cpp
+  common/ui/unsaved.cpp
 )
 set(JOTLINE_CORE_SOURCES
   jotline/input.cpp

@@ -56,6 +56,7 @@ class HotKeys {
 enum MessageStyle : unsigned {
   kMbOk = 0x0,
   kMbOkCancel = 0x1,
+  kMbYesNoCancel = 0x3,
   kMbYesNo = 0x4,
   kMbIconError = 0x10,
   kMbIconQuestion = 0x20,
