@@ -7,6 +7,7 @@
 #include "archive/zip_writer.h"
 #include "files/files.h"
 #include "library/recognition.h"
+#include "records/record_ids.h"
 
 namespace backup {
 namespace {
@@ -19,12 +20,6 @@ struct Item {
 
 bool IsSaveInProgress(const std::string& name) {
   return name.size() > 7 && name[0] == '.' && name.compare(name.size() - 7, 7, ".saving") == 0;
-}
-
-bool StartsEnds(const std::string& name, const char* start, const char* end) {
-  const std::string s(start), e(end);
-  return name.size() >= s.size() + e.size() && name.compare(0, s.size(), s) == 0 &&
-         name.compare(name.size() - e.size(), e.size(), e) == 0;
 }
 
 // Every folder and file below `source`, depth first; a save in progress (its temporary file) is
@@ -84,9 +79,9 @@ Manifest Survey(const std::vector<Place>& places, const svc::LocalTime& now) {
       if (p.library &&
           library::ClassifyLibraryEntry(name, files::kAttributeArchive) == library::EntryKind::kCard)
         ++m.contents.cards;
-      else if (p.path == "note" && StartsEnds(name, "n.", ".xml"))
+      else if (RecordIdOfPath(item.source, kNoteFileNames) >= 0)
         ++m.contents.notes;
-      else if (p.path == "communication" && StartsEnds(name, "com.", ".xml"))
+      else if (RecordIdOfPath(item.source, kContactFileNames) >= 0)
         ++m.contents.contacts;
     }
   }
