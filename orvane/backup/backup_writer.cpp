@@ -95,17 +95,18 @@ bool WriteBackup(const std::string& archivePath, const Manifest& manifest, const
   files::StreamedSave save(archivePath);
   archive::ZipWriter zip(save, archive::DosTime(now.hour, now.minute, now.second),
                          archive::DosDate(now.year, now.month, now.day));
+  // Read on while the job may go on: a stop leaves at the next piece.
+  const auto goOn = [&progress](std::uint64_t) { return !progress.Stopped(); };
   bool ok = zip.AddBytes(kManifestName, FormatManifest(manifest));
   for (const Item& item : items) {
     std::string name;
-    ok =
-        ok && ArchiveName(item, name) && (item.folder ? zip.AddFolder(name) : zip.AddFile(name, item.source));
+    ok = ok && ArchiveName(item, name) &&
+         (item.folder ? zip.AddFolder(name) : zip.AddFile(name, item.source, goOn)) && progress.Add(1);
     if (!ok) break;
-    progress.Add(1);
   }
   ok = ok && zip.Finish() && save.Finish();
   archive::ZipReader check;
-  ok = ok && check.Open(save.TempPath()) && check.Entries().size() == items.size() + 1 && check.CheckAll();
+  ok = ok && check.Open(save.TempPath()) && check.Entries().size() == items.size() + 1 && check.CheckAll(goOn);
   check = archive::ZipReader();  // closed, so that the file can take its name
   ok = ok && save.Commit();
   if (ok) progress.Add(1);
