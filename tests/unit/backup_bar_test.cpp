@@ -199,6 +199,26 @@ TEST_F(BackupBar, WhileTheWorkRunsTheBarOwnsItsWindowAndNoSecondOneStarts) {
   EXPECT_TRUE(f.bar->StartAgainAfterEnd());
 }
 
+// 退出 from the tray while the restore's question is open: the answer 是 that follows restores
+// nothing, after the exit has written the run marker and let the panels go.
+TEST_F(BackupBar, AnExitWhileTheRestoreAsksLeavesTheDataAsItWas) {
+  BackUpTo("docs\\b.zip");
+  f.dir.Write("note/n.2.xml", "新的");
+  const std::vector<std::string> before = Names();
+  f.s.prompts.whileShown = [this](const FakePrompts::Box& box) {
+    if (box.text.find("用这个备份") == 0) f.bar->OnCommand(ID_CMD_EXIT, 0);
+  };
+  const size_t windows = f.modal.ran.size();
+  RestoreFrom("docs\\b.zip", {svc::kIdYes});
+  EXPECT_EQ(f.modal.ran.size(), windows + 1) << "only the check ran";
+  EXPECT_EQ(LastBox().find("用这个备份"), 0u) << LastBox();
+  EXPECT_EQ(Names(), before);
+  EXPECT_EQ(f.dir.Read("note/n.2.xml"), "新的");
+  EXPECT_EQ(f.w.endResult, ui::kResultOk);
+  EXPECT_FALSE(f.bar->StartAgainAfterEnd());
+  for (PanelKind k : f.factory.kinds) EXPECT_FALSE(f.bar->Panel(k)) << "a panel came back";
+}
+
 enum class Work { kBackup, kCheck, kUndoBackup };
 
 struct ExitCase {
