@@ -153,12 +153,9 @@ bool ZipReader::Extract(const ZipEntry& entry, const std::function<bool(const ch
   return ok && produced == entry.size && crc == entry.crc;
 }
 
-bool ZipReader::CheckAll(const std::function<void(std::uint64_t)>& onRead) {
+bool ZipReader::CheckAll(const std::function<bool(std::uint64_t)>& onRead) {
   for (const ZipEntry& e : entries_) {
-    const auto count = [&](const char*, size_t size) {
-      if (onRead) onRead(size);
-      return true;
-    };
+    const auto count = [&](const char*, size_t size) { return !onRead || onRead(size); };
     if (!Extract(e, count)) return false;
   }
   return true;

@@ -29,8 +29,9 @@ class ZipReader {
   // the deflated stream, its size or CRC) or the sink refuses a piece. The sink may have heard
   // pieces before a damage shows: what it wrote is then not to be kept.
   bool Extract(const ZipEntry& entry, const std::function<bool(const char*, size_t)>& sink);
-  // Unpacks every entry into nothing: true when each one reads whole with its CRC.
-  bool CheckAll(const std::function<void(std::uint64_t bytes)>& onRead = {});
+  // Unpacks every entry into nothing: true when each one reads whole with its CRC. `onRead`
+  // hears of every piece read; false from it stops the check, which then fails.
+  bool CheckAll(const std::function<bool(std::uint64_t bytes)>& onRead = {});
 
  private:
   bool ReadAt(std::uint64_t offset, size_t size, std::string& out);

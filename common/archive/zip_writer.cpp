@@ -73,7 +73,7 @@ bool ZipWriter::AddFolder(const std::string& name) {
 }
 
 bool ZipWriter::Deflate(Written& entry, const std::function<bool(std::string& piece)>& read,
-                        const std::function<void(std::uint64_t)>& onRead) {
+                        const std::function<bool(std::uint64_t)>& onRead) {
   if (!BeginEntry(entry)) return false;
   z_stream z{};
   if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -89,7 +89,10 @@ bool ZipWriter::Deflate(Written& entry, const std::function<bool(std::string& pi
     }
     last = piece.empty();
     size += piece.size();
-    if (onRead && !piece.empty()) onRead(piece.size());
+    if (onRead && !piece.empty() && !onRead(piece.size())) {
+      ok_ = false;
+      break;
+    }
     crc = static_cast<std::uint32_t>(
         crc32(crc, reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(piece.size())));
     z.next_in = reinterpret_cast<Bytef*>(piece.data());
@@ -109,7 +112,7 @@ bool ZipWriter::Deflate(Written& entry, const std::function<bool(std::string& pi
 }
 
 bool ZipWriter::AddFile(const std::string& name, const std::string& source,
-                        const std::function<void(std::uint64_t)>& onRead) {
+                        const std::function<bool(std::uint64_t)>& onRead) {
   const files::File in = files::OpenForRead(source);
   if (!in) return ok_ = false;
   Written e{name,

@@ -19,9 +19,10 @@ class ZipWriter {
   // Each returns false when the output failed or the archive would outgrow the format (4 GB,
   // 65,535 entries); the archive is then unusable.
   bool AddFolder(const std::string& name);  // `name` ends with '/'
-  // Deflates the file at the GBK path `source`; `onRead` hears of every piece read.
+  // Deflates the file at the GBK path `source`; `onRead` hears of every piece read, and false
+  // from it stops the entry there (the archive is then unusable).
   bool AddFile(const std::string& name, const std::string& source,
-               const std::function<void(std::uint64_t bytes)>& onRead = {});
+               const std::function<bool(std::uint64_t bytes)>& onRead = {});
   bool AddBytes(const std::string& name, const std::string& data);
   // Writes the central directory; the archive is then whole (the save is not finished).
   bool Finish();
@@ -36,7 +37,7 @@ class ZipWriter {
   bool BeginEntry(Written& entry);
   bool EndEntry(Written& entry, std::uint64_t packedSize, std::uint64_t size);
   bool Deflate(Written& entry, const std::function<bool(std::string& piece)>& read,
-               const std::function<void(std::uint64_t)>& onRead);
+               const std::function<bool(std::uint64_t)>& onRead);
 
   files::StreamedSave& out_;
   std::uint16_t time_, date_;

@@ -34,14 +34,19 @@ long long RecordIdOf(std::string_view name, std::string_view prefix, std::string
   return id <= INT_MAX ? id : -1;
 }
 
-std::vector<long long> RecordIdsOnDisk(const std::string& folder, const std::string& prefix,
-                                       const std::string& suffix) {
+long long RecordIdOfPath(std::string_view path, const RecordFileNames& names) {
+  const std::string_view folder = names.folder;
+  if (path.size() <= folder.size() || !SameIgnoringAsciiCase(path.substr(0, folder.size()), folder)) return -1;
+  return RecordIdOf(path.substr(folder.size()), names.prefix, names.suffix);
+}
+
+std::vector<long long> RecordIdsOnDisk(const RecordFileNames& names) {
   std::vector<files::FolderEntry> entries;
-  files::ListFolder(folder, entries);
+  files::ListFolder(names.folder, entries);
   std::vector<long long> ids;
   for (const files::FolderEntry& e : entries) {
     if (e.attributes & files::kAttributeDirectory) continue;
-    const long long id = RecordIdOf(e.name, prefix, suffix);
+    const long long id = RecordIdOf(e.name, names.prefix, names.suffix);
     if (id >= 0) ids.push_back(id);
   }
   std::sort(ids.begin(), ids.end());

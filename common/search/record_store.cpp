@@ -8,7 +8,6 @@
 #include "library/library_layout.h"
 #include "library/line_index_store.h"
 #include "library/list_keys.h"
-#include "records/record_ids.h"
 #include "records/xml.h"
 #include "search/record_files.h"
 #include "services/quiet_services.h"
@@ -60,24 +59,24 @@ void RecordStore::Refresh(RecordKind kind) {
   records_[Slot(kind)].clear();
   unreadable_[Slot(kind)] = 0;
   if (kind == RecordKind::kNote)
-    RefreshNumbered(kind, "note\\", "n.");
+    RefreshNumbered(kind, kNoteFileNames);
   else if (kind == RecordKind::kContact)
-    RefreshNumbered(kind, "communication\\", "com.");
+    RefreshNumbered(kind, kContactFileNames);
   else
     RefreshCards();
   previous_.clear();
 }
 
-void RecordStore::RefreshNumbered(RecordKind kind, const char* folder, const char* prefix) {
+void RecordStore::RefreshNumbered(RecordKind kind, const RecordFileNames& names) {
   std::vector<files::FolderEntry> entries;
-  files::ListFolder(folder, entries, files::ListTimes::kYes);
+  files::ListFolder(names.folder, entries, files::ListTimes::kYes);
   std::vector<SearchRecord>& records = records_[Slot(kind)];
   for (const files::FolderEntry& e : entries) {
     // The record files as the panels name them: "N.5.XML" is the panel's record 5, "n.05.xml" none.
-    const long long id = RecordIdOf(e.name, prefix, ".xml");
+    const long long id = RecordIdOf(e.name, names.prefix, names.suffix);
     if (id < 0 || (e.attributes & files::kAttributeDirectory)) continue;
     SearchRecord record;
-    if (!TakeNumbered(kind, folder + e.name, e.lastWrite, record)) {
+    if (!TakeNumbered(kind, names.folder + e.name, e.lastWrite, record)) {
       ++unreadable_[Slot(kind)];
       continue;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "records/record_ids.h"
 #include "search/search_record.h"
 
 namespace search {
@@ -25,7 +26,7 @@ class RecordStore {
   // Takes the note or contact of `file` from the last refresh when its write time is unchanged,
   // else reads it; false when it cannot be read.
   bool TakeNumbered(RecordKind kind, const std::string& file, std::uint64_t lastWrite, SearchRecord& record);
-  void RefreshNumbered(RecordKind kind, const char* folder, const char* prefix);
+  void RefreshNumbered(RecordKind kind, const RecordFileNames& names);
   void RefreshCards();
 
   std::vector<SearchRecord> records_[3];

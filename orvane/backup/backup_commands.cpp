@@ -51,7 +51,33 @@ std::string Readable(const std::string& name) {
   return gbk::FromUtf8(name, text) ? text : name;
 }
 
+// Marks a command as running for as long as it lasts.
+class BusyWhile {
+ public:
+  explicit BusyWhile(bool& busy) : busy_(busy) { busy_ = true; }
+  ~BusyWhile() { busy_ = false; }
+  BusyWhile(const BusyWhile&) = delete;
+  BusyWhile& operator=(const BusyWhile&) = delete;
+
+ private:
+  bool& busy_;
+};
+
 }  // namespace
+
+void BackupCommands::StopForExit() {
+  stopped_ = true;
+  if (running_) running_->Stop();
+}
+
+bool BackupCommands::MayStart(svc::NativeWindow owner, const char* caption) {
+  if (stopped_) return false;
+  if (busy_) {
+    Message(owner, texts::kWorkRunning, caption, svc::kMbIconWarning);
+    return false;
+  }
+  return true;
+}
 
 std::string BackupCommands::DocumentsFolder() const {
   const std::string folder = services_.shell.DocumentsFolder();
@@ -63,13 +89,19 @@ int BackupCommands::Message(svc::NativeWindow owner, const std::string& text, co
   return services_.prompts.ShowMessage(owner, text, caption, style);
 }
 
-bool BackupCommands::RunWithProgress(const char* what, std::function<bool(backup::Progress&)> job) {
+bool BackupCommands::RunWithProgress(svc::NativeWindow owner, const char* what,
+                                     std::function<bool(backup::Progress&)> job) {
+  if (stopped_) return false;
   CProgressDlg progress(what, std::move(job));
-  modal_.RunModal(progress, nullptr);
+  running_ = &progress;
+  modal_.RunModal(progress, owner);
+  running_ = nullptr;
   return progress.Succeeded();
 }
 
 void BackupCommands::BackUp(svc::NativeWindow owner) {
+  if (!MayStart(owner, texts::kBackupCaption)) return;
+  const BusyWhile busy(busy_);
   const svc::LocalTime now = services_.clock.Now();
   const std::string name = texts::kBackupNamePrefix + Stamp(now, false) + ".zip";
   std::string path;
@@ -80,10 +112,11 @@ void BackupCommands::BackUp(svc::NativeWindow owner) {
   files::ChangeDirectory(programFolder);
   if (!chosen) return;
   backup::Manifest manifest;
-  const bool written = RunWithProgress(texts::kBackingUp, [&](backup::Progress& progress) {
+  const bool written = RunWithProgress(owner, texts::kBackingUp, [&](backup::Progress& progress) {
     manifest = backup::Survey(backup::PlacesOfProgramFolder(), now);
     return backup::WriteBackup(path, manifest, now, progress);
   });
+  if (stopped_) return;
   if (!written) {
     Message(owner, Fill(texts::kBackupFailed, {path}), texts::kBackupCaption, svc::kMbIconError);
     return;
@@ -94,6 +127,8 @@ void BackupCommands::BackUp(svc::NativeWindow owner) {
 }
 
 bool BackupCommands::Restore(svc::NativeWindow owner, const std::function<bool()>& closePanels) {
+  if (!MayStart(owner, texts::kRestoreCaption)) return false;
+  const BusyWhile busy(busy_);
   std::string path;
   const std::string programFolder = files::CurrentDirectory();
   const bool chosen = services_.prompts.OpenFile(owner, texts::kBackupFilter, ".zip", path);
@@ -101,10 +136,11 @@ bool BackupCommands::Restore(svc::NativeWindow owner, const std::function<bool()
   if (!chosen) return false;
   backup::CheckedArchive checked;
   backup::Refusal refusal = backup::Refusal::kNone;
-  RunWithProgress(texts::kChecking, [&](backup::Progress& progress) {
+  RunWithProgress(owner, texts::kChecking, [&](backup::Progress& progress) {
     refusal = backup::CheckArchive(path, checked, progress);
     return refusal == backup::Refusal::kNone;
   });
+  if (stopped_) return false;
   switch (refusal) {
     case backup::Refusal::kNone:
       break;
@@ -131,19 +167,21 @@ bool BackupCommands::Restore(svc::NativeWindow owner, const std::function<bool()
   if (Message(owner, Fill(texts::kRestoreAsk, values), texts::kRestoreCaption,
               svc::kMbYesNo | svc::kMbIconQuestion | svc::kMbDefaultSecond) != svc::kIdYes)
     return false;
+  if (stopped_) return false;  // the program began to end while the question was open
   if (!closePanels()) {
     Message(owner, texts::kPanelBusy, texts::kRestoreCaption, svc::kMbIconWarning);
     return false;
   }
 
   bool undoWritten = false;
-  RunWithProgress(texts::kRestoring, [&](backup::Progress& progress) {
+  RunWithProgress(owner, texts::kRestoring, [&](backup::Progress& progress) {
     // The data in use is backed up first, so that this restore can be undone by another.
     undoWritten =
         backup::WriteBackup(undoPath, backup::Survey(backup::PlacesOfProgramFolder(), now), now, progress);
     refusal = undoWritten ? backup::RestoreArchive(checked, progress) : backup::Refusal::kNone;
     return undoWritten && refusal == backup::Refusal::kNone;
   });
+  if (stopped_) return false;
   if (!undoWritten) {
     Message(owner, Fill(texts::kUndoBackupFailed, {undoPath}), texts::kRestoreCaption, svc::kMbIconError);
     return false;

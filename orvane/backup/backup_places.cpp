@@ -5,6 +5,7 @@
 #include "library/folder_paths.h"
 #include "library/library_layout.h"
 #include "library/list_keys.h"
+#include "records/record_ids.h"
 #include "text/gbk.h"
 
 namespace backup {
@@ -69,8 +70,8 @@ std::string LastPartOf(const std::string& path) { return PartsOf(path).back(); }
 std::vector<Place> PlacesOfProgramFolder() {
   PlaceList list(files::CurrentDirectory());
   list.Add("set", true);
-  list.Add("note", true);
-  list.Add("communication", true);
+  list.Add(kNoteFileNames.folder, true);
+  list.Add(kContactFileNames.folder, true);
   CConfigFile registry;
   if (registry.Open(library::kRegistryFile) == 1) {
     const int count = library::ReadCount(registry, library::kMaxLibraries);

@@ -24,6 +24,7 @@ inline const char* const kRestoreAsk =
     "用这个备份(%s 做的)替换现有的数据吗?\n\n备份中有记事 %d 条、名片 %d 张、资料卡片 %d 张、资料库 %d "
     "个。\n\n"
     "将被替换的位置:\n%s\n恢复之前,现有的数据先备份到:\n%s";
+inline const char* const kWorkRunning = "备份或恢复正在进行,请等它完成后再试。";
 inline const char* const kPanelBusy = "请先关闭面板中打开的对话框,再恢复。";
 inline const char* const kUndoBackupFailed =
     "现有的数据没能先备份到:\n%s\n\n恢复没有进行,现有的数据没有改变。";

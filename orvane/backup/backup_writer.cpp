@@ -7,6 +7,7 @@
 #include "archive/zip_writer.h"
 #include "files/files.h"
 #include "library/recognition.h"
+#include "records/record_ids.h"
 
 namespace backup {
 namespace {
@@ -19,12 +20,6 @@ struct Item {
 
 bool IsSaveInProgress(const std::string& name) {
   return name.size() > 7 && name[0] == '.' && name.compare(name.size() - 7, 7, ".saving") == 0;
-}
-
-bool StartsEnds(const std::string& name, const char* start, const char* end) {
-  const std::string s(start), e(end);
-  return name.size() >= s.size() + e.size() && name.compare(0, s.size(), s) == 0 &&
-         name.compare(name.size() - e.size(), e.size(), e) == 0;
 }
 
 // Every folder and file below `source`, depth first; a save in progress (its temporary file) is
@@ -84,9 +79,9 @@ Manifest Survey(const std::vector<Place>& places, const svc::LocalTime& now) {
       if (p.library &&
           library::ClassifyLibraryEntry(name, files::kAttributeArchive) == library::EntryKind::kCard)
         ++m.contents.cards;
-      else if (p.path == "note" && StartsEnds(name, "n.", ".xml"))
+      else if (RecordIdOfPath(item.source, kNoteFileNames) >= 0)
         ++m.contents.notes;
-      else if (p.path == "communication" && StartsEnds(name, "com.", ".xml"))
+      else if (RecordIdOfPath(item.source, kContactFileNames) >= 0)
         ++m.contents.contacts;
     }
   }
@@ -100,17 +95,18 @@ bool WriteBackup(const std::string& archivePath, const Manifest& manifest, const
   files::StreamedSave save(archivePath);
   archive::ZipWriter zip(save, archive::DosTime(now.hour, now.minute, now.second),
                          archive::DosDate(now.year, now.month, now.day));
+  // Read on while the job may go on: a stop leaves at the next piece.
+  const auto goOn = [&progress](std::uint64_t) { return !progress.Stopped(); };
   bool ok = zip.AddBytes(kManifestName, FormatManifest(manifest));
   for (const Item& item : items) {
     std::string name;
-    ok =
-        ok && ArchiveName(item, name) && (item.folder ? zip.AddFolder(name) : zip.AddFile(name, item.source));
+    ok = ok && ArchiveName(item, name) &&
+         (item.folder ? zip.AddFolder(name) : zip.AddFile(name, item.source, goOn)) && progress.Add(1);
     if (!ok) break;
-    progress.Add(1);
   }
   ok = ok && zip.Finish() && save.Finish();
   archive::ZipReader check;
-  ok = ok && check.Open(save.TempPath()) && check.Entries().size() == items.size() + 1 && check.CheckAll();
+  ok = ok && check.Open(save.TempPath()) && check.Entries().size() == items.size() + 1 && check.CheckAll(goOn);
   check = archive::ZipReader();  // closed, so that the file can take its name
   ok = ok && save.Commit();
   if (ok) progress.Add(1);

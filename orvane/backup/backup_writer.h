@@ -14,8 +14,8 @@ namespace backup {
 // The places that exist, with what they hold counted.
 Manifest Survey(const std::vector<Place>& places, const svc::LocalTime& now);
 
-// False when a file could not be read, the disk filled, the archive outgrew the format or did
-// not read back right. `progress` counts files.
+// False when a file could not be read, the disk filled, the archive outgrew the format, did not
+// read back right or the job was asked to stop. `progress` counts files.
 bool WriteBackup(const std::string& archivePath, const Manifest& manifest, const svc::LocalTime& now,
                  Progress& progress);
 

@@ -1,5 +1,7 @@
 #pragma once
 // How far a long job has come: the job counts on its own thread, the window that shows it reads.
+// The program asks a job to stop when it ends; the job leaves at its next count, with what it made
+// undone.
 #include <atomic>
 #include <cstdint>
 
@@ -7,7 +9,13 @@ namespace backup {
 
 struct Progress {
   std::atomic<std::uint64_t> done{0}, total{0};
-  void Add(std::uint64_t n) { done += n; }
+  std::atomic<bool> stopAsked{false};
+  // Counts `n` more; false once the job was asked to stop.
+  bool Add(std::uint64_t n) {
+    done += n;
+    return !stopAsked;
+  }
+  bool Stopped() const { return stopAsked; }
   // 0 to 1000.
   int Permille() const {
     const std::uint64_t t = total, d = done;

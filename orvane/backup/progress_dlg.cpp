@@ -40,6 +40,11 @@ void CProgressDlg::OnTimer(int id) {
   }
 }
 
+void CProgressDlg::Stop() {
+  progress_.stopAsked = true;
+  Succeeded();
+}
+
 bool CProgressDlg::Succeeded() {
   if (thread_.joinable()) thread_.join();
   return succeeded_;

@@ -1,7 +1,8 @@
 #pragma once
 // CProgressDlg: runs a long job (a backup, the check or the unpacking of a restore) on a thread
 // of its own while a small modal window shows how far it has come, so the program's windows keep
-// answering. The window ends by itself when the job is done; it cannot be closed before.
+// answering. The window ends by itself when the job is done; the user cannot close it before, the
+// program ending can stop the job.
 #include <atomic>
 #include <functional>
 #include <string>
@@ -24,6 +25,8 @@ class CProgressDlg : public ui::Dialog {
 
   // Waits for the job (however the window ended) and says whether it succeeded.
   bool Succeeded();
+  // Asks the job to stop and waits until it has left; the window ends at its next showing.
+  void Stop();
 
  private:
   void ShowProgress();

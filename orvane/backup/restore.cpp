@@ -45,10 +45,7 @@ bool UnpackEntry(archive::ZipReader& reader, const archive::ZipEntry& entry, con
   MakeParents(target);
   if (entry.folder) return files::CreateFolder(target) || files::Exists(target);
   files::StreamedSave save(target);
-  const auto sink = [&](const char* data, size_t size) {
-    progress.Add(size);
-    return save.Write(data, size);
-  };
+  const auto sink = [&](const char* data, size_t size) { return progress.Add(size) && save.Write(data, size); };
   return reader.Extract(entry, sink) && save.Finish() && save.Commit();
 }
 
@@ -125,7 +122,8 @@ Refusal CheckArchive(const std::string& archivePath, CheckedArchive& checked, Pr
     if (path == kManifestName && !e.folder) manifestEntry = &e;
     checked.entryPaths.push_back(path);
   }
-  if (!reader.CheckAll([&progress](std::uint64_t n) { progress.Add(n); })) return Refusal::kDamaged;
+  if (!reader.CheckAll([&progress](std::uint64_t n) { return progress.Add(n); }))
+    return progress.Stopped() ? Refusal::kStopped : Refusal::kDamaged;
   std::string text;
   if (!manifestEntry || manifestEntry->size > 1 << 20 ||
       !reader.Extract(*manifestEntry, [&text](const char* d, size_t n) { return text.append(d, n), true; }) ||
@@ -153,9 +151,9 @@ Refusal RestoreArchive(const CheckedArchive& checked, Progress& progress) {
   for (const archive::ZipEntry& e : checked.entries) total += e.size;
   progress.total = total;
   const std::vector<Place>& places = checked.manifest.places;
-  if (!Unpack(checked, progress)) {
+  if (!Unpack(checked, progress) || progress.Stopped()) {
     for (const Place& p : places) RemoveAny(StagingOf(p));
-    return Refusal::kWriteFailed;
+    return progress.Stopped() ? Refusal::kStopped : Refusal::kWriteFailed;
   }
   if (!SwapIn(places)) {
     for (const Place& p : places) RemoveAny(StagingOf(p));

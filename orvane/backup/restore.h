@@ -19,6 +19,7 @@ enum class Refusal {
   kUnsafeName,   // a name that would leave its folder, or in an unknown encoding
   kWriteFailed,  // unpacking failed (a full disk): nothing was swapped
   kSwapFailed,   // a rename was refused: the renames made were undone
+  kStopped,      // the job was asked to stop before the swap: nothing was touched
 };
 
 struct CheckedArchive {
@@ -33,7 +34,8 @@ struct CheckedArchive {
 // counts bytes.
 Refusal CheckArchive(const std::string& archivePath, CheckedArchive& checked, Progress& progress);
 
-// Unpacks and swaps in the places of a checked archive. `progress` counts bytes.
+// Unpacks and swaps in the places of a checked archive. `progress` counts bytes. A stop asked
+// while unpacking leaves the data as it was; the swap, a few renames, is never stopped halfway.
 Refusal RestoreArchive(const CheckedArchive& checked, Progress& progress);
 
 }  // namespace backup

@@ -11,7 +11,7 @@
 
 namespace {
 
-const RecordFiles kCardFiles = {kContactCounter, "communication\\", "com.", ".xml", IDC_COMU_ID_LABEL};
+const RecordFiles kCardFiles = {kContactCounter, kContactFileNames, IDC_COMU_ID_LABEL};
 
 // The card's fields kept as text, each in its own edit box.
 struct TextField {

@@ -12,7 +12,7 @@
 
 namespace {
 
-const RecordFiles kNoteFiles = {kNoteCounter, "note\\", "n.", ".xml", IDC_NOTE_ID};
+const RecordFiles kNoteFiles = {kNoteCounter, kNoteFileNames, IDC_NOTE_ID};
 constexpr int kSelectionChanged = 1;  // the combo box's notification that its selection changed
 constexpr int kAllTypes = 0;          // "全部": browsing takes notes of every type
 constexpr int kPlainType = 1;         // "普通"

@@ -5,14 +5,13 @@
 #include "config/config_file.h"
 #include "files/files.h"
 #include "orvane/orvane_texts.h"
-#include "records/record_ids.h"
 
 CRecordPanel::CRecordPanel(int templateId, CShellBar& bar, const svc::Services& services,
                            const RecordFiles& files)
     : CPanel(templateId, bar, services), services_(services), files_(files) {}
 
 std::string CRecordPanel::PathOf(long long id) const {
-  return files_.folder + (files_.prefix + std::to_string(id)) + files_.suffix;
+  return files_.names.folder + (files_.names.prefix + std::to_string(id)) + files_.names.suffix;
 }
 
 void CRecordPanel::LoadCounter() {
@@ -21,7 +20,7 @@ void CRecordPanel::LoadCounter() {
   const int stored = config.GetInt(files_.counter.section, files_.counter.key, 0);
   config.Close();
   storedNextId_ = stored;
-  const std::vector<long long> onDisk = RecordIdsOnDisk(files_.folder, files_.prefix, files_.suffix);
+  const std::vector<long long> onDisk = RecordIdsOnDisk(files_.names);
   const long long aboveDisk = onDisk.empty() ? 0 : onDisk.back() + 1;
   nextId_ = std::min(std::max<long long>(stored, aboveDisk), kLastId + 1);
   currentId_ = nextId_;
@@ -76,14 +75,8 @@ void CRecordPanel::DeleteRecord() {
 }
 
 bool CRecordPanel::ShowRecordFile(const std::string& file) {
-  const std::string head = std::string(files_.folder) + files_.prefix, tail = files_.suffix;
-  if (file.size() <= head.size() + tail.size() || file.compare(0, head.size(), head) != 0 ||
-      file.compare(file.size() - tail.size(), tail.size(), tail) != 0)
-    return false;
-  const std::string digits = file.substr(head.size(), file.size() - head.size() - tail.size());
-  if (digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
-  const long long id = std::stoll(digits);
-  if (id > kLastId || !ShowRecord(id)) return false;
+  const long long id = RecordIdOfPath(file, files_.names);
+  if (id < 0 || !ShowRecord(id)) return false;
   currentId_ = id;
   ShowId();
   return true;
@@ -98,7 +91,7 @@ void CRecordPanel::Browse(int step) {
   }
   // Only ids with a file can show a record: the scan walks the folder's ids, not every number
   // in between, however far apart they are.
-  const std::vector<long long> ids = RecordIdsOnDisk(files_.folder, files_.prefix, files_.suffix);
+  const std::vector<long long> ids = RecordIdsOnDisk(files_.names);
   if (step < 0) {
     // From id 0, the scan finds id 0 again.
     const long long from = std::max(currentId_ - 1, 0LL);

@@ -8,13 +8,12 @@
 
 #include "orvane/sets_keys.h"
 #include "orvane/shell/panel.h"
+#include "records/record_ids.h"
 #include "services/services.h"
 
 struct RecordFiles {
-  SetsKey counter;     // in set\sets.conf
-  const char* folder;  // ends with a backslash
-  const char* prefix;
-  const char* suffix;
+  SetsKey counter;  // in set\sets.conf
+  RecordFileNames names;
   int idLabel;  // the static that shows "<id>:"
 };
 

@@ -5,7 +5,6 @@
 #include "config/config_file.h"
 #include "hotkey/hotkey.h"
 #include "orvane/about/about_dlg.h"
-#include "orvane/backup/backup_commands.h"
 #include "orvane/orvane_texts.h"
 #include "orvane/sets_keys.h"
 #include "orvane/settings/set_sheet.h"
@@ -179,7 +178,7 @@ void CShellBar::OnCommand(int id, int code) {
       ExitSequence();
       break;
     case ID_CMD_BACKUP:
-      BackupCommands(services_, modal_).BackUp(Wnd().Native());
+      backup_.BackUp(Wnd().Native());
       break;
     case ID_CMD_RESTORE:
       Restore();
@@ -234,10 +233,10 @@ bool CShellBar::ClosePanels() {
 // The panels go before the data is replaced, so that none writes what it held over the restored
 // files. After a restore the program starts again; after a failed one the panels come back.
 void CShellBar::Restore() {
-  if (BackupCommands(services_, modal_).Restore(Wnd().Native(), [this] { return ClosePanels(); })) {
+  if (backup_.Restore(Wnd().Native(), [this] { return ClosePanels(); })) {
     startAgain_ = true;
     ExitSequence();
-  } else {
+  } else if (!exited_) {
     CreatePanels();
   }
 }
@@ -245,6 +244,8 @@ void CShellBar::Restore() {
 void CShellBar::ExitSequence() {
   if (exited_) return;  // the exit command may come again while a box of the first one is open
   exited_ = true;
+  // A backup or restore in progress stops first, leaving nothing half-made.
+  backup_.StopForExit();
   services_.hotKeys.Unregister(Wnd().Native(), HOTKEY_ID_BAR);
   for (PanelKind k : ExitOrder()) {
     if (!panels_[k]) continue;

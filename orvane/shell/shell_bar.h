@@ -4,6 +4,7 @@
 // commands of its menu and the tray menu, the exit sequence among them.
 #include <memory>
 
+#include "orvane/backup/backup_commands.h"
 #include "orvane/panel_table.h"
 #include "orvane/shell/panel.h"
 #include "orvane/shell/tray_icon.h"
@@ -64,6 +65,7 @@ class CShellBar : public ui::Dialog {
   ui::ModelessMaker& modeless_;
   PanelFactory& factory_;
   ui::ModalRunner& modal_;
+  BackupCommands backup_{services_, modal_};
   CTrayIcon tray_;
   std::unique_ptr<CPanel> panels_[kPanelCount];
   bool exited_ = false;

@@ -2,6 +2,8 @@
 // card, the note deleted, the backup restored, and the program started again by itself.
 #include "bar_steps.h"
 #include "files/files.h"
+#include "orvane/backup/backup_ids.h"
+#include "orvane/notes/note_ids.h"
 #include "orvane/shell/orvane_ids.h"
 
 namespace {
@@ -25,9 +27,8 @@ std::string ChooseFile(const std::string& path, const std::string& what) {
   return suggested;
 }
 
-// Answers the message box of `p` whose text starts with `start`; returns its whole text.
-std::string AnswerMessageStarting(const Program& p, const std::string& start, int button) {
-  std::string text;
+// The message box of `p` whose text starts with `start`, with its whole text.
+HWND MessageStarting(const Program& p, const std::string& start, std::string& text) {
   const auto starts = [&](HWND box) {
     for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
       if (Text(c).rfind(start, 0) == 0) {
@@ -36,7 +37,13 @@ std::string AnswerMessageStarting(const Program& p, const std::string& start, in
       }
     return false;
   };
-  HWND box = p.WaitWindow(starts, "a message box starting \"" + start + "\"", 30000);
+  return p.WaitWindow(starts, "a message box starting \"" + start + "\"", 30000);
+}
+
+// Answers the message box of `p` whose text starts with `start`; returns its whole text.
+std::string AnswerMessageStarting(const Program& p, const std::string& start, int button) {
+  std::string text;
+  HWND box = MessageStarting(p, start, text);
   PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
   WaitUntil([&] { return !IsWindow(box); });
@@ -90,3 +97,48 @@ E2E_CASE(backup_then_restore_gives_back_a_deleted_note) {
   HWND again = WaitDialogAnywhere({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar started again", 20000);
   ExitRestartedBar(again);
 }
+
+// While a backup of a large folder runs, the bar is disabled under its progress window: a click
+// on a bar button does nothing, and the tray menu's 恢复 is refused. Its 退出 stops the backup at
+// once: the program ends with no archive and no part of one left.
+E2E_CASE(a_backup_disables_the_bar_and_exit_stops_it_leaving_no_archive) {
+  Folder f(programFolder);
+  // Bytes that do not pack, enough to keep the backup at work for several seconds.
+  std::string large(128 << 20, '\0');
+  unsigned state = 7;
+  for (char& c : large) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 24);
+  }
+  f.Write("note\\large.bin", large);
+  large.clear();
+  const std::string archive = f.Path() + "\\大的备份.zip";
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+
+  PostMessageW(bar, WM_COMMAND, ID_CMD_BACKUP, 0);
+  ChooseFile(archive, "the Save dialog of 备份");
+  HWND progress = p.WaitDialog({IDC_BACKUP_TEXT, IDC_BACKUP_BAR}, "the progress window");
+  Check(GetWindow(progress, GW_OWNER) == bar, "the progress window is the bar's");
+  Check(!IsWindowEnabled(bar), "the bar is disabled while the backup runs");
+  HWND notes = p.WaitAnyWindow(
+      [](HWND w) { return GetDlgItem(w, IDC_NOTE_TEXT) && GetDlgItem(w, IDC_NOTE_ID); }, "the notes panel");
+  ClickWithMouse(bar, IDC_BAR_NOTES);
+  Sleep(500);
+  Check(!IsWindowVisible(notes), "a click on the bar's 记事 opened nothing");
+  Screenshot("backup_bar_disabled", {bar, progress});
+
+  // The tray menu reaches the bar all the same; it sends the bar its commands.
+  PostMessageW(bar, WM_COMMAND, ID_CMD_RESTORE, 0);
+  std::string refusal;
+  Screenshot("backup_second_command_refused", {bar, progress, MessageStarting(p, "备份或恢复正在进行", refusal)});
+  CheckEqual(refusal, "备份或恢复正在进行,请等它完成后再试。", "the refusal");
+  AnswerMessageStarting(p, refusal, IDOK);
+  Check(ItemText(progress, IDC_BACKUP_TEXT) != "正在备份… 100%", "the backup is still at work");
+  PostMessageW(bar, WM_COMMAND, ID_CMD_EXIT, 0);
+  Check(p.WaitExit(10000), "the program ends by 退出 during the backup");
+  Check(!f.Exists("大的备份.zip"), "no archive is left");
+  Check(!f.Exists(".大的备份.zip.saving"), "no part of an archive is left");
+  CheckEqual(f.Read("set\\run.ing.m"), "      ", "the run marker says the program ended");
+}
+

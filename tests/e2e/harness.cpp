@@ -303,6 +303,18 @@ void Click(HWND dialog, int id) {
   PostMessageW(c, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
 }
 
+void ClickWithMouse(HWND dialog, int id) {
+  RECT r{};
+  Check(GetWindowRect(GetDlgItem(dialog, id), &r), "no control " + std::to_string(id));
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  INPUT in[2] = {};
+  in[0].type = in[1].type = INPUT_MOUSE;
+  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, in, sizeof in[0]);
+  Sleep(200);  // the system delivers them in its own time
+}
+
 void ClickButton(HWND dialog, int id) {
   HWND c = GetDlgItem(dialog, id);
   Check(c != nullptr, "no control " + std::to_string(id));

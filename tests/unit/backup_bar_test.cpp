@@ -1,9 +1,11 @@
 // The bar's 备份 and 恢复: the suggested name, the progress window, the questions and messages,
 // the panels going before a restore replaces the data and coming back when it does not, and the
-// bar ending to start again after a restore.
+// bar ending to start again after a restore; the bar used while the work runs.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <random>
 #include <thread>
 
 #include "files/files.h"
@@ -40,6 +42,41 @@ struct BackupBar : ::testing::Test {
     for (PanelKind k : f.factory.kinds)
       if (!f.bar->Panel(k)) return false;
     return true;
+  }
+  // A note folder that takes the work long enough to use the bar meanwhile: bytes that do not
+  // pack.
+  void LargeNoteFolder() {
+    std::string bytes(16 << 20, '\0');
+    std::mt19937 random(7);
+    for (char& c : bytes) c = static_cast<char>(random());
+    f.dir.Write("note/large.bin", bytes);
+  }
+  // The next progress window shows once, runs `meanwhile` while its job is still at work, then
+  // runs to its end.
+  void WhileTheJobRuns(std::function<void()> meanwhile) {
+    f.modal.scripts.push_back([meanwhile](ui::Dialog& d, FakeWindow& w) {
+      d.OnTimer(TIMER_ID_BACKUP_PROGRESS);
+      EXPECT_EQ(w.endResult, 0) << "the job ended before the bar was used: it needs a larger folder";
+      meanwhile();
+      for (int i = 0; i < 100000 && w.endResult == 0; ++i) {
+        d.OnTimer(TIMER_ID_BACKUP_PROGRESS);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      EXPECT_NE(w.endResult, 0) << "the progress window never ended";
+      return w.endResult;
+    });
+  }
+  // A progress window that runs to its end.
+  void ToTheEnd() {
+    WhileTheJobRuns([] {});
+  }
+  // Every file and folder below the test's folder, by relative path.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(f.dir.Path()))
+      names.push_back(std::filesystem::relative(e.path(), f.dir.Path()).string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 };
 
@@ -111,5 +148,132 @@ TEST_F(BackupBar, NothingChangesWhenTheRestoreIsRefusedOrCannotBeUndone) {
     EXPECT_EQ(f.w.endResult, 0) << c.what;
   }
 }
+
+// The progress window is the bar's, so that the bar is disabled while the work runs; the tray
+// menu still reaches the bar, and a second backup or restore is refused until the first has ended.
+TEST_F(BackupBar, WhileTheWorkRunsTheBarOwnsItsWindowAndNoSecondOneStarts) {
+  LargeNoteFolder();
+  BackUpTo("docs\\b.zip");
+  struct Case {
+    const char* what;
+    std::function<void()> start;  // the command, with its progress windows scripted
+  };
+  const auto secondCommands = [this] {
+    const size_t dialogs = f.s.prompts.choosers.size() + f.s.prompts.suggested.size();
+    const size_t windows = f.modal.ran.size();
+    for (int command : {ID_CMD_BACKUP, ID_CMD_RESTORE}) {
+      f.bar->OnCommand(command, 0);
+      EXPECT_EQ(LastBox(), "备份或恢复正在进行,请等它完成后再试。");
+    }
+    EXPECT_EQ(f.s.prompts.choosers.size() + f.s.prompts.suggested.size(), dialogs) << "a file dialog came";
+    EXPECT_EQ(f.modal.ran.size(), windows) << "another progress window came";
+  };
+  const std::vector<Case> cases = {
+      {"the backup",
+       [&] {
+         WhileTheJobRuns(secondCommands);
+         BackUpTo("docs\\c.zip");
+       }},
+      {"the check of a restore",
+       [&] {
+         WhileTheJobRuns(secondCommands);
+         RestoreFrom("docs\\b.zip", {svc::kIdNo});
+       }},
+      {"the unpacking of a restore",
+       [&] {
+         ToTheEnd();
+         WhileTheJobRuns(secondCommands);
+         RestoreFrom("docs\\b.zip", {svc::kIdYes});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.modal.owners.clear();
+    c.start();
+    ASSERT_FALSE(f.modal.owners.empty());
+    for (svc::NativeWindow owner : f.modal.owners) EXPECT_EQ(owner, f.w.Native());
+  }
+  // The first command went on to its end: the last one restored and ends the bar to start again.
+  EXPECT_TRUE(files::Exists("docs\\c.zip"));
+  EXPECT_EQ(LastBox(), "恢复完成。Orvane将重新启动,显示恢复的数据。");
+  EXPECT_TRUE(f.bar->StartAgainAfterEnd());
+}
+
+// 退出 from the tray while the restore's question is open: the answer 是 that follows restores
+// nothing, after the exit has written the run marker and let the panels go.
+TEST_F(BackupBar, AnExitWhileTheRestoreAsksLeavesTheDataAsItWas) {
+  BackUpTo("docs\\b.zip");
+  f.dir.Write("note/n.2.xml", "新的");
+  const std::vector<std::string> before = Names();
+  f.s.prompts.whileShown = [this](const FakePrompts::Box& box) {
+    if (box.text.find("用这个备份") == 0) f.bar->OnCommand(ID_CMD_EXIT, 0);
+  };
+  const size_t windows = f.modal.ran.size();
+  RestoreFrom("docs\\b.zip", {svc::kIdYes});
+  EXPECT_EQ(f.modal.ran.size(), windows + 1) << "only the check ran";
+  EXPECT_EQ(LastBox().find("用这个备份"), 0u) << LastBox();
+  EXPECT_EQ(Names(), before);
+  EXPECT_EQ(f.dir.Read("note/n.2.xml"), "新的");
+  EXPECT_EQ(f.w.endResult, ui::kResultOk);
+  EXPECT_FALSE(f.bar->StartAgainAfterEnd());
+  for (PanelKind k : f.factory.kinds) EXPECT_FALSE(f.bar->Panel(k)) << "a panel came back";
+}
+
+enum class Work { kBackup, kCheck, kUndoBackup };
+
+struct ExitCase {
+  const char* name;
+  Work work;
+  bool sessionEnd;  // else 退出, as the tray menu gives it
+};
+
+void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
+
+struct ExitWhileTheWorkRuns : BackupBar, ::testing::WithParamInterface<ExitCase> {};
+
+// 退出 or the end of the Windows session stops the work at once and waits for it to leave, with
+// what it made undone: no archive, no part of one, the data as it was. The program then ends as
+// its exit does, without another word.
+TEST_P(ExitWhileTheWorkRuns, StopsItWithNothingHalfMade) {
+  const ExitCase& c = GetParam();
+  f.dir.Write("note/n.2.xml", "新的");
+  LargeNoteFolder();
+  BackUpTo("docs\\b.zip");
+  const std::vector<std::string> before = Names();
+  size_t boxes = 0;
+  const auto exit = [&] {
+    boxes = f.s.prompts.boxes.size();
+    if (c.sessionEnd) {
+      EXPECT_TRUE(f.bar->OnQueryEndSession(true));
+      // Windows may end the program as soon as the session's end is answered.
+      EXPECT_EQ(Names(), before) << "the work was still writing when the session's end was answered";
+    } else {
+      f.bar->OnCommand(ID_CMD_EXIT, 0);
+    }
+  };
+  if (c.work == Work::kUndoBackup) ToTheEnd();  // the check
+  WhileTheJobRuns(exit);
+  if (c.work == Work::kBackup)
+    BackUpTo("docs\\c.zip");
+  else
+    RestoreFrom("docs\\b.zip", {svc::kIdYes});
+
+  EXPECT_EQ(Names(), before);
+  EXPECT_EQ(f.dir.Read("note/n.2.xml"), "新的");
+  EXPECT_EQ(f.s.prompts.boxes.size(), boxes) << LastBox();
+  EXPECT_EQ(f.w.endResult, ui::kResultOk);
+  EXPECT_EQ(f.dir.Read("set/run.ing.m"), "      ");
+  EXPECT_FALSE(f.bar->StartAgainAfterEnd());
+  for (PanelKind k : f.factory.kinds) EXPECT_FALSE(f.bar->Panel(k)) << "a panel came back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, ExitWhileTheWorkRuns,
+    ::testing::Values(ExitCase{"MenuExitDuringTheBackup", Work::kBackup, false},
+                      ExitCase{"SessionEndDuringTheBackup", Work::kBackup, true},
+                      ExitCase{"MenuExitDuringTheCheckOfARestore", Work::kCheck, false},
+                      ExitCase{"SessionEndDuringTheCheckOfARestore", Work::kCheck, true},
+                      ExitCase{"SessionEndWhileTheRestoreBacksUpTheDataInUse", Work::kUndoBackup, true}),
+    [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

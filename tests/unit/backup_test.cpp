@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -256,6 +257,43 @@ TEST_F(BackupTest, ABackupThatFailsAtAnyStepLeavesTheOldArchive) {
     files::faults::FailStep(0);
     EXPECT_EQ(dir.Read("备份.zip"), "the archive of last week") << "step " << n;
     EXPECT_EQ(dir.Read(".备份.zip.saving"), "<missing>") << "step " << n;
+  }
+}
+
+// The program ending asks the job to stop: each leaves at once with nothing made, the data as it
+// was and nothing beside it.
+TEST_F(BackupTest, AJobAskedToStopLeavesNothingMadeAndTheDataAsItWas) {
+  ASSERT_TRUE(Backup("..\\备份.zip"));
+  backup::CheckedArchive checked;
+  {
+    backup::Progress progress;
+    ASSERT_EQ(backup::CheckArchive("..\\备份.zip", checked, progress), backup::Refusal::kNone);
+  }
+  ChangeTheData();
+  const Tree changed = Everything();
+  const Tree aroundBefore = Snapshot(top);
+  const struct {
+    const char* what;
+    std::function<bool(backup::Progress&)> job;  // true when the job said it stopped
+  } cases[] = {
+      {"a backup",
+       [&](backup::Progress& p) {
+         return !backup::WriteBackup("..\\新的.zip", backup::Survey(backup::PlacesOfProgramFolder(), kNow), kNow, p);
+       }},
+      {"the check of a restore",
+       [&](backup::Progress& p) {
+         backup::CheckedArchive again;
+         return backup::CheckArchive("..\\备份.zip", again, p) == backup::Refusal::kStopped;
+       }},
+      {"the unpacking of a restore",
+       [&](backup::Progress& p) { return backup::RestoreArchive(checked, p) == backup::Refusal::kStopped; }},
+  };
+  for (const auto& c : cases) {
+    backup::Progress progress;
+    progress.stopAsked = true;
+    EXPECT_TRUE(c.job(progress)) << c.what;
+    EXPECT_EQ(Everything(), changed) << c.what;
+    EXPECT_EQ(Snapshot(top), aroundBefore) << c.what << ": something was left beside the data";
   }
 }
 
