@@ -30,5 +30,7 @@ inline std::string NotLoadedWhole(const std::string& path) {
          "不会保存到这个文件。请在设置中另选输出文件。";
 }
 inline const char* const kNotLoadedWholeCaption = "orvane.jotline";
+// What the unsaved-edits question calls the box's text.
+inline const char* const kTypedText = "输入内容";
 
 }  // namespace jot::texts
