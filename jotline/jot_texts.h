@@ -18,6 +18,8 @@ inline std::string ConfigNotSaved(const std::string& path) {
 inline const char* const kSetupCaption = "orvane.jotline";
 inline const char* const kNotAnInteger = "请输入一个整数。";
 inline const char* const kOutputFilter = "All File(*.*)|*.*||";
+// What the unsaved-edits question calls the dialog's fields.
+inline const char* const kSettings = "设置";
 
 // The input window.
 inline std::string CantWrite(const std::string& path) { return "Can`t open the file " + path + " to write!"; }
