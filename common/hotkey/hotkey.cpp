@@ -18,9 +18,7 @@ bool Register(const svc::Services& services, svc::NativeWindow window, long valu
   return services.hotKeys.Register(window, id, r.modifiers, r.virtualKey);
 }
 
-}  // namespace
-
-std::string HotKeyRefusedText(long value, const std::string& keeper) {
+std::string RefusedText(long value, const std::string& keeper) {
   std::string text = "注册系统热键失败，请选择其他热键！";
   // Which key it was, and whose when it is one of ours, so that the user knows what to change.
   const std::string name = HotKeyName(value);
@@ -29,10 +27,12 @@ std::string HotKeyRefusedText(long value, const std::string& keeper) {
   return text;
 }
 
+}  // namespace
+
 bool RegisterSysHotKey(const svc::Services& services, svc::NativeWindow window, long value, int id,
                        const std::string& keeper) {
   if (Register(services, window, value, id)) return true;
-  services.prompts.ShowMessage(nullptr, HotKeyRefusedText(value, keeper), "失败", svc::kMbIconInformation);
+  services.prompts.ShowMessage(nullptr, RefusedText(value, keeper), "失败", svc::kMbIconInformation);
   return false;
 }
 

@@ -18,9 +18,6 @@ HotKeyRegistration SplitHotKeyValue(long value);
 bool RegisterSysHotKey(const svc::Services& services, svc::NativeWindow window, long value, int id,
                        const std::string& keeper = std::string());
 
-// The refusal's text for `value`.
-std::string HotKeyRefusedText(long value, const std::string& keeper);
-
 // Moves the hot key `id` of `window` from `current` to `wanted` (either may be 0, none). When
 // `wanted` is refused, the user is told and `current` is registered again, so that the key that
 // works stays the key that is kept; false then.
