@@ -8,6 +8,8 @@ set(ORVANE_COMMON_SOURCES
   common/config/line_reader.cpp
   common/files/file_names.cpp
   common/files/files_common.cpp
+  common/hotkey/hot_key_keepers.cpp
+  common/hotkey/hot_key_name.cpp
   common/hotkey/hotkey.cpp
   common/library/card_page.cpp
   common/library/card_pages.cpp

@@ -14,6 +14,9 @@ ManifestDPIAware true
 !include Sections.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane"
+; Where the settings page puts the command that starts Orvane with Windows.
+!define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+!define RUN_VALUE "VOSK.Orvane.Run"
 !define STARTMENU "$SMPROGRAMS\Orvane"
 
 Name "Orvane ${VERSION}"
@@ -155,6 +158,10 @@ Section "un.Orvane" UnSecPrograms
   Delete "${STARTMENU}\卸载 Orvane.lnk"
   RMDir "${STARTMENU}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; Windows would otherwise try to start the removed program at every logon. The machine's value
+  ; goes only where the uninstaller has the rights; the settings page writes the user's otherwise.
+  DeleteRegValue HKCU "${RUN_KEY}" "${RUN_VALUE}"
+  DeleteRegValue HKLM "${RUN_KEY}" "${RUN_VALUE}"
 SectionEnd
 
 ; Off by default, and never chosen by a silent uninstall: the notes, cards and settings stay.

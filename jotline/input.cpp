@@ -4,11 +4,13 @@
 
 #include "config/config_file.h"
 #include "files/files.h"
+#include "hotkey/hot_key_keepers.h"
 #include "hotkey/hotkey.h"
 #include "jotline/jot_ids.h"
 #include "jotline/jot_settings.h"
 #include "jotline/jot_texts.h"
 #include "ui/dpi.h"
+#include "ui/unsaved.h"
 #include "ui/work_area.h"
 
 namespace {
@@ -17,6 +19,7 @@ constexpr int kStripHeight = 14;  // the button strip above the edit box, in pix
 // The strip's buttons are notify statics: a click sends STN_CLICKED (0), and the second click of
 // a double click sends STN_DBLCLK (1) after it, which must not run the action again.
 constexpr int kStaticClicked = 0;
+constexpr int kCtrlS = 0x13;  // the character Ctrl+S types
 }  // namespace
 
 CInput::CInput(const std::string& configPath, const svc::Services& services)
@@ -44,8 +47,12 @@ void CInput::ReadConfiguration() {
 
 void CInput::OnInitDialog() {
   ReadConfiguration();
-  if (windowHotKey_ != 0) RegisterSysHotKey(services_, Wnd().Native(), windowHotKey_, HOTKEY_ID_JOT_WINDOW);
-  if (textHotKey_ != 0) RegisterSysHotKey(services_, Wnd().Native(), textHotKey_, HOTKEY_ID_JOT_TEXT);
+  if (windowHotKey_ != 0)
+    RegisterSysHotKey(services_, Wnd().Native(), windowHotKey_, HOTKEY_ID_JOT_WINDOW,
+                      KeeperOfHotKey(windowHotKey_, configPath_, KeptHotKey::kJotlineWindow));
+  if (textHotKey_ != 0)
+    RegisterSysHotKey(services_, Wnd().Native(), textHotKey_, HOTKEY_ID_JOT_TEXT,
+                      KeeperOfHotKey(textHotKey_, configPath_, KeptHotKey::kJotlineText));
   PlaceWindow();
   if (!textShown_) Wnd().SetItemBitmap(IDC_INPUT_TOGGLE_TEXT, IDB_JOT_TEXT_HIDDEN);
   LoadText();
@@ -87,6 +94,7 @@ void CInput::LoadText() {
     // hold less than the file.
     keepOutputFile_ = Wnd().ItemText(IDC_INPUT_TEXT).size() < data.size();
   }
+  savedText_ = Wnd().ItemText(IDC_INPUT_TEXT);
   if (keepOutputFile_) ReportNotLoadedWhole();
 }
 
@@ -102,19 +110,50 @@ void CInput::Release(int buttonId, int restBitmap) {
   Wnd().SetItemBitmap(buttonId, restBitmap);
 }
 
-void CInput::Save() {
+bool CInput::Save() {
   Press(IDC_INPUT_SAVE, IDB_JOT_SAVE_DOWN);
   const std::string text = Wnd().ItemText(IDC_INPUT_TEXT);
+  bool saved = true;
   // An empty box writes nothing: the output file keeps its content.
   if (!text.empty()) {
     if (keepOutputFile_) {
       ReportNotLoadedWhole();
+      saved = false;
     } else if (!files::WriteWhole(outputFile_, text)) {
       services_.prompts.ShowMessage(Wnd().Native(), jot::texts::CantWrite(outputFile_),
                                     jot::texts::kCantWriteCaption, svc::kMbIconError);
+      saved = false;
+    } else {
+      savedText_ = text;
     }
   }
   Release(IDC_INPUT_SAVE, IDB_JOT_SAVE);
+  return saved;
+}
+
+bool CInput::HoldsUnsavedText() const {
+  const std::string text = Wnd().ItemText(IDC_INPUT_TEXT);
+  return !text.empty() && text != savedText_;
+}
+
+bool CInput::SavedForLeaving() {
+  // Text only looked at is not written again: the file may have been changed in its own editor.
+  while (HoldsUnsavedText() && !Save()) {
+    const int answer = services_.prompts.ShowMessage(Wnd().Native(), ui::SaveChangesQuestion(jot::texts::kTypedText),
+                                                     jot::texts::kSetupCaption, ui::kSaveChangesStyle);
+    if (answer == svc::kIdNo) {  // leaves without it, and is not asked again
+      savedText_ = Wnd().ItemText(IDC_INPUT_TEXT);
+      return true;
+    }
+    if (answer != svc::kIdYes) return false;  // stays where the user was
+  }
+  return true;
+}
+
+void CInput::Leave(int result) {
+  if (!SavedForLeaving()) return;
+  UnregisterHotKeys();
+  Wnd().EndDialog(result);
 }
 
 void CInput::UnregisterHotKeys() {
@@ -147,10 +186,8 @@ void CInput::OnCommand(int id, int code) {
       break;
     case IDC_INPUT_SETTINGS:
       Press(id, IDB_JOT_SETTINGS_DOWN);
-      Save();
-      UnregisterHotKeys();
       Release(id, IDB_JOT_SETTINGS);
-      Wnd().EndDialog(ui::kResultCancel);
+      Leave(ui::kResultCancel);
       break;
     case IDC_INPUT_HIDE:
       Press(id, IDB_JOT_HIDE_DOWN);
@@ -159,10 +196,8 @@ void CInput::OnCommand(int id, int code) {
       break;
     case IDC_INPUT_QUIT:
       Press(id, IDB_JOT_QUIT_DOWN);
-      Save();
-      UnregisterHotKeys();
       Release(id, IDB_JOT_QUIT);
-      Wnd().EndDialog(ui::kResultOk);
+      Leave(ui::kResultOk);
       break;
     default:
       ui::Dialog::OnCommand(id, code);
@@ -172,9 +207,14 @@ void CInput::OnCommand(int id, int code) {
 
 void CInput::OnOK() {}
 
-void CInput::OnCancel() {
+// Esc goes back to the settings as the diamond button does, and like it keeps the text.
+void CInput::OnCancel() { Leave(ui::kResultCancel); }
+
+bool CInput::OnQueryEndSession() { return SavedForLeaving(); }
+
+void CInput::OnEndSession() {
+  if (HoldsUnsavedText()) Save();
   UnregisterHotKeys();
-  Wnd().EndDialog(ui::kResultCancel);
 }
 
 void CInput::OnHotKey(int id) {
@@ -184,7 +224,11 @@ void CInput::OnHotKey(int id) {
     ToggleText();
 }
 
-bool CInput::OnKeyBeforeDispatch(int key, bool /*isCharacter*/) {
+bool CInput::OnKeyBeforeDispatch(int key, bool isCharacter) {
+  if (isCharacter && key == kCtrlS) {
+    Save();
+    return true;
+  }
   if (key != ui::kKeyTab) return false;
   InsertTab();
   return true;

@@ -9,6 +9,7 @@
 #include "jotline/jot_ids.h"
 #include "jotline/jot_texts.h"
 #include "text/scan.h"
+#include "ui/unsaved.h"
 
 namespace {
 
@@ -96,13 +97,13 @@ void CJotSetupDlg::OnCommand(int id, int code) {
       Browse();
       break;
     case IDC_SETUP_PICK_BORDER:
-      PickColour(held_.border);
+      PickColour(IDC_SETUP_BORDER);
       break;
     case IDC_SETUP_PICK_BACKGROUND:
-      PickColour(held_.background);
+      PickColour(IDC_SETUP_BACKGROUND);
       break;
     case IDC_SETUP_PICK_TEXT:
-      PickColour(held_.text);
+      PickColour(IDC_SETUP_TEXT);
       break;
     default:
       ui::Dialog::OnCommand(id, code);
@@ -110,8 +111,8 @@ void CJotSetupDlg::OnCommand(int id, int code) {
   }
 }
 
-void CJotSetupDlg::OnOK() {
-  if (!TakeValues()) return;
+bool CJotSetupDlg::Store() {
+  if (!TakeValues()) return false;
   CConfigFile config;
   if (config.Open(configPath_) == 1) {
     held_.Write(config);
@@ -120,22 +121,67 @@ void CJotSetupDlg::OnOK() {
                                     jot::texts::kCantOpenConfigCaption, svc::kMbIconError);
     config.Close();
   }
-  Wnd().EndDialog(ui::kResultOk);
+  return true;
 }
 
+void CJotSetupDlg::OnOK() {
+  if (Store()) Wnd().EndDialog(ui::kResultOk);
+}
+
+bool CJotSetupDlg::Edited() const {
+  const ui::Window& w = Wnd();
+  const struct {
+    int id;
+    std::string loaded;
+  } texts[] = {{IDC_SETUP_OUTPUT, held_.outputFile},
+               {IDC_SETUP_BORDER, held_.border},
+               {IDC_SETUP_BACKGROUND, held_.background},
+               {IDC_SETUP_TEXT, held_.text},
+               {IDC_SETUP_X, scan::FormatLong(held_.x)},
+               {IDC_SETUP_Y, scan::FormatLong(held_.y)},
+               {IDC_SETUP_WIDTH, scan::FormatLong(held_.width)},
+               {IDC_SETUP_HEIGHT, scan::FormatLong(held_.height)}};
+  for (const auto& t : texts)
+    if (w.ItemText(t.id) != t.loaded) return true;
+  return w.HotKeyValue(IDC_SETUP_HOTKEY_WINDOW) != (held_.windowHotKey & 0xFFFF) ||
+         w.HotKeyValue(IDC_SETUP_HOTKEY_TEXT) != (held_.textHotKey & 0xFFFF) ||
+         w.IsChecked(IDC_SETUP_HIDE_TEXT) == held_.showText;
+}
+
+// "退出" is the user's own word and leaves at once; Esc and the close box are pressed in passing
+// too often to throw typed settings away without a word.
+bool CJotSetupDlg::OnKeyBeforeDispatch(int key, bool isCharacter) {
+  if (key != ui::kKeyEscape || isCharacter || !Edited()) return false;
+  LeaveAsking();
+  return true;
+}
+
+void CJotSetupDlg::OnClose() { LeaveAsking(); }
+
+void CJotSetupDlg::LeaveAsking() {
+  if (Edited()) {
+    const int answer = services_.prompts.ShowMessage(Wnd().Native(), ui::SaveChangesQuestion(jot::texts::kSettings),
+                                                     jot::texts::kSetupCaption, ui::kSaveChangesStyle);
+    if (answer == svc::kIdYes && !Store()) return;
+    if (answer != svc::kIdYes && answer != svc::kIdNo) return;  // stays where the user was
+  }
+  Wnd().EndDialog(ui::kResultCancel);
+}
+
+// Only the output file changes: what was typed into the other fields stays, and a cancelled
+// browse keeps the file that was there.
 void CJotSetupDlg::Browse() {
   const std::string directory = files::CurrentDirectory();
   std::string chosen;
-  held_.outputFile =
-      services_.prompts.SaveAs(Wnd().Native(), jot::texts::kOutputFilter, chosen) ? chosen : "";
+  const bool picked = services_.prompts.SaveAs(Wnd().Native(), jot::texts::kOutputFilter, chosen);
   files::ChangeDirectory(directory);
-  PutValues();
+  if (picked) Wnd().SetItemText(IDC_SETUP_OUTPUT, chosen);
 }
 
-void CJotSetupDlg::PickColour(std::string& colourText) {
+// The chooser starts from the colour the field shows, and only that field changes.
+void CJotSetupDlg::PickColour(int colourId) {
   svc::Colour colour = 0;
-  scan::Colour(colourText, colour);
+  scan::Colour(Wnd().ItemText(colourId), colour);
   if (!services_.prompts.ChooseColour(Wnd().Native(), colour)) return;
-  colourText = scan::FormatColour(colour);
-  PutValues();
+  Wnd().SetItemText(colourId, scan::FormatColour(colour));
 }

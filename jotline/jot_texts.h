@@ -18,6 +18,8 @@ inline std::string ConfigNotSaved(const std::string& path) {
 inline const char* const kSetupCaption = "orvane.jotline";
 inline const char* const kNotAnInteger = "请输入一个整数。";
 inline const char* const kOutputFilter = "All File(*.*)|*.*||";
+// What the unsaved-edits question calls the dialog's fields.
+inline const char* const kSettings = "设置";
 
 // The input window.
 inline std::string CantWrite(const std::string& path) { return "Can`t open the file " + path + " to write!"; }
@@ -30,5 +32,7 @@ inline std::string NotLoadedWhole(const std::string& path) {
          "不会保存到这个文件。请在设置中另选输出文件。";
 }
 inline const char* const kNotLoadedWholeCaption = "orvane.jotline";
+// What the unsaved-edits question calls the box's text.
+inline const char* const kTypedText = "输入内容";
 
 }  // namespace jot::texts

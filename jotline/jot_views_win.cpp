@@ -46,6 +46,12 @@ bool CInputView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_P
       result = hit == HTCLIENT ? HTCAPTION : hit;
       return true;
     }
+    case WM_QUERYENDSESSION:
+      result = input_.OnQueryEndSession() ? TRUE : FALSE;
+      return true;
+    case WM_ENDSESSION:
+      if (wParam) input_.OnEndSession();  // the process ends once this returns
+      return true;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORDLG:

@@ -52,6 +52,7 @@ inline const char* const kRestartCaption = "INFO";
 inline const char* const kRegistryKeyFailed = "建立注册表项失败！";
 inline const char* const kRegistryValueFailed = "写入注册表值失败！";
 inline const char* const kRegistryCaption = "failed";
+inline const char* const kRegistryValueNotRemoved = "删除注册表值失败！";
 // The datum card editor and the tree browser.
 inline const char* const kNoBookmarkManager = "Sorry,The bookmark manger function not support in this version!";
 inline const char* const kNoMiniView = "Sorry,The mini view function not support in this version!";
@@ -81,6 +82,9 @@ inline const char* const kLaunchAskDeleteCaption = "确认删除";
 inline std::string LaunchListNotSaved(const std::string& path) {
   return "不能写入 " + path + " ,快速启动的程序列表没有保存。请检查 set 目录是否存在、是否可写。";
 }
+// What the unsaved-edits question and a refused hot key call a launch item.
+inline std::string LaunchItemNamed(const std::string& name) { return "快速启动项“" + name + "”"; }
+inline std::string LaunchItemHotKey(const std::string& name) { return LaunchItemNamed(name) + "的快捷键"; }
 inline const char* const kRunInfoWhy = "WHY?";
 inline const char* const kRunInfoFolderTitle = "请选择一个选择文件夹";
 inline std::string FieldTooLong(int characters) {

@@ -207,11 +207,18 @@ void WinTray::Remove(svc::NativeWindow owner, unsigned id) {
   NotifyIcon(NIM_DELETE, &nid);
 }
 
+namespace {
+
+HKEY RootKey(svc::RegistryRoot root) {
+  return root == svc::RegistryRoot::kLocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+}
+
+}  // namespace
+
 svc::Registry::Result WinRegistry::WriteString(svc::RegistryRoot root, const std::string& keyPath,
                                                const std::string& name, const std::string& data) {
   HKEY key;
-  if (RegCreateKeyExW(root == svc::RegistryRoot::kLocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
-                      gbk::ToWide(keyPath).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+  if (RegCreateKeyExW(RootKey(root), gbk::ToWide(keyPath).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
                       nullptr) != ERROR_SUCCESS)
     return kKeyRefused;
   const std::wstring d = gbk::ToWide(data);
@@ -220,6 +227,21 @@ svc::Registry::Result WinRegistry::WriteString(svc::RegistryRoot root, const std
                      static_cast<DWORD>((d.size() + 1) * sizeof(wchar_t)));  // with its zero
   RegCloseKey(key);
   return set == ERROR_SUCCESS ? kWritten : kValueRefused;
+}
+
+bool WinRegistry::DeleteValue(svc::RegistryRoot root, const std::string& keyPath, const std::string& name) {
+  const std::wstring path = gbk::ToWide(keyPath), value = gbk::ToWide(name);
+  // Looked for with reading rights first: without administrator rights the machine's key cannot
+  // be opened for change, and a value that is not there needs no change.
+  HKEY key;
+  if (RegOpenKeyExW(RootKey(root), path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return true;
+  const bool there = RegQueryValueExW(key, value.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  if (!there) return true;
+  if (RegOpenKeyExW(RootKey(root), path.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return false;
+  const LONG deleted = RegDeleteValueW(key, value.c_str());
+  RegCloseKey(key);
+  return deleted == ERROR_SUCCESS || deleted == ERROR_FILE_NOT_FOUND;
 }
 
 svc::InstanceLocks::Result WinInstanceLocks::Take(const std::string& name) {

@@ -67,6 +67,7 @@ class WinRegistry : public svc::Registry {
  public:
   Result WriteString(svc::RegistryRoot root, const std::string& keyPath, const std::string& name,
                      const std::string& data) override;
+  bool DeleteValue(svc::RegistryRoot root, const std::string& keyPath, const std::string& name) override;
 };
 
 // One of each, for a program's whole life.

@@ -1,5 +1,7 @@
 #include "hotkey/hotkey.h"
 
+#include "hotkey/hot_key_name.h"
+
 HotKeyRegistration SplitHotKeyValue(long value) {
   const unsigned flags = (static_cast<unsigned long>(value) >> 8) & 0xFF;
   unsigned modifiers = 0;
@@ -9,13 +11,36 @@ HotKeyRegistration SplitHotKeyValue(long value) {
   return {modifiers, static_cast<unsigned>(value & 0xFF)};
 }
 
-bool RegisterSysHotKey(const svc::Services& services, svc::NativeWindow window, long value, int id,
-                       const std::string& keyName) {
+namespace {
+
+bool Register(const svc::Services& services, svc::NativeWindow window, long value, int id) {
   const HotKeyRegistration r = SplitHotKeyValue(value);
-  if (services.hotKeys.Register(window, id, r.modifiers, r.virtualKey)) return true;
+  return services.hotKeys.Register(window, id, r.modifiers, r.virtualKey);
+}
+
+std::string RefusedText(long value, const std::string& keeper) {
   std::string text = "注册系统热键失败，请选择其他热键！";
-  // Which key another program holds, so that the user knows which one to change.
-  if (!keyName.empty()) text += "\n\n" + keyName;
-  services.prompts.ShowMessage(nullptr, text, "失败", svc::kMbIconInformation);
+  // Which key it was, and whose when it is one of ours, so that the user knows what to change.
+  const std::string name = HotKeyName(value);
+  if (!name.empty()) text += "\n\n" + name;
+  if (!keeper.empty()) text += " 已是 " + keeper + "。";
+  return text;
+}
+
+}  // namespace
+
+bool RegisterSysHotKey(const svc::Services& services, svc::NativeWindow window, long value, int id,
+                       const std::string& keeper) {
+  if (Register(services, window, value, id)) return true;
+  services.prompts.ShowMessage(nullptr, RefusedText(value, keeper), "失败", svc::kMbIconInformation);
+  return false;
+}
+
+bool MoveSysHotKey(const svc::Services& services, svc::NativeWindow window, int id, long current, long wanted,
+                   const std::string& keeper) {
+  if (current != 0) services.hotKeys.Unregister(window, id);
+  if (wanted == 0 || RegisterSysHotKey(services, window, wanted, id, keeper)) return true;
+  // Back to the key that worked; one that did not work before is not reported a second time.
+  if (current != 0) Register(services, window, current, id);
   return false;
 }

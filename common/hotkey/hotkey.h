@@ -13,6 +13,13 @@ struct HotKeyRegistration {
 HotKeyRegistration SplitHotKeyValue(long value);
 
 // Registers `value` system-wide for `window` under `id`. On refusal tells the user in an ownerless
-// message box, which names the key as `keyName` when one is given, and returns false.
+// message box, which names the key and, when `keeper` is given, the setting that already keeps it
+// (hotkey/hot_key_keepers.h), and returns false.
 bool RegisterSysHotKey(const svc::Services& services, svc::NativeWindow window, long value, int id,
-                       const std::string& keyName = std::string());
+                       const std::string& keeper = std::string());
+
+// Moves the hot key `id` of `window` from `current` to `wanted` (either may be 0, none). When
+// `wanted` is refused, the user is told and `current` is registered again, so that the key that
+// works stays the key that is kept; false then.
+bool MoveSysHotKey(const svc::Services& services, svc::NativeWindow window, int id, long current, long wanted,
+                   const std::string& keeper = std::string());

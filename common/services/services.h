@@ -134,6 +134,8 @@ class Registry {
   // Creates or opens `keyPath` below `root` and sets the string value `name` to `data`.
   virtual Result WriteString(RegistryRoot root, const std::string& keyPath, const std::string& name,
                              const std::string& data) = 0;
+  // Removes the value `name` of `keyPath` below `root`; true when it is gone or was never there.
+  virtual bool DeleteValue(RegistryRoot root, const std::string& keyPath, const std::string& name) = 0;
 };
 
 struct Services {

@@ -1,17 +1,20 @@
 #include "orvane/launch/run_info.h"
 
 #include "hotkey/hotkey.h"
-#include "orvane/launch/hot_key_name.h"
+#include "hotkey/hot_key_name.h"
 #include "orvane/launch/icon_sel.h"
 #include "orvane/launch/launch_ids.h"
 #include "orvane/launch/run_wnd.h"
 #include "orvane/orvane_texts.h"
 #include "text/gbk.h"
 #include "ui/controls.h"
+#include "ui/unsaved.h"
 
 namespace {
 
 constexpr int kNameLimit = 20, kPathLimit = 200;
+constexpr int kTextChanged = 0x300;  // an edit box's or the hot key control's change
+constexpr char kModifyText[] = "修  改";
 
 size_t Characters(const std::string& text) {
   size_t n = 0;
@@ -47,7 +50,19 @@ void CRunInfo::OnInitDialog() {
   w.SetItemText(IDC_RUN_INFO_PATH, path_);
   w.SetItemText(IDC_RUN_INFO_WORKDIR, workdir_);
   w.SetItemText(IDC_RUN_INFO_INFO, info_);
+  ShowEdited();
 }
+
+bool CRunInfo::Edited() const {
+  const RunItem& item = panel_.Items(panel_.CurrentCategory())[static_cast<size_t>(itemIndex_)];
+  const ui::Window& w = Wnd();
+  return w.ItemText(IDC_RUN_INFO_NAME) != item.name || w.ItemText(IDC_RUN_INFO_PATH) != item.path ||
+         w.ItemText(IDC_RUN_INFO_WORKDIR) != item.workdir || w.ItemText(IDC_RUN_INFO_INFO) != item.info ||
+         HotKeyName(w.HotKeyValue(IDC_RUN_INFO_HOTKEY)) != item.keydes || iconFile_ != item.icon ||
+         iconIndex_ != item.iconint;
+}
+
+void CRunInfo::ShowEdited() { Wnd().SetItemText(IDC_RUN_INFO_MODIFY, ui::WithUnsavedMark(kModifyText, Edited())); }
 
 void CRunInfo::OnCommand(int id, int code) {
   switch (id) {
@@ -59,6 +74,13 @@ void CRunInfo::OnCommand(int id, int code) {
       break;
     case IDC_RUN_INFO_MODIFY:
       Modify();
+      break;
+    case IDC_RUN_INFO_NAME:
+    case IDC_RUN_INFO_PATH:
+    case IDC_RUN_INFO_WORKDIR:
+    case IDC_RUN_INFO_INFO:
+    case IDC_RUN_INFO_HOTKEY:
+      if (code == kTextChanged) ShowEdited();
       break;
     default:
       ui::Dialog::OnCommand(id, code);
@@ -74,6 +96,23 @@ void CRunInfo::ChangeIcon() {
   iconIndex_ = picker.Selected();
   services.controls.ShowIcon(Wnd(), IDC_RUN_INFO_ICON, iconFile_, iconIndex_);
   iconChanged_ = true;
+  ShowEdited();
+}
+
+// The default button keeps what was typed, as "修  改" does: a dialog's OK never drops edits.
+void CRunInfo::OnOK() { Modify(); }
+
+// Esc and the close box: a slip of the hand must not throw the edits away, so they ask first.
+void CRunInfo::OnCancel() {
+  if (Edited()) {
+    const RunItem& item = panel_.Items(panel_.CurrentCategory())[static_cast<size_t>(itemIndex_)];
+    const int answer = panel_.Services().prompts.ShowMessage(
+        Wnd().Native(), ui::SaveChangesQuestion(texts::LaunchItemNamed(item.name)), texts::kLaunchCaption,
+        ui::kSaveChangesStyle);
+    if (answer == svc::kIdYes) return Modify();
+    if (answer != svc::kIdNo) return;  // stays where the user was
+  }
+  Wnd().EndDialog(ui::kResultCancel);
 }
 
 void CRunInfo::BrowseFolder() {
@@ -112,19 +151,17 @@ void CRunInfo::Modify() {
   const long hotKey = Wnd().HotKeyValue(IDC_RUN_INFO_HOTKEY);
   const std::string keyName = HotKeyName(hotKey);
   if (keyName != item.keydes) {
-    item.hotkey = hotKey;
-    item.keydes = keyName;
-    const svc::NativeWindow owner = panel_.Wnd().Native();
-    if (!keyName.empty()) {
-      if (item.hotkeyId != 0)
-        services.hotKeys.Unregister(owner, item.hotkeyId);
-      else
-        item.hotkeyId = panel_.TakeHotKeyId();
-      if (!RegisterSysHotKey(services, owner, hotKey, item.hotkeyId, keyName)) return;
-    } else {
-      if (item.hotkeyId != 0) services.hotKeys.Unregister(owner, item.hotkeyId);
-      item.hotkey = 0;
+    const long wanted = keyName.empty() ? 0 : hotKey;  // a control with modifiers alone holds no key
+    if (wanted != 0 && item.hotkeyId == 0) item.hotkeyId = panel_.TakeHotKeyId();
+    // A refused key is not kept: the item keeps the key that works, and the dialog stays open
+    // for another choice.
+    if (!MoveSysHotKey(services, panel_.Wnd().Native(), item.hotkeyId, item.hotkey, wanted,
+                       panel_.KeeperOf(wanted, item))) {
+      Wnd().FocusItem(IDC_RUN_INFO_HOTKEY);
+      return;
     }
+    item.hotkey = wanted;
+    item.keydes = keyName;
   }
   item.name = name_;
   item.path = path_;

@@ -1,7 +1,8 @@
 #pragma once
-// CRunInfo: the properties of a launch item of the panel's current category. "修  改" stores the
-// fields in the panel's item, registers a changed hot key for the panel and saves the category;
-// "确  定" closes without storing anything.
+// CRunInfo: the properties of a launch item of the panel's current category. "修  改" and the
+// default button "确  定" (Enter) both store the fields in the panel's item, register a changed hot
+// key for the panel and save the category; a key Windows refuses keeps the dialog open and the
+// item its old key. Esc and the close box ask before they drop edits.
 #include <string>
 
 #include "ui/dialog.h"
@@ -14,6 +15,8 @@ class CRunInfo : public ui::Dialog {
 
   void OnInitDialog() override;
   void OnCommand(int id, int code) override;
+  void OnOK() override;
+  void OnCancel() override;
 
   // Whether the icon picker ended with OK: the panel then takes the item's icon again.
   bool IconChanged() const { return iconChanged_; }
@@ -22,6 +25,10 @@ class CRunInfo : public ui::Dialog {
   void ChangeIcon();
   void BrowseFolder();
   void Modify();
+  // Whether what the controls show differs from the item.
+  bool Edited() const;
+  // The unsaved mark on "修  改".
+  void ShowEdited();
   // Takes the edit boxes' texts; false, with the user told, when one is too long.
   bool TakeFields();
 

@@ -1,7 +1,9 @@
 #include "orvane/launch/run_wnd.h"
 
 #include "files/files.h"
+#include "hotkey/hot_key_keepers.h"
 #include "hotkey/hotkey.h"
+#include "orvane/backup/backup_places.h"
 #include "orvane/launch/launch_ids.h"
 #include "orvane/launch/run_info.h"
 #include "orvane/orvane_texts.h"
@@ -83,7 +85,7 @@ bool CRunWnd::LoadList(int category) {
   for (RunItem& item : items) {
     if (item.hotkey == 0) continue;
     item.hotkeyId = TakeHotKeyId();
-    RegisterSysHotKey(services_, Wnd().Native(), item.hotkey, item.hotkeyId, item.keydes);
+    RegisterSysHotKey(services_, Wnd().Native(), item.hotkey, item.hotkeyId, KeeperOf(item.hotkey, item));
   }
   return true;
 }
@@ -97,6 +99,16 @@ bool CRunWnd::SaveList(int category) {
     Message(texts::LaunchListNotSaved(path), texts::kLaunchCaption, svc::kMbIconError);
   }
   return false;
+}
+
+std::string CRunWnd::KeeperOf(long value, const RunItem& item) const {
+  const std::string keeper = KeeperOfHotKey(value, backup::kJotlineConfig);
+  if (!keeper.empty()) return keeper;
+  for (const std::vector<RunItem>& items : items_)
+    for (const RunItem& other : items)
+      if (&other != &item && other.hotkeyId != 0 && SameHotKey(other.hotkey, value))
+        return texts::LaunchItemHotKey(other.name);
+  return std::string();
 }
 
 void CRunWnd::Changed(int category) {

@@ -39,6 +39,9 @@ class CRunWnd : public CPanel {
   int CurrentCategory() const { return current_; }
   std::vector<RunItem>& Items(int category) { return items_[category]; }
   int TakeHotKeyId() { return nextHotKeyId_++; }
+  // Who else keeps the hot key `value`, for the message when Windows refuses it for `item`: the
+  // bar, Jotline, or another launch item; empty when none of them does.
+  std::string KeeperOf(long value, const RunItem& item) const;
   // A category's items changed: they are written at once.
   void Changed(int category);
   const svc::Services& Services() const { return services_; }

@@ -20,16 +20,27 @@ bool WriteRegistryString(const svc::Services& services, svc::RegistryRoot root, 
   return false;
 }
 
-std::string AutostartCommand(const std::string& programFolder, bool on) {
-  return on ? programFolder + "\\Orvane.exe " + programFolder : std::string();
+std::string AutostartCommand(const std::string& programFolder) {
+  return "\"" + programFolder + "\\Orvane.exe\" " + programFolder;
 }
 
 void WriteAutostart(const svc::Services& services, bool on) {
-  const std::string data = AutostartCommand(files::CurrentDirectory(), on);
-  if (services.registry.WriteString(svc::RegistryRoot::kLocalMachine, kRunKey, kRunValue, data) ==
-      svc::Registry::kWritten)
+  using svc::RegistryRoot;
+  if (!on) {
+    const bool machine = services.registry.DeleteValue(RegistryRoot::kLocalMachine, kRunKey, kRunValue);
+    const bool user = services.registry.DeleteValue(RegistryRoot::kCurrentUser, kRunKey, kRunValue);
+    if (!machine || !user)
+      services.prompts.ShowMessage(nullptr, texts::kRegistryValueNotRemoved, texts::kRegistryCaption,
+                                   svc::kMbIconWarning);
     return;
+  }
+  const std::string data = AutostartCommand(files::CurrentDirectory());
+  if (services.registry.WriteString(RegistryRoot::kLocalMachine, kRunKey, kRunValue, data) ==
+      svc::Registry::kWritten) {
+    services.registry.DeleteValue(RegistryRoot::kCurrentUser, kRunKey, kRunValue);
+    return;
+  }
   // Without administrator rights the machine's key is refused on every OK; the user's own Run key
   // starts the program at that user's logon just the same.
-  WriteRegistryString(services, svc::RegistryRoot::kCurrentUser, kRunKey, kRunValue, data);
+  WriteRegistryString(services, RegistryRoot::kCurrentUser, kRunKey, kRunValue, data);
 }

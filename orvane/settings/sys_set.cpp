@@ -1,9 +1,11 @@
 #include "orvane/settings/sys_set.h"
 
 #include "config/config_file.h"
+#include "hotkey/hot_key_keepers.h"
 #include "hotkey/hotkey.h"
 #include "library/library_layout.h"
 #include "library/list_keys.h"
+#include "orvane/backup/backup_places.h"
 #include "orvane/orvane_texts.h"
 #include "orvane/sets_keys.h"
 #include "orvane/settings/autostart.h"
@@ -86,13 +88,11 @@ void CSysSet::Browse() {
 bool CSysSet::ApplyHotKey() {
   const long hotKey = Wnd().HotKeyValue(IDC_SET_HOTKEY);
   if (hotKey == m_lHotKey) return true;
-  services_.hotKeys.Unregister(bar_, HOTKEY_ID_BAR);
-  if (hotKey != 0 && !RegisterSysHotKey(services_, bar_, hotKey, HOTKEY_ID_BAR)) {
-    // The page keeps the old key, and the bar too: a key that never worked is not saved, and the
-    // next OK tries the new one again.
-    if (m_lHotKey != 0) RegisterSysHotKey(services_, bar_, m_lHotKey, HOTKEY_ID_BAR);
+  // A refused key leaves the page and the bar with the old one: a key that never worked is not
+  // saved, and the next OK tries the new one again.
+  if (!MoveSysHotKey(services_, bar_, HOTKEY_ID_BAR, m_lHotKey, hotKey,
+                     KeeperOfHotKey(hotKey, backup::kJotlineConfig, KeptHotKey::kBar)))
     return false;
-  }
   m_lHotKey = hotKey;  // 0: the user cleared the control, and the bar has no hot key
   return true;
 }

@@ -197,6 +197,15 @@ E2E_CASE(installer_installs_upgrades_over_the_data_and_uninstalls_keeping_it) {
   CheckEqual(place.Read("set\\fastrun_fun.lst"), Shipped(programFolder, "set\\fastrun_fun.lst"),
              "a deleted data file added back");
 
+  // The settings page's autostart value, in both Run keys: the uninstaller takes it away, or
+  // Windows would try to start the removed program at every logon.
+  const wchar_t* const runKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+  const std::wstring command = L"\"" + gbk::ToWide(place.Path()) + L"\\Orvane.exe\" " + gbk::ToWide(place.Path());
+  for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+    Check(RegSetKeyValueW(root, runKey, L"VOSK.Orvane.Run", REG_SZ, command.c_str(),
+                          static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS,
+          "an autostart value written");
+
   // The silent uninstall runs from a copy of itself and returns at once: its work is waited for.
   RunAndWait(place.Path() + "\\uninstall.exe", "/S");
   Check(WaitUntil([&] { return UninstallValue(L"DisplayName") == "<no key>" && !place.Exists("uninstall.exe"); },
@@ -206,6 +215,10 @@ E2E_CASE(installer_installs_upgrades_over_the_data_and_uninstalls_keeping_it) {
     Check(!place.Exists(program.file), std::string("removed: ") + program.file);
   Check(!place.Exists("orvane.chm"), "removed: orvane.chm");
   Check(!FileExists(StartMenuFolder()), "the Start menu folder removed");
+  for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+    Check(RegGetValueW(root, runKey, L"VOSK.Orvane.Run", RRF_RT_REG_SZ, nullptr, nullptr, nullptr) ==
+              ERROR_FILE_NOT_FOUND,
+          std::string("the autostart value removed below ") + (root == HKEY_CURRENT_USER ? "HKCU" : "HKLM"));
   CheckEqual(place.Read("note\\n.0.xml"), noteFile, "the note after the uninstall");
   CheckEqual(place.Read("set\\sets.conf"), before[0], "set\\sets.conf after the uninstall");
 }

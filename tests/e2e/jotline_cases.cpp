@@ -195,7 +195,7 @@ E2E_CASE(jotline_quit_saves_and_ends) {
   CheckEqual(f.Read("out.txt"), "bye", "saved on Quit");
 }
 
-E2E_CASE(jotline_escape_returns_to_settings_without_saving) {
+E2E_CASE(jotline_escape_returns_to_settings_and_keeps_the_typed_text) {
   Folder f(programFolder);
   UsePlainConfig(f);
   f.Write("out.txt", "kept");
@@ -206,7 +206,27 @@ E2E_CASE(jotline_escape_returns_to_settings_without_saving) {
   PostKey(edit, VK_ESCAPE);
   SetupDialog(p);
   Check(!IsWindow(w), "input window closed");
-  CheckEqual(f.Read("out.txt"), "kept", "nothing saved on Esc");
+  CheckEqual(f.Read("out.txt"), "kept more", "saved on Esc");
+}
+
+E2E_CASE(jotline_ctrl_s_saves_and_the_end_of_the_session_keeps_the_text) {
+  Folder f(programFolder);
+  UsePlainConfig(f);
+  Program p(f, kExe, "-S " + kStartArgs);
+  HWND w = StartInput(p);
+  HWND edit = GetDlgItem(w, IDC_INPUT_TEXT);
+  Type(edit, "first");
+  CheckEqual(ItemTextOnce(w, IDC_INPUT_TEXT, "first"), "first", "typed");
+  SetForegroundWindow(w);
+  Settle(w);
+  PressKeys({VK_CONTROL, 'S'});
+  Check(WaitUntil([&] { return f.Read("out.txt") == "first"; }), "Ctrl+S saves: " + f.Read("out.txt"));
+  CheckEqual(ItemText(w, IDC_INPUT_TEXT), "first", "Ctrl+S types nothing");
+  Type(edit, " second");
+  CheckEqual(ItemTextOnce(w, IDC_INPUT_TEXT, "first second"), "first second", "typed again");
+  Check(SendMessageW(w, WM_QUERYENDSESSION, 0, 0) != FALSE, "the session may end");
+  SendMessageW(w, WM_ENDSESSION, TRUE, 0);
+  CheckEqual(f.Read("out.txt"), "first second", "saved as the session ends");
 }
 
 E2E_CASE(jotline_missing_configuration_is_reported) {
@@ -275,6 +295,8 @@ E2E_CASE(jotline_never_saves_over_a_file_with_a_zero_byte) {
   Type(GetDlgItem(w, IDC_INPUT_TEXT), " typed");
   Click(w, IDC_INPUT_QUIT);
   p.AnswerMessage(kNotLoadedWhole);
+  // Leaving would drop the typed text: asked, and 否 leaves without it.
+  p.AnswerMessage("是否保存对输入内容的修改?", IDNO);
   Check(p.WaitExit(5000), "Quit ends Jotline");
   Check(f.Read("out.txt") == held, "the file keeps its bytes");
 }
@@ -295,6 +317,8 @@ E2E_CASE(jotline_never_saves_over_a_file_it_could_not_read) {
   Type(GetDlgItem(w, IDC_INPUT_TEXT), "typed");
   Click(w, IDC_INPUT_QUIT);
   p.AnswerMessage(kNotLoadedWhole);
+  // Leaving would drop the typed text: asked, and 否 leaves without it.
+  p.AnswerMessage("是否保存对输入内容的修改?", IDNO);
   Check(p.WaitExit(5000), "Quit ends Jotline");
   CheckEqual(f.Read("out.txt"), "held by another program", "the file");
 }

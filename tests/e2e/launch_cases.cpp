@@ -53,8 +53,8 @@ void ExpectNotepad(const std::string& how) {
   Check(WaitUntil([] { return FindWindowW(L"Notepad", nullptr) == nullptr; }, 10000), "notepad closed");
 }
 
-std::string Run1(const std::string& keydes, const std::string& hotkey) {
-  return std::string("[run1]\r\nname=notepad\r\npath=") + kNotepad + "\r\nicon=" + kNotepad +
+std::string Run1(const std::string& keydes, const std::string& hotkey, const std::string& name = "notepad") {
+  return "[run1]\r\nname=" + name + "\r\npath=" + kNotepad + "\r\nicon=" + kNotepad +
          "\r\niconint=0\r\nworkdir=\r\ninfo=\r\nkeydes=" + keydes + "\r\nhotkey=" + hotkey + "\r\n";
 }
 
@@ -64,7 +64,62 @@ void CheckList(const Folder& f, const std::string& expected, const std::string& 
                                       list.substr(0, 300));
 }
 
+// A click in the middle of a control of the dialog, which takes the focus there.
+void ClickInto(HWND dialog, int id) {
+  RECT r;
+  GetWindowRect(GetDlgItem(dialog, id), &r);
+  LeftClick({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
 }  // namespace
+
+E2E_CASE(launch_properties_edited_keep_the_edits_on_enter_and_ask_on_esc) {
+  Folder f(programFolder);
+  f.Write(kList, "[MAIN]\r\ncount=1\r\n" + Run1("", "0"));
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND panel = OpenPanel(p, bar, IDC_BAR_LAUNCH, {IDC_LAUNCH_GENERAL, IDC_LAUNCH_LIST, IDC_LAUNCH_COLLAPSE},
+                         "the quick launch panel");
+  Menu(InList(panel, 38, 22), {'A'});
+  HWND info = WaitDialogAnywhere({IDC_RUN_INFO_NAME, IDC_RUN_INFO_HOTKEY, IDC_RUN_INFO_MODIFY},
+                                 "the properties dialog");
+  CheckEqual(ItemText(info, IDC_RUN_INFO_MODIFY), "修  改", "no unsaved mark before an edit");
+  ClickInto(info, IDC_RUN_INFO_NAME);
+  SetItemText(info, IDC_RUN_INFO_NAME, "");
+  Type(GetDlgItem(info, IDC_RUN_INFO_NAME), "记事本");
+  CheckEqual(ItemTextOnce(info, IDC_RUN_INFO_NAME, "记事本"), "记事本", "the name typed");
+  ClickInto(info, IDC_RUN_INFO_HOTKEY);
+  PressKeys({VK_CONTROL, VK_MENU, 'N'});
+  CheckEqual(ItemTextOnce(info, IDC_RUN_INFO_MODIFY, "修  改*"), "修  改*", "the unsaved mark");
+
+  // Esc on the edited dialog asks; 取消 stays where the user was, with the edits.
+  ClickInto(info, IDC_RUN_INFO_NAME);
+  PressKeys({VK_ESCAPE});
+  HWND ask = WaitDialogAnywhere({IDYES, IDNO, IDCANCEL}, "the question on Esc");
+  Screenshot("orvane-launch-properties-esc-asks", {info, ask});
+  p.AnswerMessage("是否保存对快速启动项“notepad”的修改?", IDCANCEL);
+  Sleep(500);
+  Check(IsWindow(info) != FALSE, "取消 keeps the dialog open");
+  CheckEqual(ItemText(info, IDC_RUN_INFO_NAME), "记事本", "the typed name still there");
+  CheckList(f, "[MAIN]\r\ncount=1\r\n" + Run1("", "0"), "nothing stored by Esc and 取消");
+  Screenshot("orvane-launch-properties-edited", info);
+
+  // Enter presses the default button 确  定, which keeps the edits and registers the hot key.
+  ClickInto(info, IDC_RUN_INFO_NAME);
+  PressKeys({VK_RETURN});
+  Check(WaitUntil([&] { return !IsWindow(info); }), "Enter closes the dialog");
+  CheckList(f, "[MAIN]\r\ncount=1\r\n" + Run1("Ctrl + Alt + N", "1614", "记事本"), "the edits on disk after Enter");
+  Settle(panel);
+  Screenshot("orvane-launch-after-enter", panel);
+  Click(bar, IDC_BAR_HIDE);
+  Check(WaitUntil([&] { return !IsWindowVisible(bar); }), "the bar hidden");
+  PressKeys({VK_CONTROL, VK_MENU, 'N'});
+  ExpectNotepad("the hot key given with Enter");
+  PressKeys({VK_CONTROL, 'G'});
+  Check(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }), "the bar's hot key shows it");
+  ExitBar(p, bar);
+  CheckList(f, "[MAIN]\r\ncount=1\r\n" + Run1("Ctrl + Alt + N", "1614", "记事本"), "after the exit");
+}
 
 E2E_CASE(launch_panel_adds_starts_by_click_and_hot_key_and_deletes_notepad) {
   Folder f(programFolder);

@@ -118,7 +118,7 @@ E2E_CASE(settings_sheet_applies_a_new_hot_key_at_once_and_writes_files_and_autos
   expected = Replaced(expected, "notice=true\r\n", "notice=false\r\n");
   CheckEqual(f.Read("set\\sets.conf"), expected, "set\\sets.conf after OK");
   CheckEqual(f.Read("set\\datumlib.lst"), libraries, "set\\datumlib.lst after OK");
-  const std::string command = f.Path() + "\\Orvane.exe " + f.Path();
+  const std::string command = "\"" + f.Path() + "\\Orvane.exe\" " + f.Path();
   CheckEqual(RunValueData(), command, "the autostart value");
   const std::string query = RegQuery();
   Check(query.find("VOSK.Orvane.Run") != std::string::npos && query.find("REG_SZ") != std::string::npos &&
@@ -134,6 +134,21 @@ E2E_CASE(settings_sheet_applies_a_new_hot_key_at_once_and_writes_files_and_autos
   Check(!IsWindowVisible(bar), "the old hot key does nothing any more");
   PressKeys({VK_CONTROL, VK_MENU, 'K'});
   Check(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }), "the new hot key shows the bar again");
+
+  // Switched off again, the value goes: an empty command would still be listed as a program that
+  // starts with Windows.
+  PostMessageW(bar, WM_COMMAND, ID_CMD_SETTINGS, 0);
+  sheet = WaitSheet(p);
+  page = PageOf(sheet);
+  ClickButton(page, IDC_SET_AUTORUN);
+  Settle(page);
+  ClickButton(sheet, IDOK);
+  p.AnswerMessage("你需要重新启动 Orvane 才能使你的更改生效.");
+  Check(WaitUntil([&] { return !IsWindow(sheet); }), "OK closes the sheet");
+  wchar_t data[16];
+  DWORD size = sizeof data;
+  const LONG r = RegGetValueW(HKEY_LOCAL_MACHINE, kRunKey, kRunValue, RRF_RT_REG_SZ, nullptr, data, &size);
+  Check(r == ERROR_FILE_NOT_FOUND, "autorun off removes the value (error " + std::to_string(r) + ")");
   ExitBar(p, bar);
 }
 

@@ -224,6 +224,15 @@ class FakeRegistry : public svc::Registry {
     values.push_back({root, keyPath, name, data});
     return kWritten;
   }
+  bool DeleteValue(svc::RegistryRoot root, const std::string& keyPath, const std::string& name) override {
+    for (auto it = values.begin(); it != values.end(); ++it)
+      if (it->root == root && it->keyPath == keyPath && it->name == name) {
+        if (refused.count(root) || readOnly.count(root)) return false;
+        values.erase(it);
+        return true;
+      }
+    return true;
+  }
   // The value's data, or null when it was never written.
   const std::string* Find(svc::RegistryRoot root, const std::string& keyPath, const std::string& name) const {
     for (auto& v : values)

@@ -38,7 +38,7 @@ TEST(HotKey, RefusedRegistrationTellsTheUser) {
   EXPECT_FALSE(RegisterSysHotKey(s.services, &window, 0x0447, 43706));
   ASSERT_EQ(s.prompts.boxes.size(), 1u);
   EXPECT_EQ(s.prompts.boxes[0].owner, nullptr);
-  EXPECT_EQ(s.prompts.boxes[0].text, "注册系统热键失败，请选择其他热键！");
+  EXPECT_EQ(s.prompts.boxes[0].text, "注册系统热键失败，请选择其他热键！\n\nAlt + G") << "names the key";
   EXPECT_EQ(s.prompts.boxes[0].caption, "失败");
   EXPECT_EQ(s.prompts.boxes[0].style, svc::kMbIconInformation);
 }

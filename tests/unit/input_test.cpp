@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fake_services.h"
+#include "files/files.h"
 #include "fake_window.h"
 #include "jot_fixture.h"
 #include "jotline/jot_ids.h"
@@ -150,27 +151,109 @@ TEST(Input, SaveFailureIsShownAndTheTextStays) {
   EXPECT_EQ(f.w.endResult, 0);
 }
 
-TEST(Input, QuitSavesAndEndsWithOkBackToSettingsWithCancelEscWithoutSaving) {
+// Every way out of the window keeps what was typed: Quit ends Jotline, the diamond button, Esc
+// and closing go back to the settings, the end of the Windows session ends the process.
+TEST(Input, EveryWayOutSavesTheTypedText) {
   const struct {
-    int command;
+    const char* name;
+    std::function<void(InputFixture&)> leave;
     int result;
-    std::string file;
   } cases[] = {
-      {IDC_INPUT_QUIT, ui::kResultOk, "typed"},
-      {IDC_INPUT_SETTINGS, ui::kResultCancel, "typed"},
-      {ui::kResultCancel, ui::kResultCancel, "before"},
+      {"Quit", [](InputFixture& f) { f.Click(IDC_INPUT_QUIT); }, ui::kResultOk},
+      {"settings", [](InputFixture& f) { f.Click(IDC_INPUT_SETTINGS); }, ui::kResultCancel},
+      {"Esc", [](InputFixture& f) { f.input.OnCommand(ui::kResultCancel, 0); }, ui::kResultCancel},
+      {"close", [](InputFixture& f) { f.input.OnClose(); }, ui::kResultCancel},
+      {"end of session",
+       [](InputFixture& f) {
+         EXPECT_TRUE(f.input.OnQueryEndSession());
+         f.input.OnEndSession();
+       },
+       0},
   };
   for (const auto& c : cases) {
     InputFixture f(kJotConfig, "before");
     f.w[IDC_INPUT_TEXT].text = "typed";
-    f.Click(c.command);
-    EXPECT_EQ(f.w.endResult, c.result) << c.command;
-    EXPECT_EQ(f.dir.Read("out.txt"), c.file) << c.command;
-    EXPECT_TRUE(f.s.hotKeys.registered.empty()) << c.command;
+    c.leave(f);
+    EXPECT_EQ(f.w.endResult, c.result) << c.name;
+    EXPECT_EQ(f.dir.Read("out.txt"), "typed") << c.name;
+    EXPECT_TRUE(f.s.hotKeys.registered.empty()) << c.name;
+    EXPECT_TRUE(f.s.prompts.boxes.empty()) << c.name;
   }
   InputFixture enter(kJotConfig, "before");
   enter.input.OnCommand(ui::kResultOk, 0);
   EXPECT_EQ(enter.w.endResult, 0) << "a stray OK must not end Jotline behind the user's back";
+}
+
+// Text only looked at is not written again on the way out: the file may have been changed in the
+// editor the ∪ button opened meanwhile.
+TEST(Input, LeavingWithTheTextUnchangedLeavesTheFileAsItIs) {
+  for (int button : {IDC_INPUT_QUIT, IDC_INPUT_SETTINGS}) {
+    InputFixture f(kJotConfig, "before");
+    f.dir.Write("out.txt", "changed in another editor");
+    f.Click(button);
+    EXPECT_EQ(f.dir.Read("out.txt"), "changed in another editor") << button;
+    EXPECT_NE(f.w.endResult, 0) << button;
+  }
+}
+
+// A save that fails on the way out asks: 是 tries again, 否 leaves without the text, 取消 stays.
+TEST(Input, AFailedSaveOnTheWayOutAsks) {
+  const struct {
+    std::vector<int> answers;
+    bool folderAppears;  // the second attempt can write
+    int result;
+    const char* file;  // null: not written
+  } cases[] = {
+      {{svc::kIdYes}, true, ui::kResultOk, "typed"},
+      {{svc::kIdNo}, false, ui::kResultOk, nullptr},
+      {{svc::kIdCancel}, false, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    InputFixture f(JotConfigWith("outputfile=out.txt", "outputfile=later\\out.txt"));
+    f.w[IDC_INPUT_TEXT].text = "typed";
+    f.s.prompts.answers = {svc::kIdOk};  // the failure's message
+    f.s.prompts.answers.insert(f.s.prompts.answers.end(), c.answers.begin(), c.answers.end());
+    f.s.prompts.whileShown = [&](const FakePrompts::Box& box) {
+      if (c.folderAppears && box.style == (svc::kMbYesNoCancel | svc::kMbIconQuestion)) f.dir.Write("later/keep", "");
+    };
+    f.Click(IDC_INPUT_QUIT);
+    EXPECT_EQ(f.w.endResult, c.result) << c.answers[0];
+    ASSERT_GE(f.s.prompts.boxes.size(), 2u);
+    EXPECT_EQ(f.s.prompts.boxes[0].text, "Can`t open the file later\\out.txt to write!");
+    EXPECT_EQ(f.s.prompts.boxes[1].text, "是否保存对输入内容的修改?");
+    EXPECT_EQ(f.s.prompts.boxes[1].style, svc::kMbYesNoCancel | svc::kMbIconQuestion);
+    EXPECT_EQ(f.s.prompts.boxes.size(), 2u) << c.answers[0] << ": one question for one failure";
+    if (c.file) {
+      EXPECT_EQ(f.dir.Read("later/out.txt"), c.file);
+    } else {
+      EXPECT_FALSE(files::Exists("later/out.txt"));
+    }
+    EXPECT_EQ(f.s.hotKeys.registered.empty(), c.result != 0) << "the hot keys stay while the window does";
+  }
+}
+
+// The end of the session waits for the answer: 取消 keeps the session and the window.
+TEST(Input, TheEndOfTheSessionIsRefusedWhenTheUserStays) {
+  InputFixture f(JotConfigWith("outputfile=out.txt", "outputfile=no\\such\\dir.txt"));
+  f.w[IDC_INPUT_TEXT].text = "typed";
+  f.s.prompts.answers = {svc::kIdOk, svc::kIdCancel};  // the failure's message, then the question
+  EXPECT_FALSE(f.input.OnQueryEndSession());
+  EXPECT_EQ(f.w.endResult, 0);
+  f.s.prompts.answers = {svc::kIdOk, svc::kIdNo};
+  EXPECT_TRUE(f.input.OnQueryEndSession()) << "否 lets the session end without the text";
+  const size_t boxes = f.s.prompts.boxes.size();
+  f.input.OnEndSession();
+  EXPECT_EQ(f.s.prompts.boxes.size(), boxes) << "the text the user gave up is not tried again";
+}
+
+TEST(Input, CtrlSSavesInTheBox) {
+  InputFixture f(kJotConfig, "before");
+  f.w[IDC_INPUT_TEXT].text = "typed";
+  EXPECT_FALSE(f.input.OnKeyBeforeDispatch('S', false)) << "the key itself goes on";
+  EXPECT_EQ(f.dir.Read("out.txt"), "before");
+  EXPECT_TRUE(f.input.OnKeyBeforeDispatch(0x13, true)) << "the character Ctrl+S types is not typed";
+  EXPECT_EQ(f.dir.Read("out.txt"), "typed");
+  EXPECT_EQ(f.w[IDC_INPUT_TEXT].text, "typed");
 }
 
 // A file that is there but that the box could not be given whole: saving the box would replace
@@ -208,8 +291,16 @@ TEST(Input, NeverSavesOverAFileItDidNotLoadWhole) {
       if (c.box == "ab") {
         EXPECT_EQ(f.dir.Read("out.txt"), zero);
       }
-      ASSERT_EQ(f.s.prompts.boxes.size(), 2u) << c.name << " " << button;
       EXPECT_EQ(f.s.prompts.boxes[1].text, message);
+      // Leaving would drop the typed text: the user is asked, and the answer here (OK, neither
+      // 是 nor 否) stays where the user was.
+      if (button == IDC_INPUT_SAVE) {
+        EXPECT_EQ(f.s.prompts.boxes.size(), 2u) << c.name;
+      } else {
+        ASSERT_EQ(f.s.prompts.boxes.size(), 3u) << c.name << " " << button;
+        EXPECT_EQ(f.s.prompts.boxes[2].text, "是否保存对输入内容的修改?");
+        EXPECT_EQ(f.w.endResult, 0) << c.name << " " << button;
+      }
     }
   }
   InputFixture missing;  // no file at all is an empty text, saved as usual
@@ -360,19 +451,46 @@ TEST(Input, OpenHandsTheOutputFileToTheShellWithoutSaving) {
   EXPECT_EQ(f.dir.Read("out.txt"), "disk");
 }
 
-TEST(Input, RefusedHotKeyIsReportedAndTheWindowRunsOn) {
+// Jotline started while another program holds Ctrl+Alt+J, the shipped window key.
+struct CtrlAltJTaken {
   TempDir dir;
-  dir.Write("j.conf", kJotConfig);
   FakeServices s;
-  s.hotKeys.taken.push_back({svc::kModControl | svc::kModAlt, 'J'});
   FakeWindow w;
-  CInput input("j.conf", s.services);
-  input.Attach(&w);
-  input.OnInitDialog();
-  ASSERT_EQ(s.prompts.boxes.size(), 1u);
-  EXPECT_EQ(s.prompts.boxes[0].text, "注册系统热键失败，请选择其他热键！");
-  EXPECT_FALSE(s.hotKeys.Holds(HOTKEY_ID_JOT_WINDOW));
-  EXPECT_TRUE(s.hotKeys.Holds(HOTKEY_ID_JOT_TEXT));
+  CInput input{"j.conf", s.services};
+  explicit CtrlAltJTaken(const std::string& config = kJotConfig, const char* sets = nullptr) {
+    dir.Write("j.conf", config);
+    if (sets) dir.Write("set/sets.conf", sets);
+    s.hotKeys.taken.push_back({svc::kModControl | svc::kModAlt, 'J'});
+    input.Attach(&w);
+    input.OnInitDialog();
+  }
+};
+
+TEST(Input, RefusedHotKeyIsReportedAndTheWindowRunsOn) {
+  CtrlAltJTaken f;
+  ASSERT_EQ(f.s.prompts.boxes.size(), 1u);
+  EXPECT_EQ(f.s.prompts.boxes[0].text, "注册系统热键失败，请选择其他热键！\n\nCtrl + Alt + J");
+  EXPECT_FALSE(f.s.hotKeys.Holds(HOTKEY_ID_JOT_WINDOW));
+  EXPECT_TRUE(f.s.hotKeys.Holds(HOTKEY_ID_JOT_TEXT));
+}
+
+// The bar is started from the program folder and starts Jotline there: the bar's key is in
+// set\sets.conf of the current directory. Jotline's other key is in its own configuration.
+TEST(Input, ARefusedHotKeyThatIsTheBarsOrTheOtherOneSaysSo) {
+  const struct {
+    const char* sets;  // null: Jotline runs on its own, no set\sets.conf
+    std::string config;
+    std::string message;
+  } cases[] = {
+      {"[SYS]\r\nhotkey=1610\r\n", kJotConfig, "Ctrl + Alt + J 已是 Orvane 工具条显示/隐藏的快捷键。"},
+      {nullptr, JotConfigWith("hotkey=1611", "hotkey=1610"), "Ctrl + Alt + J 已是 Jotline 隐藏窗口的快捷键。"},
+      {nullptr, kJotConfig, "Ctrl + Alt + J"},
+  };
+  for (const auto& c : cases) {
+    CtrlAltJTaken f(c.config, c.sets);
+    ASSERT_FALSE(f.s.prompts.boxes.empty()) << c.message;
+    EXPECT_EQ(f.s.prompts.boxes.back().text, "注册系统热键失败，请选择其他热键！\n\n" + c.message);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fake_services.h"
 #include "fake_window.h"
 #include "jot_fixture.h"
@@ -130,15 +132,63 @@ TEST(JotSetupDlg, ExitEndsWithCancelAndStoresNothing) {
   EXPECT_EQ(f.dir.Read("j.conf"), kJotConfig);
 }
 
-TEST(JotSetupDlg, BrowseSetsOrEmptiesTheOutputFileAndRestoresHeldValues) {
+// Browsing and picking a colour change their own field only: what was typed elsewhere stays, and
+// a cancelled browse keeps the output file typed or loaded.
+TEST(JotSetupDlg, BrowseAndPickColourChangeOnlyTheirFieldAndKeepWhatWasTyped) {
   SetupFixture f;
   f.s.prompts.saveAs = {{true, "C:\\notes\\a.txt"}, {false, ""}};
-  f.w[IDC_SETUP_X].text = "77";  // typed, not taken: Browse puts the held value back
+  f.w[IDC_SETUP_X].text = "77";
+  f.w[IDC_SETUP_BORDER].text = "1,1,1";
   f.dlg.OnCommand(IDC_SETUP_BROWSE, 0);
   EXPECT_EQ(f.w[IDC_SETUP_OUTPUT].text, "C:\\notes\\a.txt");
-  EXPECT_EQ(f.w[IDC_SETUP_X].text, "0");
+  EXPECT_EQ(f.w[IDC_SETUP_X].text, "77");
   f.dlg.OnCommand(IDC_SETUP_BROWSE, 0);
-  EXPECT_EQ(f.w[IDC_SETUP_OUTPUT].text, "");
+  EXPECT_EQ(f.w[IDC_SETUP_OUTPUT].text, "C:\\notes\\a.txt") << "a cancelled browse keeps the file";
+
+  f.s.prompts.colours = {{true, svc::Rgb(9, 8, 7)}};
+  f.w[IDC_SETUP_TEXT].text = "10,20,30";  // typed: the chooser starts from it
+  f.dlg.OnCommand(IDC_SETUP_PICK_TEXT, 0);
+  EXPECT_EQ(f.s.prompts.colourPresets.back(), svc::Rgb(10, 20, 30));
+  EXPECT_EQ(f.w[IDC_SETUP_TEXT].text, "9,8,7");
+  EXPECT_EQ(f.w[IDC_SETUP_BORDER].text, "1,1,1");
+  EXPECT_EQ(f.w[IDC_SETUP_X].text, "77");
+}
+
+// "退出" is the user's say and stores nothing (above); Esc and the close box on a changed form ask.
+TEST(JotSetupDlg, EscOrCloseOnAChangedFormAsks) {
+  const struct {
+    std::function<void(FakeWindow&)> edit;  // null: nothing changed
+    int answer;
+    int result;  // 0: still open
+    bool stored;
+  } cases[] = {
+      {nullptr, 0, ui::kResultCancel, false},
+      {[](FakeWindow& w) { w[IDC_SETUP_X].text = "5"; }, svc::kIdYes, ui::kResultCancel, true},
+      {[](FakeWindow& w) { w[IDC_SETUP_HIDE_TEXT].checked = true; }, svc::kIdNo, ui::kResultCancel, false},
+      {[](FakeWindow& w) { w[IDC_SETUP_HOTKEY_TEXT].hotKey = 583; }, svc::kIdCancel, 0, false},
+  };
+  for (bool viaClose : {false, true})
+    for (const auto& c : cases) {
+      SetupFixture f;
+      if (c.edit) c.edit(f.w);
+      if (c.answer) f.s.prompts.answers.push_back(c.answer);
+      const std::string what = std::string(viaClose ? "close " : "Esc ") + std::to_string(c.answer);
+      if (viaClose) {
+        f.dlg.OnClose();
+      } else {
+        // Unchanged, Esc goes on to the dialog manager, which ends the dialog as "退出" does.
+        EXPECT_EQ(f.dlg.OnKeyBeforeDispatch(ui::kKeyEscape, false), c.edit != nullptr) << what;
+        if (!c.edit) f.dlg.OnCommand(ui::kResultCancel, 0);
+      }
+      EXPECT_EQ(f.w.endResult, c.result) << what;
+      EXPECT_EQ(f.dir.Read("j.conf") != kJotConfig, c.stored) << what;
+      if (c.answer) {
+        ASSERT_EQ(f.s.prompts.boxes.size(), 1u) << what;
+        EXPECT_EQ(f.s.prompts.boxes[0].text, "是否保存对设置的修改?");
+      } else {
+        EXPECT_TRUE(f.s.prompts.boxes.empty()) << what;
+      }
+    }
 }
 
 TEST(JotSetupDlg, PickColourPresetsTheChooserAndFormatsTheChoice) {

@@ -219,27 +219,78 @@ TEST(LaunchPanel, DeleteMovesItemsImagesAndHotKeysUp) {
   EXPECT_EQ(disk[0].hotkey, kAltA);
 }
 
-TEST(LaunchPanel, PropertiesStoreOnlyWithModify) {
-  LaunchFixture f({{Item("a"), Item("b")}});
-  f.Init();
-  auto rename = [](int button) {
-    return [button](ui::Dialog& d, FakeWindow& w) {
+// "确  定" is the dialog's default button, the one Enter presses: it keeps what was typed as
+// "修  改" does, the list file included.
+TEST(LaunchPanel, PropertiesKeepTheEditsOnOkAndOnModify) {
+  for (int button : {static_cast<int>(ui::kResultOk), IDC_RUN_INFO_MODIFY}) {
+    LaunchFixture f({{Item("a"), Item("b")}});
+    f.Init();
+    int result = -1;
+    f.Properties(1, [&](ui::Dialog& d, FakeWindow& w) {
       EXPECT_EQ(w.controls[IDC_RUN_INFO_NAME].text, "b");
       w.controls[IDC_RUN_INFO_NAME].text = "renamed";
       w.controls[IDC_RUN_INFO_INFO].text = "one\r\ntwo";
+      w.controls[IDC_RUN_INFO_HOTKEY].hotKey = kAltA;
       d.OnCommand(button, 0);
+      result = w.endResult;
       return w.endResult;
-    };
+    });
+    EXPECT_EQ(result, ui::kResultOk) << button;
+    EXPECT_EQ(f.List().ItemText(1, 0), "renamed") << button;
+    EXPECT_EQ(f.List().ItemText(1, 1), "Alt + A") << button;
+    EXPECT_EQ(f.List().ItemText(1, 4), "one\r\ntwo") << button;
+    const std::vector<RunItem> disk = f.OnDisk(0);
+    EXPECT_EQ(disk[1].name, "renamed") << button;
+    EXPECT_EQ(disk[1].info, "one\r\ntwo") << button;
+    EXPECT_EQ(disk[1].hotkey, kAltA) << button;
+    EXPECT_EQ(f.HotKeyIds(), std::vector<int>{20480}) << button;
+    EXPECT_NE(f.bar.dir.Read(kFiles[0]).find("info=one`@`two\r\n"), std::string::npos) << button;
+  }
+}
+
+// Esc and the close box on edited properties ask, as every window that holds typed text does;
+// with nothing edited they close at once.
+TEST(LaunchPanel, EscOrCloseOnEditedPropertiesAsksBeforeDroppingThem) {
+  const struct {
+    bool edit;
+    int answer;  // 0: no question expected
+    int result;  // how the dialog ended; 0: still open
+    const char* stored;
+  } cases[] = {
+      {false, 0, ui::kResultCancel, "a"},
+      {true, svc::kIdYes, ui::kResultOk, "renamed"},
+      {true, svc::kIdNo, ui::kResultCancel, "a"},
+      {true, svc::kIdCancel, 0, "a"},
   };
-  f.Properties(1, rename(ui::kResultOk));
-  EXPECT_EQ(f.List().ItemText(1, 0), "b");
-  EXPECT_EQ(f.OnDisk(0)[1].name, "b");
-  f.Properties(1, rename(IDC_RUN_INFO_MODIFY));
-  EXPECT_EQ(f.List().ItemText(1, 0), "renamed");
-  EXPECT_EQ(f.List().ItemText(1, 4), "one\r\ntwo");
-  EXPECT_EQ(f.OnDisk(0)[1].name, "renamed");
-  EXPECT_EQ(f.OnDisk(0)[1].info, "one\r\ntwo");
-  EXPECT_NE(f.bar.dir.Read(kFiles[0]).find("info=one`@`two\r\n"), std::string::npos);
+  for (bool viaClose : {false, true})
+    for (const auto& c : cases) {
+      LaunchFixture f({{Item("a")}});
+      f.Init();
+      if (c.answer) f.s.prompts.answers.push_back(c.answer);
+      int result = -1;
+      std::string mark;
+      f.Properties(0, [&](ui::Dialog& d, FakeWindow& w) {
+        if (c.edit) {
+          w.controls[IDC_RUN_INFO_NAME].text = "renamed";
+          d.OnCommand(IDC_RUN_INFO_NAME, 0x300);
+        }
+        mark = w.controls[IDC_RUN_INFO_MODIFY].text;
+        viaClose ? d.OnClose() : d.OnCommand(ui::kResultCancel, 0);
+        result = w.endResult;
+        return ui::kResultCancel;
+      });
+      const std::string what = std::string(viaClose ? "close " : "Esc ") + std::to_string(c.answer);
+      EXPECT_EQ(result, c.result) << what;
+      EXPECT_EQ(f.OnDisk(0)[0].name, c.stored) << what;
+      EXPECT_EQ(mark, c.edit ? "修  改*" : "修  改") << what << ": the unsaved mark";
+      if (c.answer) {
+        ASSERT_EQ(f.s.prompts.boxes.size(), 1u) << what;
+        EXPECT_EQ(f.s.prompts.boxes[0].text, "是否保存对快速启动项“a”的修改?");
+        EXPECT_EQ(f.s.prompts.boxes[0].style, svc::kMbYesNoCancel | svc::kMbIconQuestion);
+      } else {
+        EXPECT_TRUE(f.s.prompts.boxes.empty()) << what;
+      }
+    }
 }
 
 FakeRunner::Script SetHotKey(long value) {
@@ -268,21 +319,70 @@ TEST(LaunchPanel, ModifyGivesChangesAndClearsHotKeys) {
   EXPECT_EQ(f.OnDisk(0)[0].keydes, "");
 }
 
-TEST(LaunchPanel, ATakenHotKeyInThePropertiesKeepsTheDialogOpenAndNamesTheKey) {
-  LaunchFixture f({{Item("a")}});
-  f.Init();
-  f.s.hotKeys.taken.push_back({svc::kModControl, 'G'});
-  int result = -1;
-  f.Properties(0, [&](ui::Dialog& d, FakeWindow& w) {
-    w.controls[IDC_RUN_INFO_NAME].text = "renamed";
-    w.controls[IDC_RUN_INFO_HOTKEY].hotKey = kCtrlG;
-    d.OnCommand(IDC_RUN_INFO_MODIFY, 0);
-    result = w.endResult;
-    return ui::kResultCancel;
-  });
-  EXPECT_EQ(result, 0);  // still open
-  EXPECT_EQ(f.s.prompts.boxes.back().text, "注册系统热键失败，请选择其他热键！\n\nCtrl + G");
-  EXPECT_EQ(f.OnDisk(0)[0].name, "a");
+// A key Windows refuses is not kept: the item goes on with the key that works, in the panel and
+// in its list file, and the dialog stays open for another choice, whichever button was pressed.
+TEST(LaunchPanel, ARefusedHotKeyIsNotSavedAndTheItemKeepsTheOneThatWorks) {
+  for (int button : {static_cast<int>(ui::kResultOk), IDC_RUN_INFO_MODIFY}) {
+    LaunchFixture f({{Item("a", kAltA, "Alt + A")}});
+    f.Init();
+    f.s.hotKeys.taken.push_back({svc::kModControl | svc::kModShift, 0x74});
+    int result = -1;
+    f.Properties(0, [&](ui::Dialog& d, FakeWindow& w) {
+      w.controls[IDC_RUN_INFO_NAME].text = "renamed";
+      w.controls[IDC_RUN_INFO_HOTKEY].hotKey = kCtrlShiftF5;
+      d.OnCommand(button, 0);
+      d.OnCommand(button, 0);  // a second press tries again, it does not save the refused key
+      result = w.endResult;
+      EXPECT_EQ(w.focused, IDC_RUN_INFO_HOTKEY);
+      return ui::kResultCancel;
+    });
+    EXPECT_EQ(result, 0) << button << ": still open";
+    ASSERT_EQ(f.s.prompts.boxes.size(), 2u) << button;
+    EXPECT_EQ(f.s.prompts.boxes[1].text, "注册系统热键失败，请选择其他热键！\n\nCtrl + Shift + F5");
+    const RunItem disk = f.OnDisk(0)[0];
+    EXPECT_EQ(disk.name, "a") << button;
+    EXPECT_EQ(disk.hotkey, kAltA) << button;
+    EXPECT_EQ(disk.keydes, "Alt + A") << button;
+    ASSERT_EQ(f.HotKeyIds(), std::vector<int>{20480}) << button << ": the old key works again";
+    EXPECT_EQ(f.s.hotKeys.registered[1].virtualKey, unsigned('A'));
+    EXPECT_EQ(f.List().ItemText(0, 1), "Alt + A") << button;
+
+    // The list file is written again later (another item changed, the timer, the exit): the
+    // refused key must not be in what the panel holds either.
+    f.panel.CloseForExit();
+    EXPECT_EQ(f.OnDisk(0)[0].hotkey, kAltA) << button;
+  }
+}
+
+// The refusal names the key and, when the bar, Jotline or another launch item keeps it, says so.
+TEST(LaunchPanel, ARefusedHotKeyNamesTheKeyAndWhoKeepsIt) {
+  const struct {
+    const char* sets;     // the bar's key in set\sets.conf
+    const char* jotline;  // Jotline's configuration; null: none
+    long otherItemKey;
+    std::string message;
+  } cases[] = {
+      {"hotkey=583", nullptr, 0, "Ctrl + G 已是 Orvane 工具条显示/隐藏的快捷键。"},
+      {"hotkey=0", "[KEY]\r\nhotkey=583\r\n[P]\r\nhotkey=0\r\n", 0, "Ctrl + G 已是 Jotline 隐藏窗口的快捷键。"},
+      {"hotkey=0", "[KEY]\r\nhotkey=0\r\n[P]\r\nhotkey=2631\r\n", 0,  // with the extended-key flag
+       "Ctrl + G 已是 Jotline 隐藏输入的快捷键。"},
+      {"hotkey=0", nullptr, kCtrlG, "Ctrl + G 已是 快速启动项“other”的快捷键。"},
+      {"hotkey=1105", "[KEY]\r\nhotkey=1610\r\n[P]\r\nhotkey=1611\r\n", 0, "Ctrl + G"},
+  };
+  for (const auto& c : cases) {
+    LaunchFixture f({{Item("a"), Item("other", c.otherItemKey, c.otherItemKey ? "Ctrl + G" : "")}});
+    f.bar.dir.Write("set/sets.conf", std::string("[SYS]\r\n") + c.sets + "\r\n");
+    if (c.jotline) f.bar.dir.Write("tools/jotline/orvane.jotline.conf", c.jotline);
+    f.Init();
+    f.s.hotKeys.taken.push_back({svc::kModControl, 'G'});
+    f.Properties(0, [&](ui::Dialog& d, FakeWindow& w) {
+      w.controls[IDC_RUN_INFO_HOTKEY].hotKey = kCtrlG;
+      d.OnCommand(ui::kResultOk, 0);
+      return ui::kResultCancel;
+    });
+    ASSERT_FALSE(f.s.prompts.boxes.empty()) << c.message;
+    EXPECT_EQ(f.s.prompts.boxes.back().text, "注册系统热键失败，请选择其他热键！\n\n" + c.message);
+  }
 }
 
 TEST(LaunchPanel, TooLongFieldsAreRefused) {

@@ -50,7 +50,9 @@ struct PageFixture {
   const std::string* RunValue(RegistryRoot root) const {
     return s.registry.Find(root, kRunKey, "VOSK.Orvane.Run");
   }
-  std::string AutostartCommand() const { return dir.Path() + "\\Orvane.exe " + dir.Path(); }
+  // The program quoted, for a folder with blanks; the folder after it is the program's whole
+  // command line.
+  std::string AutostartCommand() const { return "\"" + dir.Path() + "\\Orvane.exe\" " + dir.Path(); }
 };
 
 TEST(SystemPage, ShowsTheStoredValues) {
@@ -128,8 +130,7 @@ TEST(SystemPage, AppliesTheControlsValues) {
             "[SYS]\r\nhotkey=583\r\ntmpdir=E:\\缓存\\\r\nautorun=false\r\nshowtip=true\r\nnotice=false\r\n"
             "[NOTE]\r\nmaxid=4\r\n[COMU]\r\nmaxid=0\r\n");
   EXPECT_EQ(f.dir.Read("set/datumlib.lst").substr(0, 16), "count=3\r\nuse=1\r\n") << "the second library";
-  ASSERT_NE(f.RunValue(RegistryRoot::kLocalMachine), nullptr);
-  EXPECT_EQ(*f.RunValue(RegistryRoot::kLocalMachine), "") << "autorun off keeps the value, with empty data";
+  EXPECT_EQ(f.RunValue(RegistryRoot::kLocalMachine), nullptr) << "autorun off writes no command";
 }
 
 TEST(SystemPage, AnEmptyLibraryListLeavesUseAlone) {
@@ -168,7 +169,7 @@ TEST(SystemPage, ARefusedHotKeyKeepsTheOldOneAndIsTriedAgain) {
     f.s.prompts.boxes.clear();
     EXPECT_FALSE(f.page.OnApply()) << "the sheet stays open, attempt " << attempt;
     ASSERT_EQ(f.s.prompts.boxes.size(), 1u);
-    EXPECT_EQ(f.s.prompts.boxes[0].text, kHotKeyRefused);
+    EXPECT_EQ(f.s.prompts.boxes[0].text, std::string(kHotKeyRefused) + "\n\nAlt + Q");
     EXPECT_EQ(f.page.m_lHotKey, 583);
     ASSERT_EQ(f.s.hotKeys.registered.size(), 1u) << "the bar keeps its old key";
     EXPECT_EQ(f.s.hotKeys.registered[0].virtualKey, 'G');
@@ -179,6 +180,58 @@ TEST(SystemPage, ARefusedHotKeyKeepsTheOldOneAndIsTriedAgain) {
   EXPECT_TRUE(f.page.OnApply());
   EXPECT_EQ(f.s.hotKeys.registered[0].virtualKey, 'Q');
   EXPECT_NE(f.dir.Read("set/sets.conf").find("hotkey=1105\r\n"), std::string::npos);
+}
+
+// The refusal says so when the key is one of Jotline's, which the user set in Jotline's settings.
+TEST(SystemPage, ARefusedHotKeyThatIsJotlinesSaysSo) {
+  const struct {
+    const char* jotline;
+    std::string note;
+  } cases[] = {
+      {"[KEY]\r\nhotkey=1105\r\n[P]\r\nhotkey=0\r\n", " 已是 Jotline 隐藏窗口的快捷键。"},
+      {"[KEY]\r\nhotkey=0\r\n[P]\r\nhotkey=1105\r\n", " 已是 Jotline 隐藏输入的快捷键。"},
+      {"[KEY]\r\nhotkey=1106\r\n[P]\r\nhotkey=0\r\n", ""},
+  };
+  for (const auto& c : cases) {
+    PageFixture f;
+    f.dir.Write("tools/jotline/orvane.jotline.conf", c.jotline);
+    f.s.hotKeys.taken.push_back({svc::kModAlt, 'Q'});
+    f.w[IDC_SET_HOTKEY].hotKey = 0x0451;  // Alt+Q
+    EXPECT_FALSE(f.page.OnApply());
+    ASSERT_EQ(f.s.prompts.boxes.size(), 1u);
+    EXPECT_EQ(f.s.prompts.boxes[0].text, std::string(kHotKeyRefused) + "\n\nAlt + Q" + c.note);
+  }
+}
+
+// Switched off, the value goes from both Run keys: an empty command would still be listed among
+// the programs that start with Windows. Switched on, the other key's value goes, so that the
+// program is not started twice.
+TEST(SystemPage, AutostartOffRemovesTheValueFromBothRunKeys) {
+  const struct {
+    bool on;
+    std::set<RegistryRoot> readOnly;
+    bool machine, user;   // the value is there after the apply
+    const char* message;  // null: no complaint
+  } cases[] = {
+      {false, {}, false, false, nullptr},
+      {false, {RegistryRoot::kLocalMachine}, true, false, "删除注册表值失败！"},
+      {true, {}, true, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    PageFixture f;
+    for (RegistryRoot root : {RegistryRoot::kLocalMachine, RegistryRoot::kCurrentUser})
+      f.s.registry.WriteString(root, kRunKey, "VOSK.Orvane.Run", "old command");
+    f.s.registry.readOnly = c.readOnly;
+    f.w[IDC_SET_AUTORUN].checked = c.on;
+    EXPECT_TRUE(f.page.OnApply());
+    EXPECT_EQ(f.RunValue(RegistryRoot::kLocalMachine) != nullptr, c.machine) << c.on;
+    EXPECT_EQ(f.RunValue(RegistryRoot::kCurrentUser) != nullptr, c.user) << c.on;
+    ASSERT_EQ(f.s.prompts.boxes.size(), c.message ? 2u : 1u) << c.on;
+    if (c.message) {
+      EXPECT_EQ(f.s.prompts.boxes[0].text, c.message);
+      EXPECT_EQ(f.s.prompts.boxes[0].caption, "failed");
+    }
+  }
 }
 
 // Without administrator rights the machine's Run key is refused on every OK.

@@ -1,4 +1,4 @@
-#include "orvane/launch/hot_key_name.h"
+#include "hotkey/hot_key_name.h"
 
 #include <cstdio>
 
