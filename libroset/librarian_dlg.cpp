@@ -423,15 +423,13 @@ void CLibrarianDlg::OpenCard(const std::string& path) {
   }
   card_ = card;
   scan_[cursor_].foundDate = card_.foundDate;
-  // A class or source that the lists do not hold shows as an empty field, as no style found does.
-  auto listed = [](const std::vector<std::string>& shown, const std::string& name) {
-    return std::find(shown.begin(), shown.end(), name) != shown.end() ? name : std::string();
-  };
+  // A class or source that the lists do not hold shows in the field as the card has it: an empty
+  // field would move the card to the library folder and lose its class at the next save.
   lib::CardForm form;
   form.title = card_.title;
   form.keyword = card_.keyword;
-  form.className = listed(shownClasses_, card_.className);
-  form.source = listed(shownSources_, card_.source);
+  form.className = card_.className;
+  form.source = card_.source;
   for (const lib::StyleEntry& s : styles_)
     if (form.style.empty() && lib::SameFile(s.path, card_.styleSheet)) form.style = s.name;
   form.fileName = path;

@@ -234,16 +234,22 @@ TEST_F(LibrarianTest, OpeningACardFillsEveryField) {
   EXPECT_EQ(window[IDC_LIB_STYLE].selection, -1);
 }
 
-TEST_F(LibrarianTest, OpeningSelectsTheStyleWhatEverItsLetterCaseAndLeavesUnknownClassesEmpty) {
+TEST_F(LibrarianTest, OpeningSelectsTheStyleWhatEverItsLetterCaseAndShowsUnlistedClassesAsTheyAre) {
   Start();
   std::string style = Style("BLUE.XSL");
-  WriteCard("lib/t.datum.1.xml", {"t", "无此类", "无此源", "", "", style, ""});
+  WriteCard("lib/无此类/t.datum.1.xml", {"t", "无此类", "无此源", "", "", style, ""});
   dlg.OnCommand(IDC_LIB_MANAGE_STYLES, 0);  // rescans the styles; the card is new on disk
   dlg.OnCommand(IDC_LIB_LIBRARY, CLibrarianDlg::kComboSelChange);
   DoubleClick("t");
   EXPECT_EQ(window.ItemText(IDC_LIB_STYLE), "Blue");
-  EXPECT_EQ(window.ItemText(IDC_LIB_CLASS), "");
-  EXPECT_EQ(window.ItemText(IDC_LIB_SOURCE), "");
+  EXPECT_EQ(window.ItemText(IDC_LIB_CLASS), "无此类");
+  EXPECT_EQ(window[IDC_LIB_CLASS].selection, -1);
+  EXPECT_EQ(window.ItemText(IDC_LIB_SOURCE), "无此源");
+  EXPECT_EQ(window[IDC_LIB_SOURCE].selection, -1);
+  // Passing over its class changes nothing: the file name stays where the card lies.
+  dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboKillFocus);
+  EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "lib\\无此类\\t.datum.1.xml");
+  EXPECT_FALSE(dlg.Unsaved());
 }
 
 TEST_F(LibrarianTest, CardsThatCannotBeOpenedOrReadAreReported) {
