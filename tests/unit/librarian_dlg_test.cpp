@@ -971,13 +971,37 @@ TEST_F(UnsavedTest, CtrlSSavesFromAnyField) {
   EXPECT_FALSE(dlg.OnKeyBeforeDispatch('s', true));
 }
 
-TEST_F(UnsavedTest, AFilledClassListKeepsTheCardsClassShown) {
+// As a Windows drop-down does, a drop-down refilled empties its field.
+class DropDownWindow : public FakeWindow {
+ public:
+  void SetListItems(int id, const std::vector<std::string>& items) override {
+    FakeWindow::SetListItems(id, items);
+    controls[id].text.clear();
+  }
+};
+
+TEST_F(LibrarianTest, RefilledListsKeepTheCardsClassSourceAndStyleShown) {
+  WriteCard("lib/甲类/a.datum.3.xml", {"a", "甲类", "书", "", "", Style("Blue.xsl"), ""});
+  DropDownWindow dropDowns;
+  dlg.Attach(&dropDowns);
+  dlg.OnInitDialog();
+  dlg.OnTimer(CLibrarianDlg::kStartTimer);
+  dlg.OnTreeUnfolding(port.Item("甲类"));
+  port.selected = port.Item("a");
+  dlg.OnTreeDoubleClick();
+  ASSERT_EQ(dropDowns.ItemText(IDC_LIB_CLASS), "甲类");
   managers.changed = true;
-  managers.whileOpen = [&] { dir.Write("lib/_ _SETS_ _/class.list", NameList({"新类"}, "lib\\", true)); };
-  Click(IDC_LIB_MANAGE_CLASSES);
-  EXPECT_EQ(window[IDC_LIB_CLASS].items, std::vector<std::string>{"新类"});
-  EXPECT_EQ(window.ItemText(IDC_LIB_CLASS), "甲类");
-  EXPECT_EQ(window.ItemText(IDC_LIB_SAVE), "保  存");
+  managers.whileOpen = [&] {
+    dir.Write("lib/_ _SETS_ _/class.list", NameList({"新类", "甲类"}, "lib\\", true));
+    dir.Write("lib/_ _SETS_ _/source.list", NameList({"书", "新源"}, "", false));
+  };
+  for (int id : {IDC_LIB_MANAGE_CLASSES, IDC_LIB_MANAGE_SOURCES, IDC_LIB_MANAGE_STYLES}) dlg.OnCommand(id, 0);
+  EXPECT_EQ(dropDowns[IDC_LIB_CLASS].items, (std::vector<std::string>{"甲类", "新类"}));
+  EXPECT_EQ(dropDowns.ItemText(IDC_LIB_CLASS), "甲类");
+  EXPECT_EQ(dropDowns.ItemText(IDC_LIB_SOURCE), "书");
+  EXPECT_EQ(dropDowns.ItemText(IDC_LIB_STYLE), "Blue");
+  EXPECT_FALSE(dlg.Unsaved());
+  EXPECT_EQ(dropDowns.ItemText(IDC_LIB_SAVE), "保  存");
 }
 
 struct SessionEnd {
