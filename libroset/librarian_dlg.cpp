@@ -270,6 +270,7 @@ void CLibrarianDlg::OnCommand(int id, int code) {
         return;
       }
       if (ended_) return;
+      ShowNoCard();  // the card belongs to the library left
       currentLibrary_ = Wnd().ListSelection(IDC_LIB_LIBRARY);
       Wnd().SetItemText(IDC_LIB_PATH, libraries_[static_cast<size_t>(currentLibrary_)].path);
       folderInUse_ = lib::FolderInUse(libraries_[static_cast<size_t>(currentLibrary_)].path);
@@ -345,20 +346,27 @@ void CLibrarianDlg::SelectCursor() {
 }
 
 void CLibrarianDlg::StepTo(size_t index) {
-  if (!MayLeaveCard()) {
+  // A class folder opens nothing: the form keeps its card, to be saved as ever.
+  const bool opens = !scan_[index].IsFolder();
+  if (opens && !MayLeaveCard()) {
     if (!ended_) SelectCursor();  // the tree shows again the card the form holds
     return;
   }
   if (ended_) return;
   cursor_ = index;
   SelectCursor();
-  if (!scan_[cursor_].IsFolder()) OpenCard(scan_[cursor_].path);
-  ShowUnsavedMark();
+  if (opens) OpenCard(scan_[cursor_].path);
 }
 
-bool CLibrarianDlg::Unsaved() const {
-  // A class folder holds no card: Save writes nothing for it.
-  return !scan_[cursor_].IsFolder() && FormOnScreen() != loaded_;
+bool CLibrarianDlg::FormHoldsCard() const { return !formCard_.empty() || scan_[cursor_].IsEndMarker(); }
+
+bool CLibrarianDlg::Unsaved() const { return FormHoldsCard() && FormOnScreen() != loaded_; }
+
+void CLibrarianDlg::ShowNoCard() {
+  ShowForm(lib::CardForm());
+  loaded_ = FormOnScreen();
+  formCard_.clear();
+  ShowUnsavedMark();
 }
 
 bool CLibrarianDlg::MayLeaveCard() {
@@ -403,7 +411,7 @@ void CLibrarianDlg::ShowForm(const lib::CardForm& form) {
 
 void CLibrarianDlg::ShowUnsavedMark(int choosing) {
   if (filling_) return;
-  const bool unsaved = !scan_[cursor_].IsFolder() && FormOnScreen(choosing) != loaded_;
+  const bool unsaved = FormHoldsCard() && FormOnScreen(choosing) != loaded_;
   if (unsaved == markShown_) return;
   markShown_ = unsaved;
   Wnd().SetItemText(IDC_LIB_SAVE, ui::WithUnsavedMark(texts::kSaveButton, unsaved));
@@ -437,6 +445,7 @@ void CLibrarianDlg::OpenCard(const std::string& path) {
   ShowForm(form);
   // What the window shows is the card as it is: filling the form is no edit.
   loaded_ = FormOnScreen();
+  formCard_ = path;
   ShowUnsavedMark();
 }
 
@@ -484,7 +493,7 @@ void CLibrarianDlg::BrowseFileName() {
 }
 
 bool CLibrarianDlg::Save() {
-  if (scan_[cursor_].IsFolder()) return false;
+  if (!FormHoldsCard()) return false;
   const std::string target = Wnd().ItemText(IDC_LIB_FILE_NAME);
   const std::string title = Wnd().ItemText(IDC_LIB_TITLE);
   const std::string className = Wnd().ItemText(IDC_LIB_CLASS);
@@ -495,7 +504,7 @@ bool CLibrarianDlg::Save() {
     Message(fault, texts::kError, svc::kMbIconError);
     return false;
   }
-  const std::string own = scan_[cursor_].IsEndMarker() ? std::string() : scan_[cursor_].path;
+  const std::string own = formCard_;  // empty for a new card
   const bool renamed = !own.empty() && !lib::SameFile(target, own);
   // Another card that the file name names is never replaced without asking.
   if (!target.empty() && !lib::SameFile(target, own) && files::Exists(target) &&
@@ -514,16 +523,17 @@ bool CLibrarianDlg::Save() {
     for (const lib::StyleEntry& s : styles_)
       if (s.name == shownStyles_[static_cast<size_t>(style)]) card_.styleSheet = s.path;
   card_.schema = schemaPath_;
-  card_.foundDate = scan_[cursor_].foundDate;
+  if (own.empty()) card_.foundDate.clear();  // else as read when the card was opened
   std::string bytes;
   xml_.WriteDatumRecord(bytes, card_);
   if (target.empty() || !files::WriteWhole(target, bytes)) {
     Message(std::string(texts::kSaveFailed) + texts::CantWrite(target), texts::kError, svc::kMbIconError);
     return false;
   }
+  formCard_ = target;
   loaded_ = FormOnScreen();
   ShowUnsavedMark();
-  if (!renamed && !scan_[cursor_].IsEndMarker()) return true;
+  if (!own.empty() && !renamed) return true;
 
   if (renamed &&
       Message(texts::kDeleteOldCard, texts::kChoose, svc::kMbYesNo | svc::kMbIconQuestion) == svc::kIdYes) {

@@ -109,6 +109,10 @@ class CLibrarianDlg : public ui::Dialog {
   // Makes entry `index` the cursor, selects it and opens it when it is a card, once the card on
   // screen may be left.
   void StepTo(size_t index);
+  // The form holds a card that Save writes: one opened (the cursor may have moved on to a class
+  // folder or to a card that could not be opened) or a new one at the end marker.
+  bool FormHoldsCard() const;
+  void ShowNoCard();  // an empty form, holding no card
   // Asks about the edits of the card on screen before it is left: true to go on (nothing was
   // unsaved, they were saved, or the user dropped them); false to stay.
   bool MayLeaveCard();
@@ -160,6 +164,7 @@ class CLibrarianDlg : public ui::Dialog {
   std::string programFolder_;
   std::string schemaPath_;
   DatumRecord card_;
+  std::string formCard_;  // the file of the card the form holds; empty when none
   lib::CardForm loaded_;  // the form as the card was opened or last saved
   bool filling_ = false;  // the form is being filled: its notifications are no edits
   bool markShown_ = false;

@@ -829,7 +829,6 @@ const Leaving kLeavings[] = {
     {"退出 or Enter on it", [](UnsavedTest& t) { t.dlg.OnCommand(ui::kResultOk, 0); }, true},
     {"the close box", [](UnsavedTest& t) { t.dlg.OnClose(); }, true},
     {"下一则", [](UnsavedTest& t) { t.dlg.OnCommand(IDC_LIB_NEXT, 0); }, false},
-    {"上一则 onto the class folder", [](UnsavedTest& t) { t.dlg.OnCommand(IDC_LIB_PREVIOUS, 0); }, false},
     {"a double click on the other card", [](UnsavedTest& t) { t.DoubleClick(t.second); }, false},
     {"another library", [](UnsavedTest& t) {
        t.window.SetListSelection(IDC_LIB_LIBRARY, 1);
@@ -932,6 +931,37 @@ TEST_F(UnsavedTest, ACardOnlyLookedAtIsNeitherAskedAboutNorWritten) {
   EXPECT_TRUE(prompts.boxes.empty());
   EXPECT_EQ(window.endResult, ui::kResultOk);
   EXPECT_EQ(dir.Read(file), bytes);
+}
+
+TEST_F(UnsavedTest, AClassFolderSteppedOntoLeavesTheCardInTheFormToBeSaved) {
+  Type(IDC_LIB_CONTENT, "改过的内容");
+  Click(IDC_LIB_PREVIOUS);  // onto the class folder
+  DoubleClick("甲类");
+  EXPECT_TRUE(prompts.boxes.empty());
+  EXPECT_EQ(dlg.Cursor(), 0u);
+  EXPECT_EQ(window.ItemText(IDC_LIB_CONTENT), "改过的内容");
+  EXPECT_EQ(window.ItemText(IDC_LIB_SAVE), "保  存*");
+  prompts.answers = {svc::kIdYes};
+  dlg.OnCommand(ui::kResultCancel, 0);
+  EXPECT_EQ(Questions().size(), 1u);
+  EXPECT_EQ(window.endResult, ui::kResultOk);
+  EXPECT_EQ(ReadCard(file).content, "改过的内容");
+}
+
+TEST_F(LibrarianTest, ACardThatCannotBeReadLeavesTheFormToTheCardItHolds) {
+  WriteCard("lib/a.datum.1.xml", {"a", "", "", "", "one", "", "2003-1-2 3:4"});
+  dir.Write("lib/bad.datum.2.xml", "not a card");
+  Start();
+  DoubleClick("a");
+  DoubleClick("bad");
+  ASSERT_EQ(prompts.boxes.size(), 1u);  // it cannot be read
+  window.SetItemText(IDC_LIB_CONTENT, "two");
+  Click(IDC_LIB_SAVE);
+  // The form's card is saved into its own file; the unreadable one is not taken for its old name.
+  EXPECT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(ReadCard("lib/a.datum.1.xml").content, "two");
+  EXPECT_EQ(ReadCard("lib/a.datum.1.xml").foundDate, "2003-1-2 3:4");
+  EXPECT_EQ(dir.Read("lib/bad.datum.2.xml"), "not a card");
 }
 
 TEST_F(UnsavedTest, AYesWhoseSaveIsRefusedStaysWithTheTextTyped) {
