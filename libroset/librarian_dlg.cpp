@@ -360,7 +360,7 @@ void CLibrarianDlg::StepTo(size_t index) {
 
 bool CLibrarianDlg::FormHoldsCard() const { return !formCard_.empty() || scan_[cursor_].IsEndMarker(); }
 
-bool CLibrarianDlg::Unsaved() const { return FormHoldsCard() && FormOnScreen() != loaded_; }
+bool CLibrarianDlg::Unsaved(int choosing) const { return FormHoldsCard() && FormOnScreen(choosing) != loaded_; }
 
 void CLibrarianDlg::ShowNoCard() {
   ShowForm(lib::CardForm());
@@ -411,7 +411,7 @@ void CLibrarianDlg::ShowForm(const lib::CardForm& form) {
 
 void CLibrarianDlg::ShowUnsavedMark(int choosing) {
   if (filling_) return;
-  const bool unsaved = FormHoldsCard() && FormOnScreen(choosing) != loaded_;
+  const bool unsaved = Unsaved(choosing);
   if (unsaved == markShown_) return;
   markShown_ = unsaved;
   Wnd().SetItemText(IDC_LIB_SAVE, ui::WithUnsavedMark(texts::kSaveButton, unsaved));
@@ -616,12 +616,16 @@ int CLibrarianDlg::Message(const std::string& text, const char* caption, unsigne
 
 void CLibrarianDlg::FillSorted(int id, std::vector<std::string> names, std::vector<std::string>& shown) {
   std::sort(names.begin(), names.end());
-  // Emptying a drop-down empties its field too: the card's class, source or style stays shown.
+  // Emptying a drop-down empties its field too: the card's class or source stays shown, and its
+  // style while the style sheet is still there (a card names only style sheets found).
   const std::string text = Wnd().ItemText(id);
   shown = names;
   filling_ = true;
   Wnd().SetListItems(id, shown);
-  ShowChoice(id, shown, text);
+  if (id == IDC_LIB_STYLE)
+    SelectText(id, shown, text);
+  else
+    ShowChoice(id, shown, text);
   filling_ = false;
 }
 

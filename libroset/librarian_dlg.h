@@ -81,8 +81,9 @@ class CLibrarianDlg : public ui::Dialog {
   size_t Cursor() const { return cursor_; }
   const std::string& FolderInUse() const { return folderInUse_; }
   const std::string& ProgramFolder() const { return programFolder_; }
-  // The form differs from the card as it was opened or last saved.
-  bool Unsaved() const;
+  // The form differs from the card it holds as it was opened or last saved (`choosing`: see
+  // FormOnScreen).
+  bool Unsaved(int choosing = 0) const;
 
  private:
   // Start-up and the lists. Each step returns false after it ran the failure pattern.
