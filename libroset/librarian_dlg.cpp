@@ -10,10 +10,12 @@
 #include "library/recognition.h"
 #include "libroset/card_browser.h"
 #include "libroset/card_lists.h"
+#include "libroset/card_names.h"
 #include "libroset/lib_paths.h"
 #include "libroset/libroset_ids.h"
 #include "libroset/start_card.h"
 #include "ui/dpi.h"
+#include "ui/unsaved.h"
 
 namespace texts = lib::texts;
 
@@ -22,6 +24,11 @@ namespace {
 constexpr const char* kCardMark = ".datum.";
 
 }  // namespace
+
+bool lib::operator==(const CardForm& a, const CardForm& b) {
+  return a.title == b.title && a.keyword == b.keyword && a.className == b.className && a.source == b.source &&
+         a.style == b.style && a.fileName == b.fileName && a.content == b.content;
+}
 
 CLibrarianDlg::CLibrarianDlg(const svc::Services& services, ui::ModelessMaker& modeless,
                              lib::LibrarianPort& port, lib::Managers& managers)
@@ -32,6 +39,8 @@ void CLibrarianDlg::OnInitDialog() {
   popupMade_ = modeless_.Create(popup_, Wnd().Native());
   programFolder_ = files::CurrentDirectory();
   schemaPath_ = library::SchemaPath(programFolder_);
+  // The save button's text is the window's, with the mark it gets while the form is edited.
+  Wnd().SetItemText(IDC_LIB_SAVE, ui::WithUnsavedMark(texts::kSaveButton, markShown_));
   Wnd().SetTimer(kStartTimer, 10);
 }
 
@@ -110,7 +119,7 @@ void CLibrarianDlg::Fail(const texts::Failure& failure) {
   services_.clock.Sleep(1000);
   HidePopup();
   Message(failure.prefix + error_, texts::kError, svc::kMbIconError);
-  Close();
+  Exit();
 }
 
 void CLibrarianDlg::OfferLibraryManager() {
@@ -210,6 +219,35 @@ void CLibrarianDlg::HidePopup() {
   if (popupMade_) popup_.Hide();
 }
 
+void CLibrarianDlg::Exit() {
+  if (!ended_ && MayLeaveCard()) Close();
+}
+
+bool CLibrarianDlg::OnQueryEndSession() {
+  if (ended_ || !Unsaved()) return true;
+  nobodyToAsk_ = true;
+  const bool saved = Save();
+  nobodyToAsk_ = false;
+  return saved;
+}
+
+bool CLibrarianDlg::OnKeyBeforeDispatch(int key, bool isCharacter) {
+  if (!isCharacter || key != kCtrlS || ended_) return false;
+  // The focus leaves a title or class being typed first, so that the file name follows them as
+  // it does for a click on "保  存".
+  FocusText();
+  Save();
+  return true;
+}
+
+void CLibrarianDlg::FocusText() {
+  // Focusing a text box selects all of it, which the next key typed would replace.
+  int start = 0, end = 0;
+  Wnd().GetSelection(IDC_LIB_CONTENT, start, end);
+  Wnd().FocusItem(IDC_LIB_CONTENT);
+  Wnd().SetSelection(IDC_LIB_CONTENT, start, end);
+}
+
 void CLibrarianDlg::Close() {
   if (ended_) return;
   ended_ = true;
@@ -227,6 +265,12 @@ void CLibrarianDlg::OnCommand(int id, int code) {
     case IDC_LIB_LIBRARY:
       if (code != kComboSelChange) return;
       if (Wnd().ListSelection(IDC_LIB_LIBRARY) < 0) return;
+      if (!MayLeaveCard()) {
+        Wnd().SetListSelection(IDC_LIB_LIBRARY, currentLibrary_);
+        return;
+      }
+      if (ended_) return;
+      ShowNoCard();  // the card belongs to the library left
       currentLibrary_ = Wnd().ListSelection(IDC_LIB_LIBRARY);
       Wnd().SetItemText(IDC_LIB_PATH, libraries_[static_cast<size_t>(currentLibrary_)].path);
       folderInUse_ = lib::FolderInUse(libraries_[static_cast<size_t>(currentLibrary_)].path);
@@ -234,12 +278,21 @@ void CLibrarianDlg::OnCommand(int id, int code) {
       HidePopup();
       cursor_ = 0;
       SelectCursor();
+      ShowUnsavedMark();
       return;
     case IDC_LIB_TITLE:
-      if (code == kEditKillFocus) FileNameFollowsTitle();
+    case IDC_LIB_KEYWORD:
+    case IDC_LIB_FILE_NAME:
+    case IDC_LIB_CONTENT:
+      if (id == IDC_LIB_TITLE && code == kEditKillFocus) FileNameFollowsTitle();
+      if (code == kEditChange) ShowUnsavedMark();
       return;
     case IDC_LIB_CLASS:
-      if (code == kComboKillFocus) FileNameFollowsTitle();
+    case IDC_LIB_SOURCE:
+    case IDC_LIB_STYLE:
+      if (id == IDC_LIB_CLASS && code == kComboKillFocus) FileNameFollowsTitle();
+      if (code == kComboEditChange) ShowUnsavedMark();
+      if (code == kComboSelChange) ShowUnsavedMark(id);
       return;
     default:
       break;
@@ -252,7 +305,9 @@ void CLibrarianDlg::OnCommand(int id, int code) {
     case IDC_LIB_VIEW_LIBRARY:
       if (HasLibrary()) lib::OpenLibraryView(services_, folderInUse_);
       break;
-    case IDC_LIB_SAVE: Save(); break;
+    case IDC_LIB_SAVE:
+      if (Save()) FocusText();
+      break;
     case IDC_LIB_ADD_BOOKMARK: AddBookmark(); break;
     case IDC_LIB_PREVIOUS: Previous(); break;
     case IDC_LIB_NEXT: Next(); break;
@@ -271,9 +326,7 @@ void CLibrarianDlg::OnTreeDoubleClick() {
   const lib::TreeItem selected = port_.SelectedTreeItem();
   if (!selected) return;
   const size_t found = scan_.Find(selected);
-  if (found == scan_.EndIndex()) return;
-  cursor_ = found;
-  if (!scan_[cursor_].IsFolder()) OpenCard(scan_[cursor_].path);
+  if (found != scan_.EndIndex()) StepTo(found);
 }
 
 void CLibrarianDlg::OnTreeUnfolding(lib::TreeItem item) {
@@ -292,6 +345,78 @@ void CLibrarianDlg::SelectCursor() {
   if (scan_[cursor_].item) port_.SelectTreeItem(scan_[cursor_].item);
 }
 
+void CLibrarianDlg::StepTo(size_t index) {
+  // A class folder opens nothing: the form keeps its card, to be saved as ever.
+  const bool opens = !scan_[index].IsFolder();
+  if (opens && !MayLeaveCard()) {
+    if (!ended_) SelectCursor();  // the tree shows again the card the form holds
+    return;
+  }
+  if (ended_) return;
+  cursor_ = index;
+  SelectCursor();
+  if (opens) OpenCard(scan_[cursor_].path);
+}
+
+bool CLibrarianDlg::FormHoldsCard() const { return !formCard_.empty() || scan_[cursor_].IsEndMarker(); }
+
+bool CLibrarianDlg::Unsaved(int choosing) const { return FormHoldsCard() && FormOnScreen(choosing) != loaded_; }
+
+void CLibrarianDlg::ShowNoCard() {
+  ShowForm(lib::CardForm());
+  loaded_ = FormOnScreen();
+  formCard_.clear();
+  ShowUnsavedMark();
+}
+
+bool CLibrarianDlg::MayLeaveCard() {
+  if (!Unsaved()) return true;
+  const std::string title = Wnd().ItemText(IDC_LIB_TITLE);
+  switch (Message(ui::SaveChangesQuestion(title.empty() ? texts::kNewCard : title), texts::kQuestion,
+                  ui::kSaveChangesStyle)) {
+    case svc::kIdYes:
+      return Save();
+    case svc::kIdNo:
+      ShowForm(loaded_);
+      ShowUnsavedMark();
+      return true;
+    default:
+      return false;
+  }
+}
+
+lib::CardForm CLibrarianDlg::FormOnScreen(int choosing) const {
+  lib::CardForm form;
+  form.title = Wnd().ItemText(IDC_LIB_TITLE);
+  form.keyword = Wnd().ItemText(IDC_LIB_KEYWORD);
+  form.className = ChoiceText(IDC_LIB_CLASS, shownClasses_, choosing);
+  form.source = ChoiceText(IDC_LIB_SOURCE, shownSources_, choosing);
+  form.style = ChoiceText(IDC_LIB_STYLE, shownStyles_, choosing);
+  form.fileName = Wnd().ItemText(IDC_LIB_FILE_NAME);
+  form.content = Wnd().ItemText(IDC_LIB_CONTENT);
+  return form;
+}
+
+void CLibrarianDlg::ShowForm(const lib::CardForm& form) {
+  filling_ = true;
+  Wnd().SetItemText(IDC_LIB_TITLE, form.title);
+  Wnd().SetItemText(IDC_LIB_KEYWORD, form.keyword);
+  ShowChoice(IDC_LIB_CLASS, shownClasses_, form.className);
+  ShowChoice(IDC_LIB_SOURCE, shownSources_, form.source);
+  ShowChoice(IDC_LIB_STYLE, shownStyles_, form.style);
+  Wnd().SetItemText(IDC_LIB_FILE_NAME, form.fileName);
+  Wnd().SetItemText(IDC_LIB_CONTENT, form.content);
+  filling_ = false;
+}
+
+void CLibrarianDlg::ShowUnsavedMark(int choosing) {
+  if (filling_) return;
+  const bool unsaved = Unsaved(choosing);
+  if (unsaved == markShown_) return;
+  markShown_ = unsaved;
+  Wnd().SetItemText(IDC_LIB_SAVE, ui::WithUnsavedMark(texts::kSaveButton, unsaved));
+}
+
 void CLibrarianDlg::OpenCard(const std::string& path) {
   files::File file = files::OpenForRead(path);
   if (!file) {
@@ -305,33 +430,30 @@ void CLibrarianDlg::OpenCard(const std::string& path) {
     return;
   }
   card_ = card;
-  Wnd().SetItemText(IDC_LIB_TITLE, card_.title);
-  Wnd().SetItemText(IDC_LIB_KEYWORD, card_.keyword);
   scan_[cursor_].foundDate = card_.foundDate;
-  SelectText(IDC_LIB_CLASS, shownClasses_, card_.className);
-  SelectText(IDC_LIB_SOURCE, shownSources_, card_.source);
-  std::string styleName;
-  bool styleFound = false;
+  // A class or source that the lists do not hold shows in the field as the card has it: an empty
+  // field would move the card to the library folder and lose its class at the next save.
+  lib::CardForm form;
+  form.title = card_.title;
+  form.keyword = card_.keyword;
+  form.className = card_.className;
+  form.source = card_.source;
   for (const lib::StyleEntry& s : styles_)
-    if (!styleFound && lib::SameFile(s.path, card_.styleSheet)) {
-      styleName = s.name;
-      styleFound = true;
-    }
-  if (styleFound)
-    SelectText(IDC_LIB_STYLE, shownStyles_, styleName);
-  else
-    Wnd().SetListSelection(IDC_LIB_STYLE, -1);
-  Wnd().SetItemText(IDC_LIB_FILE_NAME, path);
-  Wnd().SetItemText(IDC_LIB_CONTENT, card_.content);
+    if (form.style.empty() && lib::SameFile(s.path, card_.styleSheet)) form.style = s.name;
+  form.fileName = path;
+  form.content = card_.content;
+  ShowForm(form);
+  // What the window shows is the card as it is: filling the form is no edit.
+  loaded_ = FormOnScreen();
+  formCard_ = path;
+  ShowUnsavedMark();
 }
 
 void CLibrarianDlg::Previous() {
   for (size_t i = cursor_; i > 0;) {
     --i;
     if (!scan_[i].IsFolder() || i == 0) {
-      cursor_ = i;
-      SelectCursor();
-      if (!scan_[i].IsFolder()) OpenCard(scan_[i].path);
+      StepTo(i);
       return;
     }
   }
@@ -342,9 +464,7 @@ void CLibrarianDlg::Next() {
   if (cursor_ + 1 >= last) return;
   for (size_t i = cursor_ + 1; i < last; ++i) {
     if (!scan_[i].IsFolder() || i + 1 == last) {
-      cursor_ = i;
-      SelectCursor();
-      if (!scan_[i].IsFolder()) OpenCard(scan_[i].path);
+      StepTo(i);
       return;
     }
   }
@@ -372,20 +492,28 @@ void CLibrarianDlg::BrowseFileName() {
   Wnd().SetItemText(IDC_LIB_FILE_NAME, path);
 }
 
-void CLibrarianDlg::Save() {
-  if (scan_[cursor_].IsFolder()) return;
+bool CLibrarianDlg::Save() {
+  if (!FormHoldsCard()) return false;
   const std::string target = Wnd().ItemText(IDC_LIB_FILE_NAME);
   const std::string title = Wnd().ItemText(IDC_LIB_TITLE);
-  const std::string own = scan_[cursor_].IsEndMarker() ? std::string() : scan_[cursor_].path;
+  const std::string className = Wnd().ItemText(IDC_LIB_CLASS);
+  // Nothing is written under a name Windows refuses or outside the library; the form keeps what
+  // was typed.
+  const std::string fault = lib::CardSaveFault(title, className, target, folderInUse_, programFolder_);
+  if (!fault.empty()) {
+    Message(fault, texts::kError, svc::kMbIconError);
+    return false;
+  }
+  const std::string own = formCard_;  // empty for a new card
   const bool renamed = !own.empty() && !lib::SameFile(target, own);
   // Another card that the file name names is never replaced without asking.
   if (!target.empty() && !lib::SameFile(target, own) && files::Exists(target) &&
       Message(texts::ReplaceOtherCard(target), texts::kQuestion,
               svc::kMbYesNo | svc::kMbIconQuestion | svc::kMbDefaultSecond) != svc::kIdYes)
-    return;
+    return false;
 
   card_.title = title;
-  card_.className = Wnd().ItemText(IDC_LIB_CLASS);
+  card_.className = className;
   card_.content = Wnd().ItemText(IDC_LIB_CONTENT);
   card_.source = Wnd().ItemText(IDC_LIB_SOURCE);
   card_.keyword = Wnd().ItemText(IDC_LIB_KEYWORD);
@@ -395,14 +523,17 @@ void CLibrarianDlg::Save() {
     for (const lib::StyleEntry& s : styles_)
       if (s.name == shownStyles_[static_cast<size_t>(style)]) card_.styleSheet = s.path;
   card_.schema = schemaPath_;
-  card_.foundDate = scan_[cursor_].foundDate;
+  if (own.empty()) card_.foundDate.clear();  // else as read when the card was opened
   std::string bytes;
   xml_.WriteDatumRecord(bytes, card_);
   if (target.empty() || !files::WriteWhole(target, bytes)) {
     Message(std::string(texts::kSaveFailed) + texts::CantWrite(target), texts::kError, svc::kMbIconError);
-    return;
+    return false;
   }
-  if (!renamed && !scan_[cursor_].IsEndMarker()) return;
+  formCard_ = target;
+  loaded_ = FormOnScreen();
+  ShowUnsavedMark();
+  if (!own.empty() && !renamed) return true;
 
   if (renamed &&
       Message(texts::kDeleteOldCard, texts::kChoose, svc::kMbYesNo | svc::kMbIconQuestion) == svc::kIdYes) {
@@ -412,12 +543,14 @@ void CLibrarianDlg::Save() {
       Message(texts::CantDeleteCard(own), texts::kError, svc::kMbIconError);
   }
   const std::string foundDate = card_.foundDate;
-  if (!Step(texts::kSavedRescanning, &CLibrarianDlg::Rescan, texts::kScanFailed)) return;
+  if (!Step(texts::kSavedRescanning, &CLibrarianDlg::Rescan, texts::kScanFailed)) return true;
   HidePopup();
   cursor_ = scan_.FindLabel(title);
   // The card keeps its found date until it is opened again.
   scan_[cursor_].foundDate = scan_[cursor_].IsEndMarker() ? std::string() : foundDate;
   SelectCursor();
+  ShowUnsavedMark();
+  return true;
 }
 
 void CLibrarianDlg::FollowRenameInLists(const std::string& oldPath, const std::string& newPath) {
@@ -475,16 +608,40 @@ std::string CLibrarianDlg::ListFile(const char* name) const {
 }
 
 int CLibrarianDlg::Message(const std::string& text, const char* caption, unsigned style) {
+  // At the end of the session a question would stop it: the safe answer is taken, unseen (no
+  // other card replaced, no old file deleted).
+  if (nobodyToAsk_) return svc::kIdNo;
   return services_.prompts.ShowMessage(Wnd().Native(), text, caption, style);
 }
 
 void CLibrarianDlg::FillSorted(int id, std::vector<std::string> names, std::vector<std::string>& shown) {
   std::sort(names.begin(), names.end());
+  // Emptying a drop-down empties its field too: the card's class or source stays shown, and its
+  // style while the style sheet is still there (a card names only style sheets found).
+  const std::string text = Wnd().ItemText(id);
   shown = names;
+  filling_ = true;
   Wnd().SetListItems(id, shown);
+  if (id == IDC_LIB_STYLE)
+    SelectText(id, shown, text);
+  else
+    ShowChoice(id, shown, text);
+  filling_ = false;
 }
 
 void CLibrarianDlg::SelectText(int id, const std::vector<std::string>& shown, const std::string& text) {
   const auto found = std::find(shown.begin(), shown.end(), text);
   Wnd().SetListSelection(id, found == shown.end() ? -1 : static_cast<int>(found - shown.begin()));
+}
+
+void CLibrarianDlg::ShowChoice(int id, const std::vector<std::string>& shown, const std::string& text) {
+  SelectText(id, shown, text);
+  if (Wnd().ItemText(id) != text) Wnd().SetItemText(id, text);
+}
+
+std::string CLibrarianDlg::ChoiceText(int id, const std::vector<std::string>& shown, int choosing) const {
+  const int chosen = Wnd().ListSelection(id);
+  if (id == choosing && chosen >= 0 && static_cast<size_t>(chosen) < shown.size())
+    return shown[static_cast<size_t>(chosen)];
+  return Wnd().ItemText(id);
 }

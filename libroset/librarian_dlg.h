@@ -3,6 +3,8 @@
 // as a tree of class folders and cards, edits one card at a time, saves it (under a new name when
 // title or class change), pages through the cards in tree order, and opens the managers and the
 // browser. Its start-up work runs in the first timer, with the popup showing progress.
+// Edits of the form are never dropped unasked: whatever leaves the card on screen (another card,
+// another library, the window's end) first asks whether to save them.
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ struct StyleEntry {
   std::string path;  // absolute
   std::string name;  // the file name before ".xsl"
 };
+// What the card form shows, field by field.
+struct CardForm {
+  std::string title, keyword, className, source, style, fileName, content;
+};
+bool operator==(const CardForm& a, const CardForm& b);
+inline bool operator!=(const CardForm& a, const CardForm& b) { return !(a == b); }
 
 }  // namespace lib
 
@@ -36,7 +44,10 @@ class CLibrarianDlg : public ui::Dialog {
   // Where the popup stands, in the window's client pixels at 96 DPI.
   static constexpr int kPopupX = 50, kPopupY = 160;
   // Codes of the notifications the window acts on.
-  static constexpr int kEditKillFocus = 0x0200, kComboSelChange = 1, kComboKillFocus = 4;
+  static constexpr int kEditChange = 0x0300, kEditKillFocus = 0x0200;
+  static constexpr int kComboSelChange = 1, kComboKillFocus = 4, kComboEditChange = 5;
+  // The character that Ctrl+S types.
+  static constexpr int kCtrlS = 0x13;
 
   CLibrarianDlg(const svc::Services& services, ui::ModelessMaker& modeless, lib::LibrarianPort& port,
                 lib::Managers& managers);
@@ -52,8 +63,13 @@ class CLibrarianDlg : public ui::Dialog {
   void OnInitDialog() override;
   void OnTimer(int id) override;
   void OnCommand(int id, int code) override;
-  void OnOK() override { Close(); }
-  void OnCancel() override { Close(); }
+  // "退     出", Esc and the close box.
+  void OnOK() override { Exit(); }
+  void OnCancel() override { Exit(); }
+  bool OnKeyBeforeDispatch(int key, bool isCharacter) override;
+  // The Windows session ends: the card's edits are saved without asking, since nobody may be
+  // there to answer. False (the session should not end yet) when they could not be saved.
+  bool OnQueryEndSession();
   // A double click in the tree.
   void OnTreeDoubleClick();
   // Tree item `item` is about to unfold.
@@ -65,6 +81,9 @@ class CLibrarianDlg : public ui::Dialog {
   size_t Cursor() const { return cursor_; }
   const std::string& FolderInUse() const { return folderInUse_; }
   const std::string& ProgramFolder() const { return programFolder_; }
+  // The form differs from the card it holds as it was opened or last saved (`choosing`: see
+  // FormOnScreen).
+  bool Unsaved(int choosing = 0) const;
 
  private:
   // Start-up and the lists. Each step returns false after it ran the failure pattern.
@@ -82,16 +101,32 @@ class CLibrarianDlg : public ui::Dialog {
   void OfferLibraryManager();
   void ShowProgress(const std::string& text);
   void HidePopup();
+  void Exit();  // asks about the card's edits first
   void Close();
 
   // The card.
   void OpenCard(const std::string& path);
   void SelectCursor();
+  // Makes entry `index` the cursor, selects it and opens it when it is a card, once the card on
+  // screen may be left.
+  void StepTo(size_t index);
+  // The form holds a card that Save writes: one opened (the cursor may have moved on to a class
+  // folder or to a card that could not be opened) or a new one at the end marker.
+  bool FormHoldsCard() const;
+  void ShowNoCard();  // an empty form, holding no card
+  // Asks about the edits of the card on screen before it is left: true to go on (nothing was
+  // unsaved, they were saved, or the user dropped them); false to stay.
+  bool MayLeaveCard();
+  // `choosing`: a drop-down whose list selection has just changed, its edit field not yet.
+  lib::CardForm FormOnScreen(int choosing = 0) const;
+  void ShowForm(const lib::CardForm& form);
+  void ShowUnsavedMark(int choosing = 0);
   void Previous();
   void Next();
   void FileNameFollowsTitle();
   void BrowseFileName();
-  void Save();
+  bool Save();  // true when the card was written
+  void FocusText();  // the content box, its caret where it was
   void FollowRenameInLists(const std::string& oldPath, const std::string& newPath);
   void AddBookmark();
 
@@ -110,6 +145,9 @@ class CLibrarianDlg : public ui::Dialog {
   // Fills a sorted drop-down with `names` and keeps the sorted order in `shown`.
   void FillSorted(int id, std::vector<std::string> names, std::vector<std::string>& shown);
   void SelectText(int id, const std::vector<std::string>& shown, const std::string& text);
+  // Selects `text` in a drop-down when it lists it; else shows it in the edit field.
+  void ShowChoice(int id, const std::vector<std::string>& shown, const std::string& text);
+  std::string ChoiceText(int id, const std::vector<std::string>& shown, int choosing) const;
 
   const svc::Services& services_;
   ui::ModelessMaker& modeless_;
@@ -127,6 +165,11 @@ class CLibrarianDlg : public ui::Dialog {
   std::string programFolder_;
   std::string schemaPath_;
   DatumRecord card_;
+  std::string formCard_;  // the file of the card the form holds; empty when none
+  lib::CardForm loaded_;  // the form as the card was opened or last saved
+  bool filling_ = false;  // the form is being filled: its notifications are no edits
+  bool markShown_ = false;
+  bool nobodyToAsk_ = false;  // the session ends: questions take their safe answer unseen
   std::string startCard_;  // the card file given on the command line
   std::string error_;
   lib::ScanList scan_;

@@ -55,6 +55,9 @@ inline const char* const kDeleteOldCard =
     "                 你要删除以前的文件码?";
 inline std::string CantDeleteCard(const std::string& path) { return "不能删除文件:" + path + " 请手动删除."; }
 inline const char* const kSaveNameFilter = "All File(*.*)|*.*|";
+inline const char* const kSaveButton = "保  存";
+// What the unsaved-changes question calls a card that has no title yet.
+inline const char* const kNewCard = "新资料卡";
 
 // Where the program had no message of its own.
 // No library is registered (or the registry is missing): the tree stays empty.
@@ -68,6 +71,10 @@ inline std::string CardInNoLibrary(const std::string& path) {
 // The file name names another card that exists: a save would replace it.
 inline std::string ReplaceOtherCard(const std::string& path) {
   return "文件 " + path + " 已经存在,它是另一张资料卡。\n要用当前资料卡替换它吗?";
+}
+// The file name of a card names a file outside the library the card belongs to.
+inline std::string CardOutsideLibrary(const std::string& path, const std::string& folder) {
+  return "文件名 " + path + " 不在资料库 " + folder + " 里面,资料卡只能保存在它自己的资料库中。";
 }
 // A card file whose name ends in a program's extension is never handed to the shell.
 inline std::string NotADocument(const std::string& path) {

@@ -90,8 +90,26 @@ void CLibrarianView::OnCreated() {
                              IDC_LIB_MANAGE_STYLES, IDC_LIB_BROWSE});
 }
 
+bool CLibrarianView::PreTranslateMessage(MSG& msg) {
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
+    wchar_t kind[16] = L"";
+    HWND focus = GetFocus();
+    HWND parent = focus ? GetParent(focus) : nullptr;
+    GetClassNameW(focus, kind, 16);
+    const bool oneLineEdit =
+        lstrcmpiW(kind, L"Edit") == 0 && !(GetWindowLongPtrW(focus, GWL_STYLE) & ES_MULTILINE);
+    // A drop-down's field is an edit box inside it; Enter in an open list chooses the item.
+    const bool openList = parent && parent != hwnd_ && SendMessageW(parent, CB_GETDROPPEDSTATE, 0, 0);
+    if (oneLineEdit && !openList) return true;
+  }
+  return winui::DialogHost::PreTranslateMessage(msg);
+}
+
 bool CLibrarianView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
+    case WM_QUERYENDSESSION:
+      result = dlg_.OnQueryEndSession() ? TRUE : FALSE;
+      return true;
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header->idFrom != IDC_LIB_TREE) return false;

@@ -45,6 +45,8 @@ class CLibrarianView : public winui::DialogHost {
  protected:
   void OnCreated() override;
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+  // Enter in a one-line field would press the default button "退     出": it does nothing there.
+  bool PreTranslateMessage(MSG& msg) override;
 
  private:
   CLibrarianDlg& dlg_;

@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "files/files.h"
 #include "harness.h"
 #include "libroset/libroset_ids.h"
@@ -66,6 +69,41 @@ HWND StartedWindow(const Program& p, int items) {
   Check(WaitUntil([&] { return IsWindowVisible(popup) == FALSE; }), "popup hidden after the start");
   Settle(w);
   return w;
+}
+
+// Libroset started on a program folder holding WriteLibrary's cards, its main window ready.
+struct LibrosetOnCards {
+  explicit LibrosetOnCards(const std::string& programFolder)
+      : f(programFolder), p((WriteLibrary(f), f), kExe, ""), w(StartedWindow(p, 2)) {}
+  // 退出 with nothing to ask about ends it.
+  void ExitUnasked() {
+    ClickButton(w, IDOK);
+    Check(p.WaitExit(5000), "Libroset ends on 退出 without asking");
+  }
+  Folder f;
+  Program p;
+  HWND w;
+};
+
+// The first card of the tree, opened by 下一则; its file's path relative to the program folder.
+std::string OpenFirstCard(HWND w) {
+  ClickButton(w, IDC_LIB_NEXT);
+  Settle(w);
+  const std::string name = ItemText(w, IDC_LIB_FILE_NAME);
+  Check(name.find(".datum.") != std::string::npos, "a card is open: " + name);
+  return name;
+}
+
+// A message box of Libroset's over its main window `w`, once it shows.
+HWND MessageOver(const Program& p, HWND w, const std::string& what) {
+  return p.WaitWindow([w](HWND h) { return h != w && GetWindow(h, GW_OWNER) == w; }, what);
+}
+
+// `text` typed at the start of the content, the save button marked.
+void EditContent(HWND w, const std::string& text) {
+  Click(w, IDC_LIB_CONTENT);
+  Type(GetDlgItem(w, IDC_LIB_CONTENT), text);
+  CheckEqual(ItemTextOnce(w, IDC_LIB_SAVE, "保  存*"), "保  存*", "the save button marks the edit");
 }
 
 }  // namespace
@@ -203,4 +241,140 @@ E2E_CASE(libroset_hover_buttons_look_normal_hovered_and_focused) {
   SetCursorPos(0, 0);
   ClickButton(w, IDOK);
   Check(p.WaitExit(5000), "Libroset ends on 退出");
+}
+
+E2E_CASE(libroset_asks_at_esc_about_an_edited_card_and_cancel_keeps_it) {
+  LibrosetOnCards l(programFolder);
+  const std::string card = OpenFirstCard(l.w);
+  const std::string bytes = l.f.Read(card);
+  const std::string title = ItemText(l.w, IDC_LIB_TITLE);
+  // Enter in a one-line field leaves the window as it is, with nothing to ask about too.
+  HWND field = GetDlgItem(l.w, IDC_LIB_TITLE);
+  Click(l.w, IDC_LIB_TITLE);
+  PostKey(field, VK_RETURN);
+  Settle(l.w);
+  Sleep(300);
+  Check(IsWindow(l.w) && IsWindowVisible(l.w), "Enter in the title does not end the window");
+  EditContent(l.w, "改过的内容");
+  PostKey(field, VK_ESCAPE);
+  HWND box = MessageOver(l.p, l.w, "the question at Esc");
+  Screenshot("libroset-esc-question", {l.w, box});
+  l.p.AnswerMessage("是否保存对" + title + "的修改?", IDCANCEL);
+  Settle(l.w);
+  Check(IsWindow(l.w) && IsWindowVisible(l.w), "取消 keeps the window");
+  CheckEqual(ItemText(l.w, IDC_LIB_CONTENT), "改过的内容第一行", "the text typed");
+  CheckEqual(l.f.Read(card), bytes, "the card on disk");
+  Screenshot("libroset-esc-cancelled", l.w);
+  PostKey(field, VK_ESCAPE);
+  l.p.AnswerMessage("是否保存对" + title + "的修改?", IDNO);
+  Check(l.p.WaitExit(5000), "否 ends Libroset");
+  CheckEqual(l.f.Read(card), bytes, "the card on disk after 否");
+}
+
+E2E_CASE(libroset_saves_an_edited_card_on_yes_at_esc) {
+  LibrosetOnCards l(programFolder);
+  const std::string card = OpenFirstCard(l.w);
+  const std::string title = ItemText(l.w, IDC_LIB_TITLE);
+  EditContent(l.w, "要保存的内容");
+  PostKey(GetDlgItem(l.w, IDC_LIB_TITLE), VK_ESCAPE);
+  HWND box = MessageOver(l.p, l.w, "the question at Esc");
+  Screenshot("libroset-esc-yes", {l.w, box});
+  l.p.AnswerMessage("是否保存对" + title + "的修改?", IDYES);
+  Check(l.p.WaitExit(5000), "是 saves and ends Libroset");
+  Check(l.f.Read(card).find("<part>要保存的内容第一行</part>") != std::string::npos, "the card holds the text typed");
+}
+
+E2E_CASE(libroset_saves_the_edits_when_the_windows_session_ends) {
+  LibrosetOnCards l(programFolder);
+  const std::string card = OpenFirstCard(l.w);
+  EditContent(l.w, "会话结束前的内容");
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutW(l.w, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, &answer);
+  CheckEqual(std::to_string(answer), "1", "the session may end");
+  Check(l.f.Read(card).find("<part>会话结束前的内容第一行</part>") != std::string::npos, "the card holds the text typed");
+  CheckEqual(ItemText(l.w, IDC_LIB_SAVE), "保  存", "nothing unsaved");
+  Screenshot("libroset-session-end", l.w);
+  l.ExitUnasked();
+}
+
+E2E_CASE(libroset_ctrl_s_saves_and_the_focus_goes_back_to_the_text) {
+  LibrosetOnCards l(programFolder);
+  const std::string card = OpenFirstCard(l.w);
+  SetItemText(l.w, IDC_LIB_KEYWORD, "按键保存");
+  Click(l.w, IDC_LIB_KEYWORD);
+  Settle(l.w);
+  SetForegroundWindow(l.w);
+  PressKeys({VK_CONTROL, 'S'});
+  Check(WaitUntil([&] { return l.f.Read(card).find("<keyword>按键保存</keyword>") != std::string::npos; }),
+        "Ctrl+S saved the card");
+  CheckEqual(ItemTextOnce(l.w, IDC_LIB_SAVE, "保  存"), "保  存", "the mark is gone");
+  Check(WaitUntil([&] { return FocusIn(l.w) == GetDlgItem(l.w, IDC_LIB_CONTENT); }), "the focus is in the text");
+  Screenshot("libroset-ctrl-s", l.w);
+  l.ExitUnasked();
+}
+
+E2E_CASE(libroset_refuses_a_title_or_class_windows_cannot_use_and_writes_nothing_outside) {
+  LibrosetOnCards l(programFolder);
+  const std::string card = OpenFirstCard(l.w);
+  const std::string bytes = l.f.Read(card);
+  SetItemText(l.w, IDC_LIB_TITLE, "番茄炒蛋怎么做?");
+  Click(l.w, IDC_LIB_TITLE);
+  Click(l.w, IDC_LIB_KEYWORD);  // the title loses the focus: the file name follows it
+  Settle(l.w);
+  ClickButton(l.w, IDC_LIB_SAVE);
+  HWND box = MessageOver(l.p, l.w, "the refusal of the title");
+  Screenshot("libroset-title-refused", {l.w, box});
+  l.p.AnswerMessage("标题不能含有字符“?”。文件名里不能有这些字符:\\ / : * ? \" < > |");
+  CheckEqual(ItemText(l.w, IDC_LIB_TITLE), "番茄炒蛋怎么做?", "the title as typed");
+
+  SetItemText(l.w, IDC_LIB_TITLE, "番茄炒蛋怎么做");
+  SetItemText(l.w, IDC_LIB_CLASS, "..\\..\\外面");
+  Click(l.w, IDC_LIB_TITLE);
+  Click(l.w, IDC_LIB_KEYWORD);
+  Settle(l.w);
+  const std::string fileName = ItemText(l.w, IDC_LIB_FILE_NAME);
+  CheckEqual(fileName, std::string(kLibrary) + "..\\..\\外面\\番茄炒蛋怎么做" + card.substr(card.find(".datum.")),
+             "the file name follows title and class");
+  ClickButton(l.w, IDC_LIB_SAVE);
+  box = MessageOver(l.p, l.w, "the refusal of the class");
+  Screenshot("libroset-class-refused", {l.w, box});
+  l.p.AnswerMessage("类别不能是“.”或“..”。");
+  CheckEqual(ItemText(l.w, IDC_LIB_CLASS), "..\\..\\外面", "the class as typed");
+  Check(!l.f.Exists("外面"), "no folder outside the library");
+  Check(!l.f.Exists(fileName), "no card outside the library");
+  CheckEqual(l.f.Read(card), bytes, "the card on disk");
+  PostKey(GetDlgItem(l.w, IDC_LIB_TITLE), VK_ESCAPE);
+  l.p.AnswerMessage("是否保存对番茄炒蛋怎么做的修改?", IDNO);
+  Check(l.p.WaitExit(5000), "否 ends Libroset");
+  Check(!l.f.Exists("外面"), "no folder outside the library at the end");
+}
+
+E2E_CASE(libroset_tab_reaches_every_control) {
+  LibrosetOnCards l(programFolder);
+  OpenFirstCard(l.w);
+  Click(l.w, IDC_LIB_TITLE);
+  Settle(l.w);
+  const std::vector<int> all = {IDC_LIB_LIBRARY,      IDC_LIB_MANAGE_LIBRARIES, IDC_LIB_PATH,
+                                IDC_LIB_MANAGE_INDEX, IDC_LIB_MANAGE_BOOKMARKS, IDC_LIB_VIEW_LIBRARY,
+                                IDC_LIB_TREE,         IDOK,                     IDC_LIB_TITLE,
+                                IDC_LIB_KEYWORD,      IDC_LIB_CLASS,            IDC_LIB_MANAGE_CLASSES,
+                                IDC_LIB_SOURCE,       IDC_LIB_MANAGE_SOURCES,   IDC_LIB_STYLE,
+                                IDC_LIB_MANAGE_STYLES, IDC_LIB_FILE_NAME,       IDC_LIB_BROWSE,
+                                IDC_LIB_CONTENT,      IDC_LIB_SAVE,             IDC_LIB_ADD_BOOKMARK,
+                                IDC_LIB_PREVIOUS,     IDC_LIB_NEXT,             IDC_LIB_VIEW_CARD};
+  std::vector<int> reached;
+  for (size_t i = 0; i < all.size() + 2; ++i) {
+    HWND focus = FocusIn(l.w);
+    // A drop-down's field is an edit box inside it.
+    HWND control = focus && GetParent(focus) != l.w ? GetParent(focus) : focus;
+    const int id = GetDlgCtrlID(control);
+    if (std::find(reached.begin(), reached.end(), id) == reached.end()) reached.push_back(id);
+    PostKey(focus, VK_TAB);
+    Settle(l.w);
+  }
+  for (int id : all)
+    Check(std::find(reached.begin(), reached.end(), id) != reached.end(),
+          "Tab reaches control " + std::to_string(id));
+  Screenshot("libroset-tab", l.w);
+  l.ExitUnasked();
 }

@@ -9,6 +9,7 @@
 #include "libroset/lib_paths.h"
 #include "libroset/libroset_ids.h"
 #include "libroset_fixture.h"
+#include "ui/unsaved.h"
 
 namespace {
 
@@ -233,16 +234,22 @@ TEST_F(LibrarianTest, OpeningACardFillsEveryField) {
   EXPECT_EQ(window[IDC_LIB_STYLE].selection, -1);
 }
 
-TEST_F(LibrarianTest, OpeningSelectsTheStyleWhatEverItsLetterCaseAndLeavesUnknownClassesEmpty) {
+TEST_F(LibrarianTest, OpeningSelectsTheStyleWhatEverItsLetterCaseAndShowsUnlistedClassesAsTheyAre) {
   Start();
   std::string style = Style("BLUE.XSL");
-  WriteCard("lib/t.datum.1.xml", {"t", "无此类", "无此源", "", "", style, ""});
+  WriteCard("lib/无此类/t.datum.1.xml", {"t", "无此类", "无此源", "", "", style, ""});
   dlg.OnCommand(IDC_LIB_MANAGE_STYLES, 0);  // rescans the styles; the card is new on disk
   dlg.OnCommand(IDC_LIB_LIBRARY, CLibrarianDlg::kComboSelChange);
   DoubleClick("t");
   EXPECT_EQ(window.ItemText(IDC_LIB_STYLE), "Blue");
-  EXPECT_EQ(window.ItemText(IDC_LIB_CLASS), "");
-  EXPECT_EQ(window.ItemText(IDC_LIB_SOURCE), "");
+  EXPECT_EQ(window.ItemText(IDC_LIB_CLASS), "无此类");
+  EXPECT_EQ(window[IDC_LIB_CLASS].selection, -1);
+  EXPECT_EQ(window.ItemText(IDC_LIB_SOURCE), "无此源");
+  EXPECT_EQ(window[IDC_LIB_SOURCE].selection, -1);
+  // Passing over its class changes nothing: the file name stays where the card lies.
+  dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboKillFocus);
+  EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "lib\\无此类\\t.datum.1.xml");
+  EXPECT_FALSE(dlg.Unsaved());
 }
 
 TEST_F(LibrarianTest, CardsThatCannotBeOpenedOrReadAreReported) {
@@ -273,12 +280,12 @@ TEST_F(LibrarianTest, PreviousAndNextWalkTheCardsInTreeOrderSkippingFolders) {
   EXPECT_EQ(port.selected, scan[2].item);
   Click(IDC_LIB_PREVIOUS);
   EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), scan[1].label);
-  // Before the first card only the folder is left: it is selected, nothing is opened.
-  window.SetItemText(IDC_LIB_TITLE, "");
+  // Before the first card only the folder is left: it is selected, nothing is opened (the form
+  // still shows the card it held).
   Click(IDC_LIB_PREVIOUS);
   EXPECT_EQ(dlg.Cursor(), 0u);
   EXPECT_EQ(port.selected, scan[0].item);
-  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), "");
+  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), scan[1].label);
   EXPECT_TRUE(prompts.boxes.empty());
 }
 
@@ -750,6 +757,399 @@ TEST_F(LibrarianTest, BrowserButtonsOpenTheCardAndTheViewButNeverAProgram) {
   EXPECT_EQ(shell.calls.size(), 2u);
   ASSERT_EQ(prompts.boxes.size(), 1u);
   EXPECT_NE(prompts.boxes[0].text.find("x.datum.1.exe"), std::string::npos);
+}
+
+// ---- Edits of the card form are never dropped unasked ----
+
+// Two cards of 甲类 in the default library and one in a second library; the first card of the
+// tree is open, its content edited.
+class UnsavedTest : public LibrarianTest {
+ public:
+  // What the tables' steps reach.
+  using LibrarianTest::dlg;
+  using LibrarianTest::DoubleClick;
+  using LibrarianTest::window;
+
+ protected:
+  void SetUp() override {
+    dir.Write("set/datumlib.lst", Registry(2, 0, {{"默认", "lib"}, {"二", "two"}}));
+    dir.Write("two/_ _SETS_ _/class.list", NameList({}, "two\\", true));
+    dir.Write("two/_ _SETS_ _/source.list", NameList({}, "", false));
+    WriteCard("lib/甲类/a.datum.3.xml", {"a", "甲类", "书", "kw", "text", "", ""});
+    WriteCard("lib/甲类/b.datum.4.xml", {"b", "甲类", "", "", "other", "", ""});
+    WriteCard("two/c.datum.5.xml", {"c", "", "", "", "", "", ""});
+    Start();
+    const lib::ScanList& scan = dlg.Scan();
+    ASSERT_TRUE(scan[0].IsFolder());
+    first = scan[1].label;
+    second = scan[2].label;
+    file = "lib/甲类/" + first + (first == "a" ? ".datum.3.xml" : ".datum.4.xml");
+    DoubleClick(first);
+    ASSERT_EQ(window.ItemText(IDC_LIB_TITLE), first);
+    bytes = dir.Read(file);
+  }
+ public:
+  // Types `text` into the edit box `id`, as the user does: the box tells that its text changed.
+  void Type(int id, const std::string& text) {
+    window.SetItemText(id, text);
+    dlg.OnCommand(id, CLibrarianDlg::kEditChange);
+  }
+  void Choose(int id, int index) {
+    window.SetListSelection(id, index);
+    dlg.OnCommand(id, CLibrarianDlg::kComboSelChange);
+  }
+  std::string first, second;  // the labels of the two cards of 甲类, in tree order
+
+ protected:
+  std::vector<FakePrompts::Box> Questions() const {
+    std::vector<FakePrompts::Box> asked;
+    for (const FakePrompts::Box& b : prompts.boxes)
+      if (b.style == ui::kSaveChangesStyle) asked.push_back(b);
+    return asked;
+  }
+  // Every file below the program folder with its bytes.
+  std::map<std::string, std::string> AllFiles() const {
+    std::map<std::string, std::string> all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.Path()))
+      if (e.is_regular_file()) all[e.path().string()] = dir.Read(e.path().lexically_relative(dir.Path()).string());
+    return all;
+  }
+  std::string file;           // the first card's file, as the host names it
+  std::string bytes;          // its bytes before the test changed anything
+};
+
+struct Leaving {
+  const char* what;
+  void (*leave)(UnsavedTest&);
+  bool endsWindow;
+};
+
+const Leaving kLeavings[] = {
+    {"Esc", [](UnsavedTest& t) { t.dlg.OnCommand(ui::kResultCancel, 0); }, true},
+    {"退出 or Enter on it", [](UnsavedTest& t) { t.dlg.OnCommand(ui::kResultOk, 0); }, true},
+    {"the close box", [](UnsavedTest& t) { t.dlg.OnClose(); }, true},
+    {"下一则", [](UnsavedTest& t) { t.dlg.OnCommand(IDC_LIB_NEXT, 0); }, false},
+    {"a double click on the other card", [](UnsavedTest& t) { t.DoubleClick(t.second); }, false},
+    {"another library", [](UnsavedTest& t) {
+       t.window.SetListSelection(IDC_LIB_LIBRARY, 1);
+       t.dlg.OnCommand(IDC_LIB_LIBRARY, CLibrarianDlg::kComboSelChange);
+     }, false},
+};
+
+class LeavingTest : public UnsavedTest, public ::testing::WithParamInterface<std::tuple<Leaving, int>> {
+ protected:
+  bool WentOn() const {
+    return std::get<0>(GetParam()).endsWindow ? window.endResult == ui::kResultOk
+                                              : dlg.Cursor() != 1 || dlg.FolderInUse() != "lib\\";
+  }
+};
+
+TEST_P(LeavingTest, AsksAndDoesWhatTheAnswerSays) {
+  const auto& [leaving, answer] = GetParam();
+  Type(IDC_LIB_CONTENT, "改过的内容");
+  prompts.answers = {answer};
+  leaving.leave(*this);
+  const std::vector<FakePrompts::Box> asked = Questions();
+  ASSERT_EQ(asked.size(), 1u) << leaving.what;
+  EXPECT_EQ(asked[0].text, "是否保存对" + first + "的修改?");
+  if (answer == svc::kIdCancel) {
+    // The user stays where he was: the window, the card, its tree item and its library.
+    EXPECT_EQ(window.endResult, 0);
+    EXPECT_EQ(dlg.Cursor(), 1u);
+    EXPECT_EQ(port.selected, dlg.Scan()[1].item);
+    EXPECT_EQ(window[IDC_LIB_LIBRARY].selection, 0);
+    EXPECT_EQ(window.ItemText(IDC_LIB_CONTENT), "改过的内容");
+    EXPECT_EQ(window.ItemText(IDC_LIB_SAVE), "保  存*");
+    EXPECT_EQ(dir.Read(file), bytes);
+    return;
+  }
+  EXPECT_TRUE(WentOn()) << leaving.what;
+  if (answer == svc::kIdYes)
+    EXPECT_EQ(ReadCard(file).content, "改过的内容");
+  else
+    EXPECT_EQ(dir.Read(file), bytes);
+  // What is on screen now is no edit of the user's: nothing is asked again.
+  prompts.boxes.clear();
+  dlg.OnCommand(ui::kResultCancel, 0);
+  EXPECT_TRUE(Questions().empty()) << leaving.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, LeavingTest,
+                         ::testing::Combine(::testing::ValuesIn(kLeavings),
+                                            ::testing::Values(svc::kIdYes, svc::kIdNo, svc::kIdCancel)));
+
+struct FieldEdit {
+  const char* what;
+  void (*edit)(UnsavedTest&);
+};
+
+class FieldEditTest : public UnsavedTest, public ::testing::WithParamInterface<FieldEdit> {};
+
+TEST_P(FieldEditTest, CountsAsAChangeAndMarksTheSaveButton) {
+  EXPECT_EQ(window.ItemText(IDC_LIB_SAVE), "保  存");
+  GetParam().edit(*this);
+  EXPECT_EQ(window.ItemText(IDC_LIB_SAVE), "保  存*") << GetParam().what;
+  prompts.answers = {svc::kIdCancel};
+  dlg.OnCommand(ui::kResultCancel, 0);
+  EXPECT_EQ(Questions().size(), 1u) << GetParam().what;
+  EXPECT_EQ(window.endResult, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FieldEditTest,
+    ::testing::Values(
+        FieldEdit{"title alone", [](UnsavedTest& t) { t.Type(IDC_LIB_TITLE, "新的标题"); }},
+        FieldEdit{"keyword", [](UnsavedTest& t) { t.Type(IDC_LIB_KEYWORD, "新关键字"); }},
+        FieldEdit{"content", [](UnsavedTest& t) { t.Type(IDC_LIB_CONTENT, "text\r\n"); }},
+        FieldEdit{"file name", [](UnsavedTest& t) { t.Type(IDC_LIB_FILE_NAME, "lib\\甲类\\x.datum.3.xml"); }},
+        FieldEdit{"class alone, chosen", [](UnsavedTest& t) { t.Choose(IDC_LIB_CLASS, 2); }},
+        FieldEdit{"class typed",
+                  [](UnsavedTest& t) {
+                    t.window.SetItemText(IDC_LIB_CLASS, "新类");
+                    t.dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboEditChange);
+                  }},
+        // Windows tells of a choice before the drop-down's field shows it.
+        FieldEdit{"class chosen, its field not yet showing it",
+                  [](UnsavedTest& t) {
+                    t.window[IDC_LIB_CLASS].selection = 0;
+                    t.dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboSelChange);
+                    t.window[IDC_LIB_CLASS].text = "A";  // and then it does
+                  }},
+        FieldEdit{"source", [](UnsavedTest& t) { t.Choose(IDC_LIB_SOURCE, 1); }},
+        FieldEdit{"style", [](UnsavedTest& t) { t.Choose(IDC_LIB_STYLE, 0); }}),
+    [](const ::testing::TestParamInfo<FieldEdit>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(UnsavedTest, ACardOnlyLookedAtIsNeitherAskedAboutNorWritten) {
+  Click(IDC_LIB_NEXT);
+  Click(IDC_LIB_PREVIOUS);
+  DoubleClick(first);
+  // An edit typed back to what the card holds is no change either.
+  Type(IDC_LIB_CONTENT, "changed");
+  Type(IDC_LIB_CONTENT, "text");
+  EXPECT_EQ(window.ItemText(IDC_LIB_SAVE), "保  存");
+  dlg.OnCommand(ui::kResultCancel, 0);
+  EXPECT_TRUE(prompts.boxes.empty());
+  EXPECT_EQ(window.endResult, ui::kResultOk);
+  EXPECT_EQ(dir.Read(file), bytes);
+}
+
+TEST_F(UnsavedTest, AClassFolderSteppedOntoLeavesTheCardInTheFormToBeSaved) {
+  Type(IDC_LIB_CONTENT, "改过的内容");
+  Click(IDC_LIB_PREVIOUS);  // onto the class folder
+  DoubleClick("甲类");
+  EXPECT_TRUE(prompts.boxes.empty());
+  EXPECT_EQ(dlg.Cursor(), 0u);
+  EXPECT_EQ(window.ItemText(IDC_LIB_CONTENT), "改过的内容");
+  EXPECT_EQ(window.ItemText(IDC_LIB_SAVE), "保  存*");
+  prompts.answers = {svc::kIdYes};
+  dlg.OnCommand(ui::kResultCancel, 0);
+  EXPECT_EQ(Questions().size(), 1u);
+  EXPECT_EQ(window.endResult, ui::kResultOk);
+  EXPECT_EQ(ReadCard(file).content, "改过的内容");
+}
+
+TEST_F(LibrarianTest, ACardThatCannotBeReadLeavesTheFormToTheCardItHolds) {
+  WriteCard("lib/a.datum.1.xml", {"a", "", "", "", "one", "", "2003-1-2 3:4"});
+  dir.Write("lib/bad.datum.2.xml", "not a card");
+  Start();
+  DoubleClick("a");
+  DoubleClick("bad");
+  ASSERT_EQ(prompts.boxes.size(), 1u);  // it cannot be read
+  window.SetItemText(IDC_LIB_CONTENT, "two");
+  Click(IDC_LIB_SAVE);
+  // The form's card is saved into its own file; the unreadable one is not taken for its old name.
+  EXPECT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(ReadCard("lib/a.datum.1.xml").content, "two");
+  EXPECT_EQ(ReadCard("lib/a.datum.1.xml").foundDate, "2003-1-2 3:4");
+  EXPECT_EQ(dir.Read("lib/bad.datum.2.xml"), "not a card");
+}
+
+TEST_F(UnsavedTest, AYesWhoseSaveIsRefusedStaysWithTheTextTyped) {
+  Type(IDC_LIB_TITLE, "番茄炒蛋怎么做?");
+  prompts.answers = {svc::kIdYes};
+  Click(IDC_LIB_NEXT);
+  ASSERT_EQ(prompts.boxes.size(), 2u);
+  EXPECT_EQ(prompts.boxes[1].caption, "ERROR");
+  EXPECT_EQ(dlg.Cursor(), 1u);
+  EXPECT_EQ(port.selected, dlg.Scan()[1].item);
+  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), "番茄炒蛋怎么做?");
+  EXPECT_EQ(dir.Read(file), bytes);
+}
+
+TEST_F(UnsavedTest, SaveClearsTheMarkAndGivesTheFocusBackToTheTextWithItsCaret) {
+  Type(IDC_LIB_CONTENT, "text and more");
+  window.SetSelection(IDC_LIB_CONTENT, 4, 8);
+  window.focused = IDC_LIB_SAVE;
+  Click(IDC_LIB_SAVE);
+  EXPECT_EQ(ReadCard(file).content, "text and more");
+  EXPECT_EQ(window.ItemText(IDC_LIB_SAVE), "保  存");
+  EXPECT_EQ(window.focused, IDC_LIB_CONTENT);
+  EXPECT_EQ(window[IDC_LIB_CONTENT].selStart, 4);
+  EXPECT_EQ(window[IDC_LIB_CONTENT].selEnd, 8);
+  dlg.OnCommand(ui::kResultCancel, 0);
+  EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(UnsavedTest, CtrlSSavesFromAnyField) {
+  Type(IDC_LIB_KEYWORD, "按键保存");
+  window.focused = IDC_LIB_KEYWORD;
+  EXPECT_FALSE(dlg.OnKeyBeforeDispatch(CLibrarianDlg::kCtrlS, false)) << "the key itself is Pause";
+  EXPECT_TRUE(dlg.OnKeyBeforeDispatch(CLibrarianDlg::kCtrlS, true));
+  EXPECT_EQ(ReadCard(file).keyword, "按键保存");
+  EXPECT_EQ(window.ItemText(IDC_LIB_SAVE), "保  存");
+  EXPECT_EQ(window.focused, IDC_LIB_CONTENT);
+  EXPECT_FALSE(dlg.OnKeyBeforeDispatch('s', true));
+}
+
+// As a Windows drop-down does, a drop-down refilled empties its field.
+class DropDownWindow : public FakeWindow {
+ public:
+  void SetListItems(int id, const std::vector<std::string>& items) override {
+    FakeWindow::SetListItems(id, items);
+    controls[id].text.clear();
+  }
+};
+
+TEST_F(LibrarianTest, RefilledListsKeepTheCardsClassSourceAndStyleShown) {
+  WriteCard("lib/甲类/a.datum.3.xml", {"a", "甲类", "书", "", "", Style("Blue.xsl"), ""});
+  DropDownWindow dropDowns;
+  dlg.Attach(&dropDowns);
+  dlg.OnInitDialog();
+  dlg.OnTimer(CLibrarianDlg::kStartTimer);
+  dlg.OnTreeUnfolding(port.Item("甲类"));
+  port.selected = port.Item("a");
+  dlg.OnTreeDoubleClick();
+  ASSERT_EQ(dropDowns.ItemText(IDC_LIB_CLASS), "甲类");
+  managers.changed = true;
+  managers.whileOpen = [&] {
+    dir.Write("lib/_ _SETS_ _/class.list", NameList({"新类", "甲类"}, "lib\\", true));
+    dir.Write("lib/_ _SETS_ _/source.list", NameList({"书", "新源"}, "", false));
+  };
+  for (int id : {IDC_LIB_MANAGE_CLASSES, IDC_LIB_MANAGE_SOURCES, IDC_LIB_MANAGE_STYLES}) dlg.OnCommand(id, 0);
+  EXPECT_EQ(dropDowns[IDC_LIB_CLASS].items, (std::vector<std::string>{"甲类", "新类"}));
+  EXPECT_EQ(dropDowns.ItemText(IDC_LIB_CLASS), "甲类");
+  EXPECT_EQ(dropDowns.ItemText(IDC_LIB_SOURCE), "书");
+  EXPECT_EQ(dropDowns.ItemText(IDC_LIB_STYLE), "Blue");
+  EXPECT_FALSE(dlg.Unsaved());
+  EXPECT_EQ(dropDowns.ItemText(IDC_LIB_SAVE), "保  存");
+}
+
+struct SessionEnd {
+  const char* what;
+  void (*edit)(UnsavedTest&);
+  bool ends;          // the session may end
+  const char* title;  // the first card's title on disk afterwards
+};
+
+class SessionEndTest : public UnsavedTest, public ::testing::WithParamInterface<SessionEnd> {};
+
+TEST_P(SessionEndTest, SavesWithoutAskingWhatCanBeSaved) {
+  const std::string other = dir.Read("lib/甲类/" + second + (second == "a" ? ".datum.3.xml" : ".datum.4.xml"));
+  if (GetParam().edit) GetParam().edit(*this);
+  EXPECT_EQ(dlg.OnQueryEndSession(), GetParam().ends) << GetParam().what;
+  EXPECT_TRUE(prompts.boxes.empty()) << GetParam().what;
+  EXPECT_EQ(window.endResult, 0);
+  EXPECT_EQ(ReadCard(file).title, GetParam().title == std::string("?") ? first : GetParam().title);
+  EXPECT_EQ(dir.Read("lib/甲类/" + second + (second == "a" ? ".datum.3.xml" : ".datum.4.xml")), other);
+  if (!GetParam().edit) {
+    EXPECT_EQ(dir.Read(file), bytes) << "a card only looked at is not written";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, SessionEndTest,
+    ::testing::Values(
+        SessionEnd{"nothing edited", nullptr, true, "?"},
+        SessionEnd{"title edited", [](UnsavedTest& t) { t.Type(IDC_LIB_TITLE, "会话结束"); }, true, "会话结束"},
+        SessionEnd{"a title Windows refuses", [](UnsavedTest& t) { t.Type(IDC_LIB_TITLE, "a|b"); }, false, "?"},
+        SessionEnd{"a file name naming the other card",
+                   [](UnsavedTest& t) {
+                     t.Type(IDC_LIB_TITLE, "换名");
+                     t.Type(IDC_LIB_FILE_NAME,
+                            "lib\\甲类\\" + t.second + (t.second == "a" ? ".datum.3.xml" : ".datum.4.xml"));
+                   },
+                   false, "?"}),
+    [](const ::testing::TestParamInfo<SessionEnd>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(UnsavedTest, ARenameAtTheSessionEndKeepsTheOldFile) {
+  Type(IDC_LIB_TITLE, "新名");
+  dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  EXPECT_TRUE(dlg.OnQueryEndSession());
+  EXPECT_TRUE(prompts.boxes.empty());
+  EXPECT_EQ(ReadCard("lib/甲类/新名" + file.substr(file.find(".datum."))).title, "新名");
+  EXPECT_EQ(dir.Read(file), bytes);
+}
+
+// ---- Names a card cannot have ----
+
+struct RefusedName {
+  const char* title;
+  const char* className;
+  const char* fileName;  // empty: the file name follows title and class
+  const char* message;
+};
+
+class RefusedNameTest : public UnsavedTest, public ::testing::WithParamInterface<RefusedName> {};
+
+TEST_P(RefusedNameTest, IsRefusedAtSaveWithItsReasonAndNothingIsWritten) {
+  const std::map<std::string, std::string> before = AllFiles();
+  Type(IDC_LIB_TITLE, GetParam().title);
+  dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  window.SetItemText(IDC_LIB_CLASS, GetParam().className);
+  dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboEditChange);
+  dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboKillFocus);
+  if (*GetParam().fileName) Type(IDC_LIB_FILE_NAME, GetParam().fileName);
+  const std::string fileName = window.ItemText(IDC_LIB_FILE_NAME);
+  Click(IDC_LIB_SAVE);
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(prompts.boxes[0].text, GetParam().message);
+  EXPECT_EQ(prompts.boxes[0].caption, "ERROR");
+  EXPECT_EQ(AllFiles(), before);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.Path()).parent_path() / "外面"));
+  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), GetParam().title);
+  EXPECT_EQ(window.ItemText(IDC_LIB_CLASS), GetParam().className);
+  EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), fileName);
+  EXPECT_EQ(window.ItemText(IDC_LIB_SAVE), "保  存*");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RefusedNameTest,
+    ::testing::Values(
+        RefusedName{"番茄炒蛋怎么做?", "甲类", "",
+                    "标题不能含有字符“?”。文件名里不能有这些字符:\\ / : * ? \" < > |"},
+        RefusedName{"a", "..\\..\\外面", "", "类别不能是“.”或“..”。"},
+        RefusedName{"a", "甲类\\内:", "", "类别不能含有字符“:”。文件名里不能有这些字符:\\ / : * ? \" < > |"},
+        RefusedName{"a", "\\外面", "", "类别不能为空。"},
+        RefusedName{"CON", "甲类", "",
+                    "标题不能是 Windows 的设备名(CON、PRN、AUX、NUL、COM1 到 COM9、LPT1 到 LPT9)。"},
+        RefusedName{"a.", "甲类", "", "标题的末尾不能是句点或空格。"},
+        RefusedName{"", "甲类", "", "标题不能为空。"},
+        RefusedName{"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"
+                    "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"
+                    "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"
+                    "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"
+                    "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"
+                    "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"
+                    "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"
+                    "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十",
+                    "甲类", "", "标题太长了,最多 255 个字。"},
+        RefusedName{"a", "甲类", "lib\\甲类\\a<b.datum.3.xml",
+                    "文件名不能含有字符“<”。文件名里不能有这些字符:\\ / : * ? \" < > |"},
+        RefusedName{"a", "甲类", "lib\\..\\外面.datum.3.xml",
+                    "文件名 lib\\..\\外面.datum.3.xml 不在资料库 lib\\ 里面,资料卡只能保存在它自己的资料库中。"},
+        RefusedName{"a", "甲类", "two\\a.datum.3.xml",
+                    "文件名 two\\a.datum.3.xml 不在资料库 lib\\ 里面,资料卡只能保存在它自己的资料库中。"}),
+    [](const ::testing::TestParamInfo<RefusedName>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(UnsavedTest, ANameChosenOutsideTheLibraryInTheSaveNameDialogIsRefused) {
+  port.chooseName = true;
+  port.chosenName = std::filesystem::path(dir.Path()).parent_path().string() + "\\外面";
+  Click(IDC_LIB_BROWSE);
+  ASSERT_EQ(window.ItemText(IDC_LIB_FILE_NAME), port.chosenName + file.substr(file.find(".datum.")));
+  Click(IDC_LIB_SAVE);
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_NE(prompts.boxes[0].text.find("不在资料库 lib\\ 里面"), std::string::npos);
+  EXPECT_FALSE(files::Exists(window.ItemText(IDC_LIB_FILE_NAME)));
 }
 
 TEST_F(LibrarianTest, ExitEndsTheWindowAndDestroysThePopup) {
