@@ -10,6 +10,7 @@
 #include "library/library_layout.h"
 #include "library/list_keys.h"
 #include "orvane/datum/card_files.h"
+#include "orvane/datum/caret.h"
 #include "orvane/datum/datum_ids.h"
 #include "orvane/datum/datum_tree.h"
 #include "orvane/datum/library_view.h"
@@ -153,7 +154,7 @@ bool CDatumDlg::OnKeyBeforeDispatch(int key, bool isCharacter) {
   if (key != kCtrlS || !isCharacter) return false;
   if (ready_ && SaveCard()) {
     EnableSteps();
-    Wnd().FocusItem(IDC_DATUM_CONTENT);
+    datum::FocusKeepingSelection(Wnd(), IDC_DATUM_CONTENT);
   }
   return true;
 }
@@ -187,13 +188,12 @@ void CDatumDlg::ShowNewCard() {
   }
   CPanel* shown = tree_ ? static_cast<CPanel*>(tree_.get()) : this;
   bar_.m_pCurrentPanel = shown;
-  shown->ShowBelowBar(false);
+  shown->ShowBelowBar(true);  // first: a save refused is shown with the card it refuses
   if (SaveCard()) {
     position_ = cards_.size();
     ShowEmptyCard();
     Wnd().EnableItem(IDC_DATUM_PREVIOUS, position_ > 0);
   }
-  shown->Wnd().Show(true);
 }
 
 void CDatumDlg::ShowEmptyCard() {

@@ -10,6 +10,7 @@
 #include "library/line_index_store.h"
 #include "library/list_keys.h"
 #include "orvane/datum/card_files.h"
+#include "orvane/datum/caret.h"
 #include "orvane/datum/datum_dlg.h"
 #include "orvane/datum/datum_ids.h"
 #include "orvane/orvane_texts.h"
@@ -125,7 +126,7 @@ void CDatumTree::OnNotify(int id, int code) {
 
 bool CDatumTree::OnKeyBeforeDispatch(int key, bool isCharacter) {
   if (key == kCtrlS && isCharacter) {
-    if (SaveShownCard()) Wnd().FocusItem(IDC_TREE_CONTENT);
+    if (SaveShownCard()) datum::FocusKeepingSelection(Wnd(), IDC_TREE_CONTENT);
     return true;
   }
   // Esc comes as the command of the "＜" button (both are number 2): it is told apart here.
