@@ -10,7 +10,7 @@
 #include "library/library_layout.h"
 #include "library/list_keys.h"
 #include "orvane/datum/card_files.h"
-#include "orvane/datum/caret.h"
+#include "orvane/datum/save_keys.h"
 #include "orvane/datum/datum_ids.h"
 #include "orvane/datum/datum_tree.h"
 #include "orvane/datum/library_view.h"
@@ -24,7 +24,6 @@ constexpr int kEditChanged = 0x0300;   // an edit box's text was changed by the 
 constexpr int kEditFocused = 0x0100;   // an edit box got the focus
 constexpr int kComboSelected = 1;      // a drop-down list's item was chosen
 constexpr int kComboEdited = 5;        // a drop-down list's text was changed by the user
-constexpr int kCtrlS = 0x13;           // the character Ctrl+S types
 constexpr char kUnclassified[] = "未分类";
 constexpr char kDefaultTitle[] = "资料卡";
 constexpr char kTitleLabel[] = "标题:";
@@ -151,7 +150,7 @@ void CDatumDlg::OnCommand(int id, int code) {
 std::string CDatumDlg::DefaultTitle() const { return kDefaultTitle + std::to_string(nextId_); }
 
 bool CDatumDlg::OnKeyBeforeDispatch(int key, bool isCharacter) {
-  if (key != kCtrlS || !isCharacter) return false;
+  if (key != datum::kCtrlS || !isCharacter) return false;
   if (ready_ && SaveCard()) {
     EnableSteps();
     datum::FocusKeepingSelection(Wnd(), IDC_DATUM_CONTENT);

@@ -10,7 +10,7 @@
 #include "library/line_index_store.h"
 #include "library/list_keys.h"
 #include "orvane/datum/card_files.h"
-#include "orvane/datum/caret.h"
+#include "orvane/datum/save_keys.h"
 #include "orvane/datum/datum_dlg.h"
 #include "orvane/datum/datum_ids.h"
 #include "orvane/orvane_texts.h"
@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kDoubleClick = -3;  // a tree view's double-click notification
-constexpr int kCtrlS = 0x13;      // the character Ctrl+S types
 
 // Client pixels of the panes: the tree's width, the right panes' left edge and width.
 struct Panes {
@@ -125,7 +124,7 @@ void CDatumTree::OnNotify(int id, int code) {
 }
 
 bool CDatumTree::OnKeyBeforeDispatch(int key, bool isCharacter) {
-  if (key == kCtrlS && isCharacter) {
+  if (key == datum::kCtrlS && isCharacter) {
     if (SaveShownCard()) datum::FocusKeepingSelection(Wnd(), IDC_TREE_CONTENT);
     return true;
   }
