@@ -10,9 +10,9 @@
 #include "library/line_index_store.h"
 #include "library/list_keys.h"
 #include "orvane/datum/card_files.h"
-#include "orvane/datum/save_keys.h"
 #include "orvane/datum/datum_dlg.h"
 #include "orvane/datum/datum_ids.h"
+#include "orvane/datum/save_keys.h"
 #include "orvane/orvane_texts.h"
 #include "text/gbk.h"
 #include "ui/dpi.h"
@@ -235,9 +235,8 @@ void CDatumTree::PlacePanes(bool wideTree, bool infoShown, bool everyPane) {
   w.ShowItem(IDC_TREE_CONTENT, true);
 }
 
-bool CDatumTree::Close() {
-  if (!SaveShownCard()) return false;
+void CDatumTree::Close() {
+  if (!SaveShownCard()) return;
   bookmarks_.clear();
   editor_.TreeClosed();
-  return true;
 }

@@ -52,8 +52,9 @@ class CDatumTree : public CPanel {
   void SetLayout(bool wideTree, bool infoShown);
   // Places the content box and, with `everyPane`, the tree, the info box and the buttons too.
   void PlacePanes(bool wideTree, bool infoShown, bool everyPane);
-  // Saves the card shown and destroys the browser: `this` is gone when it returns true.
-  bool Close();
+  // Saves the card shown and destroys the browser (`this` is gone when it returns); a card that
+  // could not be saved keeps the browser open.
+  void Close();
 
   CDatumDlg& editor_;
   std::string libPath_;

@@ -266,6 +266,26 @@ TEST(DatumTree, TypedContentIsSavedWhenTheBrowserLeavesTheCard) {
   }
 }
 
+// A bookmark naming a card outside the library is never written: the message says so, and the
+// browser stays open on the card with what was typed.
+TEST(DatumTree, ACardOutsideTheLibraryIsNotWrittenAndTheBrowserStays) {
+  TreeFixture f;
+  f.Card("A", "away", 1, "old");
+  f.bar.dir.Write("elsewhere/away.datum.1.xml", f.Read("A/away.datum.1.xml"));
+  f.SetList("bookmark.list", {{"away", "elsewhere\\away.datum.1.xml", "A", "", "", ""}});
+  const std::string before = f.bar.dir.Read("elsewhere/away.datum.1.xml");
+  f.Open();
+  f.DoubleClick(f.Child(ui::kTreeRoot, "away"));
+  ASSERT_EQ((*f.tw)[IDC_TREE_CONTENT].text, "old");
+  (*f.tw)[IDC_TREE_CONTENT].text = "typed";
+  f.tree->OnCommand(IDC_TREE_CLOSE, 0);
+  EXPECT_EQ(f.BoxTexts(), (std::vector<std::string>{"elsewhere\\away.datum.1.xml 不在资料库 " + kLibrary +
+                                                    " 里,资料卡还没有保存。"}));
+  EXPECT_EQ(f.dlg->Tree(), f.tree) << "the browser stays";
+  EXPECT_EQ((*f.tw)[IDC_TREE_CONTENT].text, "typed");
+  EXPECT_EQ(f.bar.dir.Read("elsewhere/away.datum.1.xml"), before);
+}
+
 // The editor shows the card the browser saved, when it had that card on screen unedited.
 TEST(DatumTree, TheEditorShowsWhatTheBrowserSaved) {
   TreeFixture f;
