@@ -57,9 +57,11 @@ inline const char* const kRegistryValueNotRemoved = "删除注册表值失败！
 inline const char* const kNoBookmarkManager = "Sorry,The bookmark manger function not support in this version!";
 inline const char* const kNoMiniView = "Sorry,The mini view function not support in this version!";
 inline std::string CardNotStored(const std::string& path) {
-  return "存储文件 " + path + " 时出错,请选择文件的存储位置和名称!";
+  return "存储文件 " + path + " 时出错,资料卡还没有保存。";
 }
-inline const char* const kCardSaveFilter = "XML 文件|*.xml|";
+inline std::string NotInLibrary(const std::string& path, const std::string& library) {
+  return path + " 不在资料库 " + library + " 里,资料卡还没有保存。";
+}
 inline std::string IndexNotWritten(const std::string& path) { return "不能打开文件 " + path; }
 inline const char* const kErrorCaption = "ERROR";
 inline const char* const kNoLibraryRegistry = "找不到资料库的登记文件 set\\datumlib.lst,不能编辑资料卡。";

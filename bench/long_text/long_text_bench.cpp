@@ -1,5 +1,6 @@
-// How long the notes panel and the contacts panel take to show a long record, and to answer a
-// key typed into it afterwards: long_text_bench.exe <program folder> [sizes in KB...]
+// How long the notes panel, the contacts panel and the datum card editor take to show a long
+// record, and to answer a key typed into it afterwards:
+// long_text_bench.exe <program folder> [sizes in KB...]
 // Each record is one line (the hardest case for an edit control) or lines of 80 bytes; the
 // record is loaded with "＜" as a user would, and a key is End and "x" in its text box; each time
 // runs until the panel has painted the change. A panel that has not answered after kPatience is
@@ -13,6 +14,7 @@
 
 #include "bar_steps.h"
 #include "orvane/contacts/comu_ids.h"
+#include "orvane/datum/datum_ids.h"
 #include "orvane/notes/note_ids.h"
 #include "orvane/shell/orvane_ids.h"
 #include "text/wide.h"
@@ -23,21 +25,24 @@ using namespace e2e;
 
 constexpr DWORD kPatience = 60000;
 
+// A panel, the record it shows with "＜" (or "←"), and what its label then reads.
 struct Panel {
   const char* name;
   int button, previous, label, text;
-  const char* file;
-  std::string (*record)(const std::string& text);
+  const char* shownLabel;
+  void (*write)(const Folder& f, const std::string& text);
 };
 
-std::string NoteRecord(const std::string& text) {
-  return "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>1</type>\r\n"
-         "\t<buildtime>2003-5-4 9:4</buildtime>\r\n\t<modifytime>2003-5-4 9:4</modifytime>\r\n"
-         "\t<content>" +
-         text + "</content>\r\n</note>";
+void WriteNote(const Folder& f, const std::string& text) {
+  f.Write("note\\n.0.xml", "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<note>\r\n\t<type>1</type>\r\n"
+                           "\t<buildtime>2003-5-4 9:4</buildtime>\r\n\t<modifytime>2003-5-4 9:4</modifytime>\r\n"
+                           "\t<content>" +
+                               text + "</content>\r\n</note>");
 }
 
-std::string ContactRecord(const std::string& text) {
+void WriteCard(const Folder& f, const std::string& text) { ListDatumCard(f, "长卡", 1, text); }
+
+void WriteContact(const Folder& f, const std::string& text) {
   std::string card =
       "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>张三</name>\r\n"
       "\t<class>1</class>\r\n\t<sex>female</sex>\r\n\t<birthday>1975- 3-10</birthday>\r\n";
@@ -45,13 +50,13 @@ std::string ContactRecord(const std::string& text) {
     card += std::string("\t<Tel class=\"") + tel + "\"></Tel>\r\n";
   for (const char* tag : {"email", "email", "companyweb", "homepage", "oicq", "icq", "address", "postnumber"})
     card += std::string("\t<") + tag + "></" + tag + ">\r\n";
-  return card + "\t<note>" + text + "</note>\r\n</comu>";
+  f.Write("communication\\com.0.xml", card + "\t<note>" + text + "</note>\r\n</comu>");
 }
 
 const Panel kPanels[] = {
-    {"notes", IDC_BAR_NOTES, IDC_NOTE_PREVIOUS, IDC_NOTE_ID, IDC_NOTE_TEXT, "note\\n.0.xml", NoteRecord},
-    {"contacts", IDC_BAR_CONTACTS, IDC_COMU_PREVIOUS, IDC_COMU_ID_LABEL, IDC_COMU_NOTE,
-     "communication\\com.0.xml", ContactRecord},
+    {"notes", IDC_BAR_NOTES, IDC_NOTE_PREVIOUS, IDC_NOTE_ID, IDC_NOTE_TEXT, "0:", WriteNote},
+    {"contacts", IDC_BAR_CONTACTS, IDC_COMU_PREVIOUS, IDC_COMU_ID_LABEL, IDC_COMU_NOTE, "0:", WriteContact},
+    {"datum", IDC_BAR_DATUM, IDC_DATUM_PREVIOUS, IDC_DATUM_TITLE, IDC_DATUM_CONTENT, "长卡", WriteCard},
 };
 
 // GBK text of `bytes` bytes, Chinese and ASCII mixed, in one line or in lines of 80 bytes.
@@ -106,7 +111,7 @@ void Measure(const std::string& programFolder, const Panel& panel, size_t kiloby
   std::printf("%-8s %6zu KB %-9s", panel.name, kilobytes, lines ? "lines" : "one line");
   std::fflush(stdout);
   Folder f(programFolder);
-  f.Write(panel.file, panel.record(LongText(kilobytes * 1024, lines)));
+  panel.write(f, LongText(kilobytes * 1024, lines));
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
   HWND window = OpenPanel(p, bar, panel.button, {panel.previous, panel.label, panel.text}, panel.name);
@@ -119,7 +124,7 @@ void Measure(const std::string& programFolder, const Panel& panel, size_t kiloby
   QueryPerformanceCounter(&start);
   bool answered = SendMessageTimeoutW(GetDlgItem(window, panel.previous), BM_CLICK, 0, 0, SMTO_NORMAL,
                                       kPatience, &r) != 0 &&
-                  Painted(window) && Label(window, panel.label) == "0:";
+                  Painted(window) && Label(window, panel.label) == panel.shownLabel;
   Report("show", Milliseconds(start), answered);
   if (answered) {
     HWND edit = GetDlgItem(window, panel.text);

@@ -4,8 +4,8 @@
 
 #include "config/line_reader.h"
 #include "files/files.h"
+#include "library/library_layout.h"
 #include "records/record_text.h"
-#include "text/gbk.h"
 
 namespace datum {
 namespace {
@@ -43,11 +43,10 @@ long HighestCardNumber(const std::string& folder) {
   return highest;
 }
 
-bool TitleStaysInFolder(const std::string& title) {
-  if (title.find("..") != std::string::npos) return false;
-  for (size_t i = 0; i < title.size(); i += gbk::CharLength(title, i))
-    if (title[i] == '/' || title[i] == '\\') return false;
-  return true;
+files::NameFault CheckCardTitle(const std::string& title) {
+  // The longest suffix: the mark, the digits of the largest number and ".xml".
+  constexpr size_t kLongestSuffix = kCardMark.size() + 10 + kCardEnd.size();
+  return files::CheckName(title, files::kLongestName - kLongestSuffix);
 }
 
 bool ReadStoredCard(XML& xml, const std::string& path, StoredCard& stored) {
@@ -71,6 +70,17 @@ bool ReadStoredCard(XML& xml, const std::string& path, StoredCard& stored) {
     stored.links.push_back(std::move(link));
   }
   return true;
+}
+
+std::string CardBytes(XML& xml, const StoredCard& kept, const std::string& title, const std::string& className,
+                      const std::string& content, const std::string& programFolder) {
+  const DatumRecord& card = kept.card;
+  std::string bytes;
+  xml.WriteDatum(bytes, title, className, content,
+                 card.styleSheet.empty() ? library::StyleHref(programFolder, library::kDefaultStyle)
+                                         : card.styleSheet,
+                 library::SchemaPath(programFolder), card.foundDate, card.source, card.keyword, kept.links);
+  return bytes;
 }
 
 }  // namespace datum

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_names.h"
 #include "records/datum_record.h"
 #include "records/xml.h"
 
@@ -16,8 +17,9 @@ long CardNumber(std::string_view name);
 // The highest card number in `folder` (ending with a backslash); -1 when it holds none.
 long HighestCardNumber(const std::string& folder);
 
-// A title names a file inside its class folder: no '/', no '\\' and no "..".
-bool TitleStaysInFolder(const std::string& title);
+// Why `title` cannot begin the name of a card file in its class folder (title + ".datum." +
+// number + ".xml"): the name check Windows applies, with room left for the suffix.
+files::NameFault CheckCardTitle(const std::string& title);
 
 // What a card file holds besides what the editor changes: its style sheet, found date, source,
 // keyword and related links. False when the file cannot be opened; fields that could not be
@@ -27,5 +29,9 @@ struct StoredCard {
   std::vector<DatumLink> links;
 };
 bool ReadStoredCard(XML& xml, const std::string& path, StoredCard& stored);
+// The bytes of a card saved with this title, class and content: what another program stored in
+// it (`kept`) stays, and a card without a style sheet gets the shipped one of `programFolder`.
+std::string CardBytes(XML& xml, const StoredCard& kept, const std::string& title, const std::string& className,
+                      const std::string& content, const std::string& programFolder);
 
 }  // namespace datum

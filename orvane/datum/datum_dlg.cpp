@@ -4,6 +4,7 @@
 
 #include "config/config_file.h"
 #include "config/line_reader.h"
+#include "files/file_names.h"
 #include "files/files.h"
 #include "library/folder_paths.h"
 #include "library/library_layout.h"
@@ -12,21 +13,24 @@
 #include "orvane/datum/datum_ids.h"
 #include "orvane/datum/datum_tree.h"
 #include "orvane/datum/library_view.h"
+#include "orvane/datum/save_keys.h"
 #include "orvane/orvane_texts.h"
 #include "orvane/shell/shell_bar.h"
+#include "ui/unsaved.h"
 
 namespace {
 
-constexpr int kEditChanged = 0x0300;  // an edit box's text was changed by the user
-constexpr int kEditFocused = 0x0100;  // an edit box got the focus
+constexpr int kEditChanged = 0x0300;   // an edit box's text was changed by the user
+constexpr int kEditFocused = 0x0100;   // an edit box got the focus
+constexpr int kComboSelected = 1;      // a drop-down list's item was chosen
+constexpr int kComboEdited = 5;        // a drop-down list's text was changed by the user
 constexpr char kUnclassified[] = "未分类";
 constexpr char kDefaultTitle[] = "资料卡";
+constexpr char kTitleLabel[] = "标题:";
+constexpr char kTitleWhat[] = "标题";
+constexpr char kClassWhat[] = "类别";
 
-std::string WithXmlExtension(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/");
-  const size_t dot = path.rfind('.');
-  return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path + ".xml" : path;
-}
+bool Refused(const files::NameFault& fault) { return fault.kind != files::NameFault::kNone; }
 
 }  // namespace
 
@@ -41,7 +45,7 @@ void CDatumDlg::OnInitDialog() {
   ready_ = LoadLibrary();
   Wnd().EnableItem(IDC_DATUM_NEXT, false);
   Wnd().EnableItem(IDC_DATUM_PREVIOUS, !cards_.empty());
-  modified_ = false;
+  TakeScreenAsSaved();
 }
 
 bool CDatumDlg::LoadLibrary() {
@@ -79,8 +83,6 @@ bool CDatumDlg::LoadLibrary() {
   Wnd().SetListItems(IDC_DATUM_CLASS, names);
 
   programDir_ = files::CurrentDirectory();
-  schemaPath_ = library::SchemaPath(programDir_);
-  styleHref_ = library::StyleHref(programDir_, library::kDefaultStyle);
 
   index_ = std::make_unique<library::LineIndexStore>(xml_, settings + library::kLineIndexList,
                                                      LineIndexHead{kEditorIndexTitle, kEditorIndexKeyword});
@@ -93,11 +95,16 @@ bool CDatumDlg::LoadLibrary() {
 void CDatumDlg::OnCommand(int id, int code) {
   switch (id) {
     case IDC_DATUM_CONTENT:
-      if (code == kEditChanged && !filling_) modified_ = true;
+      if (code == kEditChanged && !filling_) SetUnsaved(true);
       break;
     case IDC_DATUM_TITLE:
       if (code == kEditFocused)
         Wnd().SetSelection(IDC_DATUM_TITLE, 0, static_cast<int>(Wnd().ItemText(IDC_DATUM_TITLE).size()));
+      else if (code == kEditChanged && !filling_)
+        SetUnsaved(true);
+      break;
+    case IDC_DATUM_CLASS:
+      if ((code == kComboEdited || code == kComboSelected) && !filling_) SetUnsaved(true);
       break;
     case IDC_DATUM_PASTE:
       Wnd().PasteIntoItem(IDC_DATUM_CONTENT);
@@ -142,6 +149,36 @@ void CDatumDlg::OnCommand(int id, int code) {
 
 std::string CDatumDlg::DefaultTitle() const { return kDefaultTitle + std::to_string(nextId_); }
 
+bool CDatumDlg::OnKeyBeforeDispatch(int key, bool isCharacter) {
+  if (key != datum::kCtrlS || !isCharacter) return false;
+  if (ready_ && SaveCard()) {
+    EnableSteps();
+    datum::FocusKeepingSelection(Wnd(), IDC_DATUM_CONTENT);
+  }
+  return true;
+}
+
+CDatumDlg::CardBoxes CDatumDlg::OnScreen() const {
+  const ui::Window& w = Wnd();
+  return {w.ItemText(IDC_DATUM_CLASS), w.ItemText(IDC_DATUM_TITLE), w.ItemText(IDC_DATUM_CONTENT)};
+}
+
+void CDatumDlg::TakeScreenAsSaved() {
+  saved_ = OnScreen();  // read back: the boxes may hold the text otherwise than it was given
+  SetUnsaved(false);
+}
+
+void CDatumDlg::SetUnsaved(bool unsaved) {
+  if (unsaved == unsaved_) return;
+  unsaved_ = unsaved;
+  Wnd().SetItemText(IDC_DATUM_TITLE_LABEL, ui::WithUnsavedMark(kTitleLabel, unsaved));
+}
+
+void CDatumDlg::EnableSteps() {
+  Wnd().EnableItem(IDC_DATUM_PREVIOUS, position_ > 0);
+  Wnd().EnableItem(IDC_DATUM_NEXT, position_ < cards_.size());
+}
+
 void CDatumDlg::ShowNewCard() {
   if (!ready_) {
     bar_.m_pCurrentPanel = nullptr;
@@ -150,21 +187,22 @@ void CDatumDlg::ShowNewCard() {
   }
   CPanel* shown = tree_ ? static_cast<CPanel*>(tree_.get()) : this;
   bar_.m_pCurrentPanel = shown;
-  shown->ShowBelowBar(false);
+  shown->ShowBelowBar(true);  // first: a save refused is shown with the card it refuses
   if (SaveCard()) {
     position_ = cards_.size();
     ShowEmptyCard();
     Wnd().EnableItem(IDC_DATUM_PREVIOUS, position_ > 0);
   }
-  shown->Wnd().Show(true);
 }
 
 void CDatumDlg::ShowEmptyCard() {
   ui::Window& w = Wnd();
+  filling_ = true;
   w.SetItemText(IDC_DATUM_CLASS, kUnclassified);
   w.SetItemText(IDC_DATUM_TITLE, DefaultTitle());
-  SetContent("");
-  modified_ = false;
+  w.SetItemText(IDC_DATUM_CONTENT, "");
+  filling_ = false;
+  TakeScreenAsSaved();
   w.FocusItem(IDC_DATUM_CONTENT);
   w.EnableItem(IDC_DATUM_NEXT, false);
 }
@@ -176,20 +214,25 @@ void CDatumDlg::SetContent(const std::string& text) {
 }
 
 void CDatumDlg::ShowCard(const LineIndexEntry& entry) {
-  Wnd().SetItemText(IDC_DATUM_CLASS, entry.className);
-  Wnd().SetItemText(IDC_DATUM_TITLE, entry.name);
   DatumRecord card;
   bool read = false;
   if (const files::File file = files::OpenForRead(entry.url)) {
     LineReader reader(file.get());
     read = xml_.ReadDatum(reader, card);
   }
-  SetContent(read ? card.content : "");
+  filling_ = true;  // the boxes report the change as if the user had typed
+  Wnd().SetItemText(IDC_DATUM_CLASS, entry.className);
+  Wnd().SetItemText(IDC_DATUM_TITLE, entry.name);
+  Wnd().SetItemText(IDC_DATUM_CONTENT, read ? card.content : "");
+  filling_ = false;
+  TakeScreenAsSaved();
 }
 
 void CDatumDlg::Step(int step) {
   const auto canStep = [&] { return step < 0 ? position_ > 0 : position_ < cards_.size(); };
+  const bool onNewCard = position_ >= cards_.size();
   if (!canStep() || !SaveCard()) return;
+  if (onNewCard) position_ = cards_.size();  // the step goes from the new card's place
   if (!canStep()) return;  // the save took in another program's changes, which moved the card
   ui::Window& w = Wnd();
   if (step < 0) {
@@ -220,6 +263,8 @@ bool CDatumDlg::ShowRecordFile(const std::string& file) {
   // the index (or never put in it): the editor takes it on instead of leaving it to Libroset.
   const bool inLibrary = library::LiesBelow(file, libPath_, programDir_) && files::Exists(file);
   if (find() == cards_.end() && !inLibrary) return false;
+  // The editor takes the browser's place again, as the search shows it.
+  if (tree_ && !CloseTree()) return true;
   // An abandoned save keeps the card being edited on screen, as a step back or forth does.
   if (!SaveCard()) return true;
   auto found = find();  // the save may have taken in another program's changes to the index
@@ -252,55 +297,80 @@ void CDatumDlg::TakeNumbersOfListedCards() {
   for (const LineIndexEntry& e : cards_) nextId_ = std::max(nextId_, datum::CardNumber(e.url) + 1);
 }
 
-bool CDatumDlg::SaveCard() {
+bool CDatumDlg::SaveCard(OnRefusedName onRefused) {
   ui::Window& w = Wnd();
-  const std::string content = w.ItemText(IDC_DATUM_CONTENT);
   viewCurrent_ = false;
-  if (!modified_ || content.empty()) return true;
+  CardBoxes card = OnScreen();
+  if (card == saved_) {
+    SetUnsaved(false);  // edited back to what it was
+    return true;
+  }
+  if (card.content.empty()) return true;  // empty content is never saved
 
-  const std::string className = w.ItemText(IDC_DATUM_CLASS);
+  const auto known = [&](const std::string& name) {
+    return !name.empty() && std::any_of(classes_.begin(), classes_.end(),
+                                        [&](const ClassEntry& c) { return c.name == name; });
+  };
+  const files::NameFault classFault =
+      known(card.className) ? files::NameFault{} : files::CheckFolderPath(card.className);
+  const files::NameFault titleFault = datum::CheckCardTitle(card.title);
+  if (Refused(classFault) || Refused(titleFault)) {
+    if (onRefused == OnRefusedName::kKeepOnScreen) {
+      const bool classRefused = Refused(classFault);
+      Message(classRefused ? files::DescribeNameFault(classFault, kClassWhat)
+                           : files::DescribeNameFault(titleFault, kTitleWhat),
+              texts::kProgramCaption, svc::kMbIconWarning);
+      w.FocusItem(classRefused ? IDC_DATUM_CLASS : IDC_DATUM_TITLE);
+      return false;
+    }
+    if (Refused(classFault)) card.className = kUnclassified;
+  }
   std::string folder;
-  if (!ClassFolder(className, folder)) return false;
-  std::string title = w.ItemText(IDC_DATUM_TITLE);
+  if (!ClassFolder(card.className, folder)) return false;
+
   const bool isNew = position_ >= cards_.size();
+  // A saved card whose file lies outside the library (put there by hand, or saved by an older
+  // editor through its file dialog) comes back into the library as a new file; the file outside
+  // is left as it is.
+  const bool newFile = isNew || !library::LiesBelow(cards_[position_].url, libPath_, programDir_);
   std::string path;
   datum::StoredCard stored;
-  if (isNew) {
-    path = NewCardPath(folder, title);
-  } else {
+  if (!isNew) {
     path = cards_[position_].url;
     // What another program stored in the card stays: only title, class, content and the
     // modified date change here.
     datum::ReadStoredCard(xml_, path, stored);
   }
-  const DatumRecord& kept = stored.card;
-  std::string bytes;
-  xml_.WriteDatum(bytes, title, className, content, kept.styleSheet.empty() ? styleHref_ : kept.styleSheet,
-                  schemaPath_, kept.foundDate, kept.source, kept.keyword, stored.links);
-  // A title that would lead out of the class folder is refused like a name the system refuses.
-  const bool refused = isNew && !datum::TitleStaysInFolder(title);
-  if (!WriteCard(path, bytes, refused)) return false;
+  if (newFile) {
+    std::string stem = Refused(titleFault) ? DefaultTitle() : card.title;
+    path = NewCardPath(folder, stem);
+    if (!Refused(titleFault) && stem != card.title) {
+      card.title = stem;  // the default title carries the number its file gets
+      filling_ = true;
+      w.SetItemText(IDC_DATUM_TITLE, stem);
+      filling_ = false;
+    }
+  }
+  if (!WriteCard(path, datum::CardBytes(xml_, stored, card.title, card.className, card.content, programDir_)))
+    return false;
 
+  if (newFile) ++nextId_;
   if (isNew) {
-    cards_.push_back({title, path, className, "", "", ""});
-    ++nextId_;
+    cards_.push_back({card.title, path, card.className, "", "", ""});
     w.EnableItem(IDC_DATUM_PREVIOUS, true);
   } else {
     LineIndexEntry& entry = cards_[position_];
-    entry.name = title;
-    entry.className = className;
+    entry.name = card.title;
+    entry.className = card.className;
     entry.url = path;
   }
+  TakeScreenAsSaved();
   StoreCounter();
   StoreIndex();
-  // Another program's changes may have moved the card in the list.
-  if (isNew) {
-    position_ = cards_.size();
-  } else {
-    const auto at =
-        std::find_if(cards_.begin(), cards_.end(), [&](const LineIndexEntry& e) { return e.url == path; });
-    position_ = std::min(static_cast<size_t>(at - cards_.begin()), cards_.size());
-  }
+  // The card saved stays current; another program's changes may have moved it in the list.
+  const auto at =
+      std::find_if(cards_.begin(), cards_.end(), [&](const LineIndexEntry& e) { return e.url == path; });
+  position_ = std::min(static_cast<size_t>(at - cards_.begin()), cards_.size());
   return true;
 }
 
@@ -315,6 +385,10 @@ bool CDatumDlg::ClassFolder(const std::string& name, std::string& folder) {
     return false;
   }
   folder = libPath_ + name + "\\";
+  if (!library::LiesBelow(folder, libPath_, programDir_)) {
+    Message(texts::NotInLibrary(folder, libPath_), texts::kProgramCaption, svc::kMbIconWarning);
+    return false;
+  }
   const int k = static_cast<int>(classes_.size());
   classes_.push_back({name, folder});
   CConfigFile classList;
@@ -326,36 +400,31 @@ bool CDatumDlg::ClassFolder(const std::string& name, std::string& folder) {
   classList.Close();
   std::vector<std::string> names;
   for (const ClassEntry& c : classes_) names.push_back(c.name);
+  filling_ = true;
   Wnd().SetListItems(IDC_DATUM_CLASS, names);
   Wnd().SetItemText(IDC_DATUM_CLASS, name);  // refilling the list empties the box
+  filling_ = false;
   files::CreateFolder(folder);
   return true;
 }
 
-std::string CDatumDlg::NewCardPath(const std::string& folder, std::string& title) {
+std::string CDatumDlg::NewCardPath(const std::string& folder, std::string& stem) {
   const long number = std::max(nextId_, datum::HighestCardNumber(folder) + 1);
   if (number != nextId_) {
-    // The default title carries the number its file gets.
-    if (title == DefaultTitle()) {
-      title = kDefaultTitle + std::to_string(number);
-      Wnd().SetItemText(IDC_DATUM_TITLE, title);
-    }
+    if (stem == DefaultTitle()) stem = kDefaultTitle + std::to_string(number);
     nextId_ = number;
   }
-  return folder + title + ".datum." + std::to_string(number) + ".xml";
+  return folder + stem + ".datum." + std::to_string(number) + ".xml";
 }
 
-bool CDatumDlg::WriteCard(std::string& path, const std::string& bytes, bool refused) {
-  while (refused || !files::WriteWhole(path, bytes)) {
-    refused = false;
-    Message(texts::CardNotStored(path), "", svc::kMbIconInformation);
-    std::string chosen;
-    const bool chose = services_.prompts.SaveAs(Wnd().Native(), texts::kCardSaveFilter, chosen);
-    files::ChangeDirectory(programDir_);
-    if (!chose) return false;  // this save is abandoned; the card stays on screen
-    path = WithXmlExtension(chosen);
+bool CDatumDlg::WriteCard(const std::string& path, const std::string& bytes) {
+  if (!library::LiesBelow(path, libPath_, programDir_)) {
+    Message(texts::NotInLibrary(path, libPath_), texts::kProgramCaption, svc::kMbIconWarning);
+    return false;
   }
-  return true;
+  if (files::WriteWhole(path, bytes)) return true;
+  Message(texts::CardNotStored(path), "", svc::kMbIconInformation);
+  return false;
 }
 
 void CDatumDlg::StoreCounter() {
@@ -380,7 +449,17 @@ void CDatumDlg::ViewInBrowser() {
 }
 
 void CDatumDlg::OpenTree() {
-  if (tree_) return;
+  if (tree_) {
+    // Left behind the editor when the search showed a card while the browser's card could not be
+    // saved: it takes its place again.
+    Wnd().Show(false);
+    tree_->ShowBelowBar(true);
+    bar_.m_pCurrentPanel = tree_.get();
+    return;
+  }
+  // The browser may save the card on screen too: the editor's edits reach the disk first.
+  if (!SaveCard()) return;
+  EnableSteps();
   tree_ = std::make_unique<CDatumTree>(services_, bar_, *this, libPath_);
   Wnd().Show(false);
   if (!bar_.Modeless().Create(*tree_, Wnd().Native())) {
@@ -398,7 +477,18 @@ void CDatumDlg::TreeClosed() {
   bar_.Modeless().Destroy(*gone);
   gone.reset();
   bar_.m_pCurrentPanel = this;
+  // The browser may have saved the card on screen: an unedited card is shown as it is now.
+  if (position_ < cards_.size() && OnScreen() == saved_) ShowCard(cards_[position_]);
   ShowBelowBar(true);
+}
+
+bool CDatumDlg::CloseTree() {
+  if (!tree_) return true;
+  if (!tree_->SaveShownCard()) return false;
+  if (bar_.m_pCurrentPanel == tree_.get()) bar_.m_pCurrentPanel = this;
+  bar_.Modeless().Destroy(*tree_);
+  tree_.reset();
+  return true;
 }
 
 void CDatumDlg::StartLibroset() {
@@ -408,10 +498,13 @@ void CDatumDlg::StartLibroset() {
 
 void CDatumDlg::CloseForExit() {
   if (tree_) {
+    tree_->SaveShownCard();  // what it cannot save it has said
     bar_.Modeless().Destroy(*tree_);
     tree_.reset();
   }
   if (ready_) {
+    // A card only looked at leaves the view as it was.
+    if (!(OnScreen() == saved_)) SaveCard(OnRefusedName::kStoreSafely);
     StoreCounter();
     StoreIndex();
   }

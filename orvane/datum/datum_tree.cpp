@@ -5,11 +5,14 @@
 #include "config/config_file.h"
 #include "config/line_reader.h"
 #include "files/files.h"
+#include "library/folder_paths.h"
 #include "library/library_layout.h"
 #include "library/line_index_store.h"
 #include "library/list_keys.h"
+#include "orvane/datum/card_files.h"
 #include "orvane/datum/datum_dlg.h"
 #include "orvane/datum/datum_ids.h"
+#include "orvane/datum/save_keys.h"
 #include "orvane/orvane_texts.h"
 #include "text/gbk.h"
 #include "ui/dpi.h"
@@ -84,7 +87,7 @@ void CDatumTree::OnCommand(int id, int code) {
   switch (id) {
     case IDC_TREE_CLOSE:
       Close();
-      return;  // the browser is gone
+      return;  // the browser may be gone
     case IDC_TREE_NARROW:
       SetLayout(false, infoShown_);
       break;
@@ -121,6 +124,10 @@ void CDatumTree::OnNotify(int id, int code) {
 }
 
 bool CDatumTree::OnKeyBeforeDispatch(int key, bool isCharacter) {
+  if (key == datum::kCtrlS && isCharacter) {
+    if (SaveShownCard()) datum::FocusKeepingSelection(Wnd(), IDC_TREE_CONTENT);
+    return true;
+  }
   // Esc comes as the command of the "＜" button (both are number 2): it is told apart here.
   if (key != ui::kKeyEscape) return false;
   if (!isCharacter) Close();
@@ -128,8 +135,34 @@ bool CDatumTree::OnKeyBeforeDispatch(int key, bool isCharacter) {
 }
 
 void CDatumTree::StepTo(size_t index) {
+  if (!SaveShownCard()) return;
   Wnd().SelectTreeItem(IDC_TREE_CLASSES, bookmarks_[index].item);
   ShowSelectedCard();
+}
+
+bool CDatumTree::SaveShownCard() {
+  if (current_ == kNone) return true;
+  ui::Window& w = Wnd();
+  const std::string content = w.ItemText(IDC_TREE_CONTENT);
+  if (content == shownContent_ || content.empty()) return true;
+  const std::string& url = bookmarks_[current_].url;
+  const std::string programDir = files::CurrentDirectory();
+  if (!library::LiesBelow(url, libPath_, programDir)) {
+    Message(texts::NotInLibrary(url, libPath_), texts::kProgramCaption, svc::kMbIconWarning);
+    return false;
+  }
+  datum::StoredCard stored;
+  if (!datum::ReadStoredCard(xml_, url, stored)) {
+    Message(texts::CardUnreadable(url), texts::kProgramCaption, svc::kMbIconWarning);
+    return false;
+  }
+  if (!files::WriteWhole(url, datum::CardBytes(xml_, stored, stored.card.title, stored.card.className, content,
+                                               programDir))) {
+    Message(texts::CardNotStored(url), "", svc::kMbIconInformation);
+    return false;
+  }
+  shownContent_ = content;
+  return true;
 }
 
 void CDatumTree::ShowSelectedCard() {
@@ -138,13 +171,18 @@ void CDatumTree::ShowSelectedCard() {
   size_t found = kNone;
   for (size_t i = 0; i < bookmarks_.size() && found == kNone; ++i)
     if (bookmarks_[i].item == selected) found = i;
-  if (found == kNone) return;  // a class, or nothing
+  if (found == kNone || found == current_) return;  // a class, nothing, or the card shown
+  if (!SaveShownCard()) {
+    w.SelectTreeItem(IDC_TREE_CLASSES, bookmarks_[current_].item);  // the browser stays on it
+    return;
+  }
   current_ = found;
   const std::string& url = bookmarks_[found].url;
   const files::File file = files::OpenForRead(url);
   if (!file) {
     w.SetItemText(IDC_TREE_INFO, texts::CardUnreadable(url));
     w.SetItemText(IDC_TREE_CONTENT, "");
+    shownContent_ = w.ItemText(IDC_TREE_CONTENT);
     return;
   }
   DatumRecord card;
@@ -154,6 +192,7 @@ void CDatumTree::ShowSelectedCard() {
                                    "\r\n建立日期:" + card.foundDate + "\t修改日期:" + card.modifiedDate +
                                    "\r\n关键字:" + card.keyword);
   w.SetItemText(IDC_TREE_CONTENT, card.content);
+  shownContent_ = w.ItemText(IDC_TREE_CONTENT);  // read back, as the box holds it
 }
 
 void CDatumTree::SetLayout(bool wideTree, bool infoShown) {
@@ -197,6 +236,7 @@ void CDatumTree::PlacePanes(bool wideTree, bool infoShown, bool everyPane) {
 }
 
 void CDatumTree::Close() {
+  if (!SaveShownCard()) return;
   bookmarks_.clear();
   editor_.TreeClosed();
 }

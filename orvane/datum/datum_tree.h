@@ -3,7 +3,9 @@
 // library's classes as a tree (a class A\B under A) with the bookmarked cards under their classes
 // (a card of an unknown class at the root), and on a double click a card's head fields and
 // content. "←" and "→" step through the bookmarks in the order of the bookmark list. It reads the
-// library once, when it opens, and writes nothing. Closing it destroys it and brings the editor
+// library once, when it opens. The content box can be edited: what was typed is saved into the
+// card when the browser leaves it (another card, closing, exit) and on Ctrl+S, as the editor
+// saves its cards; the head fields are only shown. Closing it destroys it and brings the editor
 // back.
 #include <string>
 #include <vector>
@@ -21,12 +23,16 @@ class CDatumTree : public CPanel {
   void OnInitDialog() override;
   void OnCommand(int id, int code) override;
   void OnNotify(int id, int code) override;
-  // Esc, Enter ("×" is the OK button) and closing the window all close the browser.
+  // Esc, Enter ("×" is the OK button) and closing the window all close the browser; Ctrl+S saves
+  // the card shown.
   bool OnKeyBeforeDispatch(int key, bool isCharacter) override;
   void OnOK() override { Close(); }
   void OnCancel() override { Close(); }
   void OnClose() override { Close(); }
   void OnDpiChanged() override;
+  // Writes the content box into the card shown when it differs from what was shown or last saved
+  // (empty content is never saved). False, after the message, when the card could not be saved.
+  bool SaveShownCard();
 
  private:
   struct ClassNode {
@@ -46,7 +52,8 @@ class CDatumTree : public CPanel {
   void SetLayout(bool wideTree, bool infoShown);
   // Places the content box and, with `everyPane`, the tree, the info box and the buttons too.
   void PlacePanes(bool wideTree, bool infoShown, bool everyPane);
-  // Destroys the browser: `this` is gone when it returns.
+  // Saves the card shown and destroys the browser (`this` is gone when it returns); a card that
+  // could not be saved keeps the browser open.
   void Close();
 
   CDatumDlg& editor_;
@@ -57,5 +64,6 @@ class CDatumTree : public CPanel {
   std::vector<ClassNode> classes_;
   std::vector<Bookmark> bookmarks_;
   size_t current_ = kNone;  // the bookmark shown last
+  std::string shownContent_;  // its content as shown or last saved
   static constexpr size_t kNone = static_cast<size_t>(-1);
 };

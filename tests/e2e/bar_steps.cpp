@@ -1,5 +1,6 @@
 #include "bar_steps.h"
 
+#include "files/files.h"
 #include "orvane/shell/orvane_ids.h"
 
 namespace e2e {
@@ -40,6 +41,27 @@ std::string WithCounter(const std::string& sets, const std::string& section, int
   std::string changed = sets;
   changed.replace(at, old.size(), "[" + section + "]\r\nmaxid=" + std::to_string(to) + "\r\n");
   return changed;
+}
+
+namespace {
+const std::string kDatumLibrary = "datumlib\\default\\";
+}  // namespace
+
+std::string ListDatumCard(const Folder& f, const std::string& title, int number, const std::string& content) {
+  const std::string file = kDatumLibrary + "未分类\\" + title + ".datum." + std::to_string(number) + ".xml";
+  files::CreateFolder(f.Path() + "\\" + kDatumLibrary + "未分类");
+  f.Write(file, "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n<!DOCTYPE datum SYSTEM \"x.dtd\">\r\n"
+                "\t\t\t\t\t\t\t<!-- copy -->\r\n<?xml-stylesheet type=\"text/xsl\" href=\"x.xsl\"?>\r\n\r\n"
+                "<datum>\r\n\t<title>" + title + "</title>\r\n\t<class>未分类</class>\r\n"
+                "\t<founddate>2003-5-4 9:4</founddate>\r\n\t<modifieddate>2003-5-4 9:4</modifieddate>\r\n"
+                "\t<source></source>\r\n\t<keyword></keyword>\r\n\t<content>\r\n\t\t<part>" + content +
+                "</part>\r\n\t</content>\r\n\t<correlativelink>\r\n\t</correlativelink>\r\n</datum>");
+  std::string index = f.Read(kDatumLibrary + "_ _SETS_ _\\lineindex.list");
+  index.insert(index.find("</lineindex>"), "\t<link>\r\n\t\t<name>" + title + "</name>\r\n\t\t<url>" + file +
+                                                "</url>\r\n\t\t<class>未分类</class>\r\n\t\t<date></date>\r\n"
+                                                "\t\t<keyword></keyword>\r\n\t\t<source></source>\r\n\t</link>\r\n");
+  f.Write(kDatumLibrary + "_ _SETS_ _\\lineindex.list", index);
+  return file;
 }
 
 }  // namespace e2e

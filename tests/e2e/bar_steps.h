@@ -15,4 +15,8 @@ void ExitBar(Program& p, HWND bar);
 // `sets` (the text of set\sets.conf) with the counter of `section` changed from `from` to `to`.
 std::string WithCounter(const std::string& sets, const std::string& section, int from, int to);
 
+// A card of the default library in its class folder 未分类, listed in the line index as the
+// editor lists one; the card file's path from the program folder.
+std::string ListDatumCard(const Folder& f, const std::string& title, int number, const std::string& content);
+
 }  // namespace e2e

@@ -1,4 +1,6 @@
 // The datum card editor and its tree browser in the main program, from a fresh program folder.
+#include <cstdio>
+
 #include "bar_steps.h"
 #include "orvane/datum/datum_ids.h"
 #include "orvane/shell/orvane_ids.h"
@@ -11,6 +13,40 @@ const std::string kLibrary = "datumlib\\default\\";
 const std::string kSettings = kLibrary + "_ _SETS_ _\\";
 
 bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
+
+// The message box of the program showing `text`, left open.
+HWND WaitMessageBox(const Program& p, const std::string& text) {
+  return p.WaitWindow(
+      [&](HWND h) {
+        wchar_t cls[32];
+        GetClassNameW(h, cls, 32);
+        HWND shown = GetDlgItem(h, 0xFFFF);  // a message box's text
+        return lstrcmpW(cls, L"#32770") == 0 && IsWindowVisible(h) && shown && Text(shown) == text;
+      },
+      "message box \"" + text + "\"");
+}
+
+// Puts the caret into an edit box, selects all of it and types `text` over it.
+void TypeOver(HWND dialog, int id, const std::string& text) {
+  HWND box = GetDlgItem(dialog, id);
+  Click(dialog, id);
+  WaitUntil([&] { return FocusIn(dialog) == box; });
+  SendMessageW(box, EM_SETSEL, 0, -1);
+  Type(box, text);
+  WaitUntil([&] { return ItemText(dialog, id) == text; });
+}
+
+HWND OpenEditor(const Program& p, HWND bar) {
+  return OpenPanel(p, bar, IDC_BAR_DATUM, {IDC_DATUM_CONTENT, IDC_DATUM_TITLE, IDC_DATUM_CLASS}, "the datum editor");
+}
+
+// The editor, stepped back with "←" to the last listed card, titled `title`.
+HWND EditorOnListedCard(const Program& p, HWND bar, const std::string& title) {
+  HWND editor = OpenEditor(p, bar);
+  ClickButton(editor, IDC_DATUM_PREVIOUS);
+  CheckEqual(ItemTextOnce(editor, IDC_DATUM_TITLE, title), title, "← shows the saved card");
+  return editor;
+}
 }  // namespace
 
 E2E_CASE(datum_editor_saves_a_card_steps_back_and_opens_the_tree_browser) {
@@ -98,4 +134,138 @@ E2E_CASE(datum_editor_saves_a_card_steps_back_and_opens_the_tree_browser) {
              "id=" + std::to_string(std::stol(firstId) + 1) + "\r\nlast=0\r\n", "datum.conf after exit");
   const std::string index = f.Read(kSettings + "lineindex.list");
   CheckEqual(Between(index, "<name>", "</name>"), first, "the line index after exit");
+}
+
+// The card on screen, typed and never stepped away from, is saved by the exit command of the
+// bar's menu; the title's label marks it unsaved until then.
+E2E_CASE(datum_card_on_screen_is_saved_by_the_exit_command) {
+  Folder f(programFolder);
+  const std::string id = Between(f.Read(kSettings + "datum.conf"), "id=", "\r\n");
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND editor = OpenEditor(p, bar);
+  const std::string text = "退出前写的资料";
+  Type(GetDlgItem(editor, IDC_DATUM_CONTENT), text);
+  CheckEqual(ItemTextOnce(editor, IDC_DATUM_CONTENT, text), text, "typed text");
+  CheckEqual(ItemTextOnce(editor, IDC_DATUM_TITLE_LABEL, "标题:*"), "标题:*", "the label marks the unsaved card");
+  Screenshot("orvane-datum-unsaved-before-exit", editor);
+  ExitBar(p, bar);
+  const std::string card = kLibrary + "未分类\\资料卡" + id + ".datum." + id + ".xml";
+  CheckEqual(Between(f.Read(card), "<part>", "</part>"), text, "the card on disk after exit");
+  Check(f.Read(kSettings + "lineindex.list").find("<url>" + card + "</url>") != std::string::npos,
+        "the line index lists it");
+}
+
+// A saved card whose title alone was changed is saved by the exit command, in its own file.
+E2E_CASE(datum_saved_card_whose_title_alone_changed_is_saved_by_the_exit_command) {
+  Folder f(programFolder);
+  const std::string file = ListDatumCard(f, "旧标题", 1, "内容不变");
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND editor = EditorOnListedCard(p, bar, "旧标题");
+  TypeOver(editor, IDC_DATUM_TITLE, "新标题");
+  CheckEqual(ItemText(editor, IDC_DATUM_TITLE), "新标题", "the title typed over");
+  CheckEqual(ItemTextOnce(editor, IDC_DATUM_TITLE_LABEL, "标题:*"), "标题:*", "a title changed alone is a change");
+  Screenshot("orvane-datum-title-changed-before-exit", editor);
+  ExitBar(p, bar);
+  const std::string card = f.Read(file);
+  CheckEqual(Between(card, "<title>", "</title>"), "新标题", "the card's new title on disk");
+  CheckEqual(Between(card, "<part>", "</part>"), "内容不变", "its content kept");
+  CheckEqual(Between(f.Read(kSettings + "lineindex.list"), "<name>", "</name>"), "新标题", "the line index");
+}
+
+// A title no file can take and a class that would lead out of the library are refused with a
+// message naming the fault; nothing is written outside the library, and no file dialog comes.
+E2E_CASE(datum_refused_title_and_class_write_nothing_outside_the_library) {
+  Folder f(programFolder);
+  const std::string id = Between(f.Read(kSettings + "datum.conf"), "id=", "\r\n");
+  const std::string classList = f.Read(kSettings + "class.list");
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND editor = OpenEditor(p, bar);
+  Type(GetDlgItem(editor, IDC_DATUM_CONTENT), "番茄切块,先炒蛋。");
+  CheckEqual(ItemTextOnce(editor, IDC_DATUM_CONTENT, "番茄切块,先炒蛋。"), "番茄切块,先炒蛋。", "typed text");
+  TypeOver(editor, IDC_DATUM_TITLE, "番茄炒蛋怎么做?");
+  Click(bar, IDC_BAR_DATUM);  // asks for the save
+  const std::string titleMessage = "标题不能含有字符“?”。文件名里不能有这些字符:\\ / : * ? \" < > |";
+  HWND box = WaitMessageBox(p, titleMessage);
+  Screenshot("orvane-datum-refused-title", {editor, box});
+  p.AnswerMessage(titleMessage);
+  CheckEqual(ItemText(editor, IDC_DATUM_TITLE), "番茄炒蛋怎么做?", "the card stays on screen");
+  CheckEqual(ItemText(editor, IDC_DATUM_CONTENT), "番茄切块,先炒蛋。", "with its content");
+
+  TypeOver(editor, IDC_DATUM_TITLE, "番茄炒蛋");
+  SetItemText(editor, IDC_DATUM_CLASS, "..\\..\\外面");
+  ClickButton(editor, IDC_DATUM_TREE);  // asks for the save too
+  const std::string classMessage = "类别不能是“.”或“..”。";
+  box = WaitMessageBox(p, classMessage);
+  Screenshot("orvane-datum-refused-class", {editor, box});
+  p.AnswerMessage(classMessage);
+  Check(IsWindowVisible(editor) != FALSE, "the editor stays: the browser did not open");
+  CheckEqual(ItemText(editor, IDC_DATUM_CLASS), "..\\..\\外面", "the class as typed");
+  Check(!f.Exists("外面") && !f.Exists("datumlib\\外面") && !f.Exists(kLibrary + "外面"), "no folder 外面 anywhere");
+  CheckEqual(f.Read(kSettings + "class.list"), classList, "class.list unchanged");
+  Check(f.Read(kSettings + "lineindex.list").find("番茄") == std::string::npos, "nothing listed");
+
+  // At exit nobody can correct it: the card is stored in the library's unclassified folder.
+  ExitBar(p, bar);
+  Check(!f.Exists("外面"), "no folder 外面 after exit");
+  const std::string card = f.Read(kLibrary + "未分类\\番茄炒蛋.datum." + id + ".xml");
+  CheckEqual(Between(card, "<part>", "</part>"), "番茄切块,先炒蛋。", "the card stored at exit");
+  Check(f.Read(kSettings + "class.list").find("外面") == std::string::npos, "class.list without 外面 after exit");
+}
+
+// A card whose content is one line of 1 MB shows without the editor stopping to answer, and
+// takes a key behind its text.
+E2E_CASE(datum_editor_shows_a_card_of_one_long_line_and_takes_keys) {
+  Folder f(programFolder);
+  std::string text;
+  while (text.size() < 1024 * 1024) text += "资料卡abc";
+  const std::string file = ListDatumCard(f, "长卡", 1, text);
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND editor = OpenEditor(p, bar);
+  DWORD_PTR r;
+  const DWORD start = GetTickCount();
+  Check(SendMessageTimeoutW(GetDlgItem(editor, IDC_DATUM_PREVIOUS), BM_CLICK, 0, 0, SMTO_NORMAL, 20000, &r) != 0,
+        "the editor loads the long card and answers");
+  std::printf("  1 MB in one line shown in %lu ms\n", GetTickCount() - start);
+  const std::string shown = ItemText(editor, IDC_DATUM_CONTENT);
+  Check(shown == text, "the whole long line is shown: " + std::to_string(shown.size()) + " bytes of " +
+                           std::to_string(text.size()) + ", title " + ItemText(editor, IDC_DATUM_TITLE));
+  HWND box = GetDlgItem(editor, IDC_DATUM_CONTENT);
+  const LRESULT end = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
+  SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(end), end);
+  Type(box, "x");
+  Check(ItemTextOnce(editor, IDC_DATUM_CONTENT, text + "x") == text + "x", "a key typed behind it is taken");
+  Screenshot("orvane-datum-long-line", editor);
+  ExitBar(p, bar);
+  Check(Between(f.Read(file), "<part>", "</part>") == text + "x", "the long card saved at exit");
+}
+
+// Ctrl+S saves the card and stays on it; the mark leaves the title's label, and the caret is back
+// in the content where it was.
+E2E_CASE(datum_ctrl_s_saves_the_card_on_screen) {
+  Folder f(programFolder);
+  const std::string card = ListDatumCard(f, "存", 1, "旧");
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND editor = EditorOnListedCard(p, bar, "存");
+  CheckEqual(ItemText(editor, IDC_DATUM_CONTENT), "旧", "its content");
+  HWND content = GetDlgItem(editor, IDC_DATUM_CONTENT);
+  SendMessageW(content, EM_SETSEL, 1, 1);
+  Type(content, "存一下");
+  CheckEqual(ItemTextOnce(editor, IDC_DATUM_TITLE_LABEL, "标题:*"), "标题:*", "marked unsaved");
+  Click(editor, IDC_DATUM_TITLE);
+  PressKeys({VK_CONTROL, 'S'});
+  CheckEqual(ItemTextOnce(editor, IDC_DATUM_TITLE_LABEL, "标题:"), "标题:", "the mark goes with the save");
+  CheckEqual(Between(f.Read(card), "<part>", "</part>"), "旧存一下", "Ctrl+S wrote the card");
+  Check(WaitUntil([&] { return FocusIn(editor) == content; }), "the caret is back in the content");
+  DWORD start = 0, end = 0;
+  SendMessageW(content, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  Check(start == 4 && end == 4, "where it was, the text not selected: " + std::to_string(start) + ".." +
+                                    std::to_string(end));
+  CheckEqual(ItemText(editor, IDC_DATUM_TITLE), "存", "the card stays on screen");
+  Screenshot("orvane-datum-after-ctrl-s", editor);
+  ExitBar(p, bar);
 }

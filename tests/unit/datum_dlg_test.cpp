@@ -17,13 +17,6 @@ namespace {
 
 const std::string kViewPage = kLibrary + "_ _VIEW_ _\\ViewDatum.html";
 
-std::string Field(const std::string& bytes, const std::string& open, const std::string& close) {
-  const size_t start = bytes.find(open);
-  if (start == std::string::npos) return "<none>";
-  const size_t end = bytes.find(close, start + open.size());
-  return end == std::string::npos ? "<none>" : bytes.substr(start + open.size(), end - start - open.size());
-}
-
 TEST(DatumEditor, StartsOnTheNewCardAndStepsThroughTheIndex) {
   DatumFixture f;
   f.SetList("lineindex.list", {f.Card("A", "one", 1, "first"), f.Card("A", "two", 2, "second")});
@@ -164,6 +157,167 @@ TEST(DatumEditor, ACardOnlyShownIsNotSavedAgain) {
   EXPECT_EQ(f.Read("A/one.datum.1.xml"), before);
 }
 
+constexpr int kCtrlS = 0x13;  // the character Ctrl+S types
+constexpr int kComboEdited = 5;
+
+// Every way of leaving a saved card saves it when a box differs from what was shown: a step, the
+// bar's button, Ctrl+S and the exit alike, a title or a class changed alone included. A card only
+// looked at, or whose content was emptied, keeps its file.
+TEST(DatumEditor, EveryWayOfLeavingACardSavesWhatWasChanged) {
+  enum class Leave { kStep, kBarButton, kCtrlS, kExit };
+  const struct {
+    const char* name;
+    const char* title;
+    const char* className;
+    const char* content;  // null: not typed into
+    bool saved;
+  } kEdits[] = {
+      {"title alone", "renamed", "A", nullptr, true},
+      {"class alone", "one", "B", nullptr, true},
+      {"content", "one", "A", "changed", true},
+      {"typed back to what it was", "one", "A", "first", false},
+      {"nothing", "one", "A", nullptr, false},
+      {"content emptied", "one", "A", "", false},
+  };
+  for (const Leave leave : {Leave::kStep, Leave::kBarButton, Leave::kCtrlS, Leave::kExit}) {
+    for (const auto& e : kEdits) {
+      SCOPED_TRACE(std::string(e.name) + ", leaving by " + std::to_string(static_cast<int>(leave)));
+      DatumFixture f;
+      f.SetClasses({"A"});
+      f.SetList("lineindex.list", {f.Card("A", "one", 1, "first")});
+      const std::string before = f.Read("A/one.datum.1.xml");
+      f.bar.s.clock.now.minute = 59;  // a rewrite shows in the modified date
+      f.Start();
+      f.dlg->ShowNewCard();
+      f.Click(IDC_DATUM_PREVIOUS);
+      if (f.w[IDC_DATUM_TITLE].text != e.title) {
+        f.w[IDC_DATUM_TITLE].text = e.title;
+        f.dlg->OnCommand(IDC_DATUM_TITLE, kEditChanged);
+      }
+      if (f.w[IDC_DATUM_CLASS].text != e.className) {
+        f.w[IDC_DATUM_CLASS].text = e.className;
+        f.dlg->OnCommand(IDC_DATUM_CLASS, kComboEdited);
+      }
+      if (e.content) f.Type(e.content);
+      switch (leave) {
+        case Leave::kStep:
+          f.Click(IDC_DATUM_NEXT);
+          break;
+        case Leave::kBarButton:
+          f.dlg->ShowNewCard();
+          break;
+        case Leave::kCtrlS:
+          EXPECT_TRUE(f.dlg->OnKeyBeforeDispatch(kCtrlS, true));
+          break;
+        case Leave::kExit:
+          f.dlg->CloseForExit();
+          break;
+      }
+      EXPECT_TRUE(f.BoxTexts().empty());
+      const std::string after = f.Read("A/one.datum.1.xml");
+      if (!e.saved) {
+        EXPECT_EQ(after, before);
+        continue;
+      }
+      EXPECT_EQ(Field(after, "<title>", "</title>"), e.title);
+      EXPECT_EQ(Field(after, "<class>", "</class>"), e.className);
+      EXPECT_EQ(Field(after, "<part>", "</part>"), e.content ? e.content : "first");
+      const std::vector<LineIndexEntry> index = f.IndexOnDisk();
+      ASSERT_EQ(index.size(), 1u);
+      EXPECT_EQ(index[0].name, e.title);
+      EXPECT_EQ(index[0].className, e.className);
+      EXPECT_EQ(index[0].url, kLibrary + "A\\one.datum.1.xml") << "the card keeps its file";
+    }
+  }
+}
+
+// At exit nobody is left to correct a name: the card on screen is stored all the same, inside the
+// library, under its default title's file name or in the unclassified folder, keeping what was
+// typed as its title.
+TEST(DatumEditor, ExitStoresTheCardOnScreenEvenWithARefusedName) {
+  const struct {
+    const char* title;
+    const char* className;
+    const char* file;  // in the library
+    const char* storedClass;
+  } kCases[] = {
+      {"资料卡1", "未分类", "未分类/资料卡1.datum.1.xml", "未分类"},
+      {"汤", "菜谱", "菜谱/汤.datum.1.xml", "菜谱"},
+      {"番茄炒蛋怎么做?", "未分类", "未分类/资料卡1.datum.1.xml", "未分类"},
+      {"t", "..\\..\\外面", "未分类/t.datum.1.xml", "未分类"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.title);
+    DatumFixture f;
+    const auto before = f.AllFiles();
+    f.Start();
+    f.FillNewCard(c.className, c.title, "typed before exit");
+    f.dlg->CloseForExit();
+    EXPECT_TRUE(f.BoxTexts().empty());
+    const std::string card = f.Read(c.file);
+    EXPECT_EQ(Field(card, "<title>", "</title>"), c.title);
+    EXPECT_EQ(Field(card, "<class>", "</class>"), c.storedClass);
+    EXPECT_EQ(Field(card, "<part>", "</part>"), "typed before exit");
+    EXPECT_EQ(f.Read("_ _SETS_ _/datum.conf"), "id=2\r\nlast=0\r\n");
+    ASSERT_EQ(f.IndexOnDisk().size(), 1u);
+    EXPECT_TRUE(f.WrittenOutsideTheLibrary(before).empty());
+  }
+}
+
+// Once a card was edited and saved, stepping over it and its neighbours rewrites nothing.
+TEST(DatumEditor, ACardOnlyLookedAtAfterAnEditIsNeverRewritten) {
+  DatumFixture f;
+  f.SetList("lineindex.list", {f.Card("A", "one", 1, "first"), f.Card("A", "two", 2, "second")});
+  const std::string one = f.Read("A/one.datum.1.xml");
+  f.Start();
+  f.dlg->ShowNewCard();
+  f.Click(IDC_DATUM_PREVIOUS);
+  f.Type("second, edited");
+  f.Click(IDC_DATUM_PREVIOUS);
+  const std::string two = f.Read("A/two.datum.2.xml");
+  EXPECT_EQ(Field(two, "<part>", "</part>"), "second, edited");
+  f.bar.s.clock.now.minute = 59;  // a rewrite shows in the modified date
+  f.Click(IDC_DATUM_NEXT);
+  f.Click(IDC_DATUM_PREVIOUS);
+  f.Click(IDC_DATUM_NEXT);
+  f.Click(IDC_DATUM_NEXT);
+  f.dlg->CloseForExit();
+  EXPECT_EQ(f.Read("A/one.datum.1.xml"), one);
+  EXPECT_EQ(f.Read("A/two.datum.2.xml"), two);
+}
+
+// Ctrl+S saves the card and stays on it; the title's label carries the mark while a box holds
+// changes not saved, and the caret goes back into the content.
+TEST(DatumEditor, CtrlSSavesAndTheLabelMarksUnsavedChanges) {
+  DatumFixture f;
+  f.Start();
+  f.dlg->ShowNewCard();
+  EXPECT_FALSE(f.dlg->OnKeyBeforeDispatch('s', true));
+  EXPECT_FALSE(f.dlg->OnKeyBeforeDispatch('S', false));
+  f.Type("one");
+  EXPECT_EQ(f.w[IDC_DATUM_TITLE_LABEL].text, "标题:*");
+  f.w.focused = IDC_DATUM_TITLE;
+  EXPECT_TRUE(f.dlg->OnKeyBeforeDispatch(kCtrlS, true));
+  EXPECT_EQ(f.w[IDC_DATUM_TITLE_LABEL].text, "标题:");
+  EXPECT_EQ(f.w.focused, IDC_DATUM_CONTENT);
+  EXPECT_EQ(Field(f.Read("未分类/资料卡1.datum.1.xml"), "<part>", "</part>"), "one");
+  EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "资料卡1") << "the saved card stays on screen";
+  EXPECT_TRUE(f.Enabled(IDC_DATUM_NEXT));
+
+  // The next Ctrl+S rewrites the same card; a title edited alone marks it too.
+  f.w[IDC_DATUM_TITLE].text = "一号";
+  f.dlg->OnCommand(IDC_DATUM_TITLE, kEditChanged);
+  EXPECT_EQ(f.w[IDC_DATUM_TITLE_LABEL].text, "标题:*");
+  f.dlg->OnKeyBeforeDispatch(kCtrlS, true);
+  EXPECT_EQ(Field(f.Read("未分类/资料卡1.datum.1.xml"), "<title>", "</title>"), "一号");
+  ASSERT_EQ(f.IndexOnDisk().size(), 1u);
+  EXPECT_EQ(f.IndexOnDisk()[0].name, "一号");
+  EXPECT_FALSE(f.Enabled(IDC_DATUM_PREVIOUS)) << "the first card";
+  f.Click(IDC_DATUM_NEXT);
+  EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "资料卡2");
+  EXPECT_EQ(f.Read("未分类/资料卡2.datum.2.xml"), "<missing>");
+}
+
 TEST(DatumEditor, TheViewIsBuiltOnlyWhenOutOfDate) {
   DatumFixture f;
   f.SetList("lineindex.list", {f.Card("A", "one", 1, "first")});
@@ -241,34 +395,114 @@ TEST(DatumEditor, OkHandlingWritesTheCounterAndTheIndexAndTheButtonsStartTheRest
   EXPECT_FALSE(f.w.shown);
 }
 
-// Cancelling the choice of another file abandons the save: the card stays on screen unsaved.
-// A title that leads out of the class folder is refused before anything is written.
-TEST(DatumEditor, ARefusedTitleAsksForAFileAndCancellingKeepsTheCard) {
-  for (const std::string title : {"a/b", "..\\outside", "x\\..\\..\\y"}) {
-    SCOPED_TRACE(title);
+// A title no file can take, or a class no folder can take, is refused before anything is
+// written: the message names the fault, the card stays on screen unsaved and the move that asked
+// for the save does not happen. No file dialog offers another place.
+TEST(DatumEditor, ATitleOrClassNoFileCanTakeIsRefusedAndNothingIsWritten) {
+  const struct {
+    const char* title;
+    const char* className;
+    const char* named;  // in the message
+    int focused;
+  } kCases[] = {
+      {"番茄炒蛋怎么做?", "未分类", "标题不能含有字符“?”", IDC_DATUM_TITLE},
+      {"a/b", "未分类", "“/”", IDC_DATUM_TITLE},
+      {"..\\outside", "未分类", "“\\”", IDC_DATUM_TITLE},
+      {"x:y", "未分类", "“:”", IDC_DATUM_TITLE},
+      {"CON", "未分类", "设备名", IDC_DATUM_TITLE},
+      {"末尾的点.", "未分类", "末尾", IDC_DATUM_TITLE},
+      {"", "未分类", "标题不能为空", IDC_DATUM_TITLE},
+      {"t", "..\\..\\外面", "类别不能是“.”或“..”", IDC_DATUM_CLASS},
+      {"t", "", "类别不能为空", IDC_DATUM_CLASS},
+      {"t", "A\\", "类别不能为空", IDC_DATUM_CLASS},
+      {"t", "a|b", "“|”", IDC_DATUM_CLASS},
+      {"t", "C:\\外面", "“:”", IDC_DATUM_CLASS},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.title) + " in " + c.className);
     DatumFixture f;
+    f.SetList("lineindex.list", {f.Card("A", "one", 1, "first")});
+    const auto before = f.AllFiles();
+    f.Start();
+    f.FillNewCard(c.className, c.title, "keep me");
+    f.Click(IDC_DATUM_PREVIOUS);
+    ASSERT_EQ(f.BoxTexts().size(), 1u);
+    EXPECT_NE(f.BoxTexts()[0].find(c.named), std::string::npos) << f.BoxTexts()[0];
+    EXPECT_EQ(f.w.focused, c.focused);
+    EXPECT_EQ(f.w[IDC_DATUM_CONTENT].text, "keep me");
+    EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, c.title);
+    EXPECT_FALSE(f.Enabled(IDC_DATUM_NEXT)) << "the step did not happen";
+    f.dlg->ShowNewCard();  // the bar's button asks for the same save
+    EXPECT_EQ(f.BoxTexts().size(), 2u);
+    EXPECT_EQ(f.w[IDC_DATUM_CONTENT].text, "keep me");
+    EXPECT_EQ(f.AllFiles(), before) << "nothing written, in the library or outside it";
+    EXPECT_TRUE(f.WrittenOutsideTheLibrary(before).empty());
+
+    // Corrected, the card is saved.
+    f.w[IDC_DATUM_CLASS].text = "未分类";
+    f.w[IDC_DATUM_TITLE].text = "好的标题";
+    f.dlg->ShowNewCard();
+    EXPECT_EQ(f.BoxTexts().size(), 2u);
+    EXPECT_NE(f.Read("未分类/好的标题.datum.2.xml"), "<missing>");
+  }
+}
+
+// A saved card keeps its file whatever its title: a title no file could take is still refused,
+// as for a new card, so that every card's title names a file where Libroset or a copy needs one.
+TEST(DatumEditor, ASavedCardsNewTitleIsCheckedToo) {
+  DatumFixture f;
+  f.SetList("lineindex.list", {f.Card("A", "one", 1, "first")});
+  const std::string before = f.Read("A/one.datum.1.xml");
+  f.Start();
+  f.dlg->ShowNewCard();
+  f.Click(IDC_DATUM_PREVIOUS);
+  f.w[IDC_DATUM_TITLE].text = "why?";
+  f.dlg->ShowNewCard();
+  EXPECT_EQ(f.BoxTexts().size(), 1u);
+  EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "why?");
+  EXPECT_EQ(f.Read("A/one.datum.1.xml"), before);
+}
+
+// Every path the editor writes lies in its library: a class whose folder the class list puts
+// elsewhere is refused; a listed card whose file lies elsewhere comes into the library as a new
+// file and the file outside is left alone.
+TEST(DatumEditor, NothingIsWrittenOutsideTheLibrary) {
+  {
+    DatumFixture f;
+    f.bar.dir.Write(kSettings + "class.list", "count=1\r\nname0=远处\r\npath0=datumlib\\远处\\\r\n");
+    const auto before = f.AllFiles();
     f.Start();
     f.dlg->ShowNewCard();
-    f.w[IDC_DATUM_TITLE].text = title;
-    f.Type("keep me");
+    f.w[IDC_DATUM_CLASS].text = "远处";
+    f.Type("text");
     f.dlg->ShowNewCard();
-    const std::string path = kLibrary + "未分类\\" + title + ".datum.1.xml";
-    EXPECT_EQ(f.BoxTexts(),
-              (std::vector<std::string>{"存储文件 " + path + " 时出错,请选择文件的存储位置和名称!"}));
-    EXPECT_EQ(f.w[IDC_DATUM_CONTENT].text, "keep me");
-    EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, title);
-    EXPECT_FALSE(f.Enabled(IDC_DATUM_PREVIOUS));
+    ASSERT_EQ(f.BoxTexts().size(), 1u);
+    EXPECT_NE(f.BoxTexts()[0].find("不在资料库 " + kLibrary + " 里"), std::string::npos) << f.BoxTexts()[0];
+    EXPECT_EQ(f.w[IDC_DATUM_CONTENT].text, "text");
+    EXPECT_TRUE(f.WrittenOutsideTheLibrary(before).empty());
     EXPECT_TRUE(f.IndexOnDisk().empty());
-    EXPECT_FALSE(files::Exists(path));
-    EXPECT_FALSE(files::Exists(kLibrary + "outside.datum.1.xml"));
-
-    // The next try is saved where the user chooses.
-    f.bar.s.prompts.saveAs.push_back({true, "chosen"});
+  }
+  {
+    DatumFixture f;
+    f.SetClasses({"A"});
+    LineIndexEntry card = f.Card("A", "away", 4, "old");
+    f.bar.dir.Write("chosen.xml", f.Read("A/away.datum.4.xml"));
+    files::RemoveFile(kLibrary + "A\\away.datum.4.xml");
+    card.url = "chosen.xml";
+    f.SetList("lineindex.list", {card});
+    const auto before = f.AllFiles();
+    f.Start();
     f.dlg->ShowNewCard();
-    EXPECT_NE(f.bar.dir.Read("chosen.xml"), "<missing>");
+    f.Click(IDC_DATUM_PREVIOUS);
+    EXPECT_EQ(f.w[IDC_DATUM_CONTENT].text, "old");
+    f.Type("new");
+    f.dlg->ShowNewCard();
+    EXPECT_TRUE(f.BoxTexts().empty());
+    EXPECT_TRUE(f.WrittenOutsideTheLibrary(before).empty());
+    EXPECT_EQ(Field(f.Read("A/away.datum.1.xml"), "<part>", "</part>"), "new");
     const std::vector<LineIndexEntry> index = f.IndexOnDisk();
     ASSERT_EQ(index.size(), 1u);
-    EXPECT_EQ(index[0].url, "chosen.xml");
+    EXPECT_EQ(index[0].url, kLibrary + "A\\away.datum.1.xml");
   }
 }
 

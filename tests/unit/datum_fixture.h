@@ -1,6 +1,10 @@
 #pragma once
 // The datum editor on an in-memory window, in a program folder with the registry and the default
 // library laid out from the shipped template (datumlib\default), the clock at a known time.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +24,14 @@ inline std::string Shipped(const std::string& path) {
   std::string bytes;
   files::ReadWhole(std::string(ORVANE_SOURCE_DIR) + "/data/" + path, bytes);
   return bytes;
+}
+
+// The text between `open` and the next `close` in a card's bytes; "<none>" when missing.
+inline std::string Field(const std::string& bytes, const std::string& open, const std::string& close) {
+  const size_t start = bytes.find(open);
+  if (start == std::string::npos) return "<none>";
+  const size_t end = bytes.find(close, start + open.size());
+  return end == std::string::npos ? "<none>" : bytes.substr(start + open.size(), end - start - open.size());
 }
 
 struct DatumFixture {
@@ -47,6 +59,13 @@ struct DatumFixture {
   void Type(const std::string& text) {
     w[IDC_DATUM_CONTENT].text = text;
     dlg->OnCommand(IDC_DATUM_CONTENT, kEditChanged);
+  }
+  // The bar's button prepares a new card, and the user fills its boxes.
+  void FillNewCard(const std::string& className, const std::string& title, const std::string& content) {
+    dlg->ShowNewCard();
+    w[IDC_DATUM_CLASS].text = className;
+    w[IDC_DATUM_TITLE].text = title;
+    Type(content);
   }
   void SetConf(const std::string& id) {
     bar.dir.Write(kSettings + "datum.conf", "id=" + id + "\r\nlast=0\r\n");
@@ -84,6 +103,32 @@ struct DatumFixture {
   }
   std::string Read(const std::string& relative) { return bar.dir.Read(kOnDisk + relative); }
   bool Enabled(int id) { return w[id].enabled; }
+  // Every file under the program folder with its bytes, by its path from there.
+  std::map<std::string, std::string> AllFiles() const {
+    std::map<std::string, std::string> all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(bar.dir.Path())) {
+      if (!e.is_regular_file()) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      all[std::filesystem::relative(e.path(), bar.dir.Path()).generic_string()] =
+          std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return all;
+  }
+  // The files and folders made or changed since `before` that are not in the library.
+  std::vector<std::string> WrittenOutsideTheLibrary(const std::map<std::string, std::string>& before) const {
+    std::vector<std::string> outside;
+    for (const auto& [path, bytes] : AllFiles()) {
+      const auto was = before.find(path);
+      if ((was == before.end() || was->second != bytes) && path.rfind(kOnDisk, 0) != 0) outside.push_back(path);
+    }
+    for (const auto& e : std::filesystem::recursive_directory_iterator(bar.dir.Path())) {
+      const std::string path = std::filesystem::relative(e.path(), bar.dir.Path()).generic_string() + "/";
+      if (e.is_directory() && path.rfind(kOnDisk, 0) != 0 && kOnDisk.rfind(path, 0) != 0 &&
+          path.rfind("set/", 0) != 0)
+        outside.push_back(path);
+    }
+    return outside;
+  }
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
     for (const auto& b : bar.s.prompts.boxes) texts.push_back(b.text);

@@ -167,6 +167,145 @@ TEST(DatumTree, TheBarsButtonShowsTheBrowserWhileItIsOpen) {
   EXPECT_EQ(f.dlg->Tree(), nullptr);
 }
 
+// The search shows a card in the editor while the browser holds its place: the browser goes, so
+// that "β" opens it again and the bar's button shows the editor.
+TEST(DatumTree, AfterTheSearchShowedACardTheEditorAndItsBrowserWorkAgain) {
+  for (const bool byBarButton : {false, true}) {
+    SCOPED_TRACE(byBarButton ? "the bar's button" : "β");
+    TreeFixture f;
+    const LineIndexEntry one = f.Card("A", "one", 1, "first");
+    f.SetList("lineindex.list", {one});
+    f.Open();
+    EXPECT_TRUE(f.dlg->ShowRecordFile(one.url));
+    EXPECT_EQ(f.dlg->Tree(), nullptr);
+    EXPECT_EQ(f.bar.bar->m_pCurrentPanel, f.dlg.get());
+    EXPECT_EQ(f.w[IDC_DATUM_CONTENT].text, "first");
+    if (byBarButton) {
+      f.w.shown = false;
+      f.dlg->ShowNewCard();
+      EXPECT_EQ(f.bar.bar->m_pCurrentPanel, f.dlg.get());
+      EXPECT_TRUE(f.w.shown);
+      EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "资料卡2");
+    } else {
+      f.Click(IDC_DATUM_TREE);
+      ASSERT_NE(f.dlg->Tree(), nullptr);
+      EXPECT_EQ(f.bar.bar->m_pCurrentPanel, f.dlg->Tree());
+      EXPECT_TRUE(f.bar.modeless.Of(f.dlg->Tree()).shown);
+      EXPECT_FALSE(f.w.shown);
+    }
+  }
+}
+
+// The content box can be typed into: what was typed is saved into the card when the browser
+// leaves it, as the editor saves its cards, keeping what else the card holds. A card only looked
+// at keeps its file, and so does one whose content was emptied.
+TEST(DatumTree, TypedContentIsSavedWhenTheBrowserLeavesTheCard) {
+  enum class Leave { kOtherCard, kNext, kClose, kEsc, kCtrlS, kExit, kSearch };
+  const struct {
+    Leave leave;
+    const char* typed;  // null: only looked at
+  } kCases[] = {
+      {Leave::kOtherCard, "edited"}, {Leave::kNext, "edited"}, {Leave::kClose, "edited"},
+      {Leave::kEsc, "edited"},       {Leave::kCtrlS, "edited"}, {Leave::kExit, "edited"},
+      {Leave::kSearch, "edited"},    {Leave::kClose, nullptr},  {Leave::kNext, nullptr},
+      {Leave::kClose, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.leave)) + (c.typed ? std::string(" ") + c.typed : " looked at"));
+    TreeFixture f;
+    f.SetClasses({"A"});
+    std::string bytes;
+    f.xml.WriteDatum(bytes, "kept", "A", "old", "style.xsl", "schema.dtd", "2001-1-1 1:1", "来源", "关键字",
+                     {{"link", "web", "http://x/"}});
+    f.bar.dir.Write(kOnDisk + "A/kept.datum.1.xml", bytes);
+    const LineIndexEntry kept{"kept", kLibrary + "A\\kept.datum.1.xml", "A", "", "", ""};
+    const LineIndexEntry other = f.Card("A", "other", 2, "two");
+    f.SetList("bookmark.list", {kept, other});
+    f.SetList("lineindex.list", {kept, other});
+    const std::string before = f.Read("A/kept.datum.1.xml");
+    f.bar.s.clock.now.minute = 59;  // a rewrite shows in the modified date
+    f.Open();
+    const ui::TreeItem a = f.Child(ui::kTreeRoot, "A");
+    f.DoubleClick(f.Child(a, "kept"));
+    ASSERT_EQ((*f.tw)[IDC_TREE_CONTENT].text, "old");
+    if (c.typed) (*f.tw)[IDC_TREE_CONTENT].text = c.typed;
+    switch (c.leave) {
+      case Leave::kOtherCard:
+        f.DoubleClick(f.Child(a, "other"));
+        break;
+      case Leave::kNext:
+        f.tree->OnCommand(IDC_TREE_NEXT, 0);
+        break;
+      case Leave::kClose:
+        f.tree->OnCommand(IDC_TREE_CLOSE, 0);
+        break;
+      case Leave::kEsc:
+        f.tree->OnKeyBeforeDispatch(ui::kKeyEscape, false);
+        break;
+      case Leave::kCtrlS:
+        EXPECT_TRUE(f.tree->OnKeyBeforeDispatch(0x13, true));
+        EXPECT_EQ(f.tw->focused, IDC_TREE_CONTENT);
+        break;
+      case Leave::kExit:
+        f.dlg->CloseForExit();
+        break;
+      case Leave::kSearch:
+        f.dlg->ShowRecordFile(other.url);
+        break;
+    }
+    EXPECT_TRUE(f.BoxTexts().empty());
+    const std::string after = f.Read("A/kept.datum.1.xml");
+    if (!c.typed || !*c.typed) {
+      EXPECT_EQ(after, before);
+      continue;
+    }
+    EXPECT_EQ(Field(after, "<part>", "</part>"), c.typed);
+    for (const char* field : {"<title>kept</title>", "<class>A</class>", "来源", "关键字", "http://x/",
+                              "2001-1-1 1:1", "style.xsl"})
+      EXPECT_NE(after.find(field), std::string::npos) << field;
+  }
+}
+
+// A bookmark naming a card outside the library is never written: the message says so, and the
+// browser stays open on the card with what was typed.
+TEST(DatumTree, ACardOutsideTheLibraryIsNotWrittenAndTheBrowserStays) {
+  TreeFixture f;
+  f.Card("A", "away", 1, "old");
+  f.bar.dir.Write("elsewhere/away.datum.1.xml", f.Read("A/away.datum.1.xml"));
+  f.SetList("bookmark.list", {{"away", "elsewhere\\away.datum.1.xml", "A", "", "", ""}});
+  const std::string before = f.bar.dir.Read("elsewhere/away.datum.1.xml");
+  f.Open();
+  f.DoubleClick(f.Child(ui::kTreeRoot, "away"));
+  ASSERT_EQ((*f.tw)[IDC_TREE_CONTENT].text, "old");
+  (*f.tw)[IDC_TREE_CONTENT].text = "typed";
+  f.tree->OnCommand(IDC_TREE_CLOSE, 0);
+  EXPECT_EQ(f.BoxTexts(), (std::vector<std::string>{"elsewhere\\away.datum.1.xml 不在资料库 " + kLibrary +
+                                                    " 里,资料卡还没有保存。"}));
+  EXPECT_EQ(f.dlg->Tree(), f.tree) << "the browser stays";
+  EXPECT_EQ((*f.tw)[IDC_TREE_CONTENT].text, "typed");
+  EXPECT_EQ(f.bar.dir.Read("elsewhere/away.datum.1.xml"), before);
+}
+
+// The editor shows the card the browser saved, when it had that card on screen unedited.
+TEST(DatumTree, TheEditorShowsWhatTheBrowserSaved) {
+  TreeFixture f;
+  const LineIndexEntry one = f.Card("A", "one", 1, "first");
+  f.SetList("bookmark.list", {one});
+  f.SetList("lineindex.list", {one});
+  f.Start();
+  f.dlg->ShowNewCard();
+  f.Click(IDC_DATUM_PREVIOUS);
+  f.Click(IDC_DATUM_TREE);
+  f.tree = f.dlg->Tree();
+  f.tw = &f.bar.modeless.Of(f.tree);
+  f.DoubleClick(f.Child(ui::kTreeRoot, "one"));
+  (*f.tw)[IDC_TREE_CONTENT].text = "from the browser";
+  f.tree->OnCommand(IDC_TREE_CLOSE, 0);
+  EXPECT_EQ(f.w[IDC_DATUM_CONTENT].text, "from the browser");
+  f.dlg->CloseForExit();
+  EXPECT_EQ(Field(f.Read("A/one.datum.1.xml"), "<part>", "</part>"), "from the browser");
+}
+
 }  // namespace
 
 // The narrow layout at 144 DPI, whether the browser was at that DPI when the layout changed or was
