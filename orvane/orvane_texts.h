@@ -104,7 +104,7 @@ inline const ui::ItemTip kBarTips[] = {
     {IDC_BAR_TOOLS, "工具箱"},
     {IDC_BAR_MENU, "菜单"},
     {IDC_BAR_HIDE, "隐藏按钮条(用热键或通知区域图标再显示)"},
-    {IDC_BAR_NOTICE, "提醒(此版本没有)"},
+    {IDC_BAR_NOTICE, "消息通知(此版本暂不支持)"},
 };
 inline const ui::ItemTip kNoteTips[] = {
     {IDC_NOTE_PREVIOUS, "上一篇记事"},
@@ -117,7 +117,7 @@ inline const ui::ItemTip kNoteTips[] = {
 inline const ui::ItemTip kContactTips[] = {
     {IDC_COMU_PREVIOUS, "上一张名片"},
     {IDC_COMU_NEXT, "下一张名片"},
-    {IDC_COMU_SEARCH, "查找(此版本没有)"},
+    {IDC_COMU_SEARCH, "查找(此版本暂不支持)"},
     {IDC_COMU_NEW, "新名片"},
     {IDC_COMU_SAVE, "保存 (Ctrl+S)"},
     {IDC_COMU_DELETE, "删除这张名片"},
@@ -125,15 +125,15 @@ inline const ui::ItemTip kContactTips[] = {
 };
 inline const ui::ItemTip kDatumEditorTips[] = {
     {IDC_DATUM_COLLAPSE, "收起面板"},
-    {IDC_DATUM_PASTE, "粘贴"},
+    {IDC_DATUM_PASTE, "粘贴到正文"},
     {IDC_DATUM_CLEAR, "清空正文"},
     {IDC_DATUM_COPY, "复制全部正文"},
     {IDC_DATUM_PREVIOUS, "上一张卡片(有改动先保存)"},
     {IDC_DATUM_NEXT, "下一张卡片(有改动先保存)"},
     {IDC_DATUM_TREE, "书签浏览器"},
-    {IDC_DATUM_BOOKMARKS, "书签管理(此版本没有)"},
+    {IDC_DATUM_BOOKMARKS, "书签管理(此版本暂不支持)"},
     {IDC_DATUM_VIEW, "在网页浏览器中查看资料库"},
-    {IDC_DATUM_MINI_VIEW, "小窗查看(此版本没有)"},
+    {IDC_DATUM_MINI_VIEW, "小窗查看(此版本暂不支持)"},
     {IDC_DATUM_LIBROSET, "打开资料库管理器 Libroset"},
 };
 inline const ui::ItemTip kDatumTreeTips[] = {
@@ -143,7 +143,7 @@ inline const ui::ItemTip kDatumTreeTips[] = {
     {IDC_TREE_COPY, "复制全部正文"},
     {IDC_TREE_PREVIOUS, "上一个书签"},
     {IDC_TREE_NEXT, "下一个书签"},
-    {IDC_TREE_MINI_VIEW, "小窗查看(此版本没有)"},
+    {IDC_TREE_MINI_VIEW, "小窗查看(此版本暂不支持)"},
     {IDC_TREE_CLOSE, "关闭书签浏览器"},
 };
 inline const ui::ItemTip kLaunchTips[] = {

@@ -4,12 +4,20 @@
 
 namespace winui {
 
+ItemTips::~ItemTips() { Destroy(); }
+
+void ItemTips::Destroy() {
+  if (tips_ && IsWindow(tips_)) DestroyWindow(tips_);
+  tips_ = nullptr;
+}
+
 HWND ItemTips::TipsOf(HWND dialog) {
-  // A dialog made again (a modal one run a second time) has lost its tooltip with its old window.
-  if (tips_ && dialog_ == dialog && IsWindow(tips_)) return tips_;
-  // Topmost as the bar and its panels are, or the tip would open behind them.
-  tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr,
+  if (tips_ && dialog_ == dialog) return tips_;
+  Destroy();  // its dialog is gone: a modal dialog run again is a new window
+  // Owned by no window: a dialog that owns a window is no longer made topmost under Wine (the bar
+  // is). The tooltip puts itself on top each time it opens.
+  tips_ = CreateWindowExW(WS_EX_TOOLWINDOW, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                           GetModuleHandleW(nullptr), nullptr);
   dialog_ = dialog;
   return tips_;
