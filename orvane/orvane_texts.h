@@ -3,6 +3,14 @@
 // them (spelling included). Texts with a path or a number in them are built by the functions.
 #include <string>
 
+#include "orvane/contacts/comu_ids.h"
+#include "orvane/datum/datum_ids.h"
+#include "orvane/launch/launch_ids.h"
+#include "orvane/notes/note_ids.h"
+#include "orvane/shell/orvane_ids.h"
+#include "orvane/toolbox/toolbox_ids.h"
+#include "ui/window.h"
+
 namespace texts {
 
 // Start-up and exit.
@@ -92,5 +100,67 @@ inline const char* const kRunInfoFolderTitle = "请选择一个选择文件夹";
 inline std::string FieldTooLong(int characters) {
   return "这里最多只能输入 " + std::to_string(characters) + " 个字符。";
 }
+
+// Tooltips: what each button of the bar and its panels does, by window.
+inline const ui::ItemTip kBarTips[] = {
+    {IDC_BAR_NOTES, "记事"},
+    {IDC_BAR_DATUM, "资料卡片(开始一张新卡片)"},
+    {IDC_BAR_CONTACTS, "通讯录"},
+    {IDC_BAR_LAUNCH, "快速启动"},
+    {IDC_BAR_TOOLS, "工具箱"},
+    {IDC_BAR_MENU, "菜单"},
+    {IDC_BAR_HIDE, "隐藏按钮条(用热键或通知区域图标再显示)"},
+    {IDC_BAR_NOTICE, "消息通知(此版本暂不支持)"},
+};
+inline const ui::ItemTip kNoteTips[] = {
+    {IDC_NOTE_PREVIOUS, "上一篇记事"},
+    {IDC_NOTE_NEXT, "下一篇记事"},
+    {IDC_NOTE_NEW, "新记事"},
+    {IDC_NOTE_SAVE, "保存 (Ctrl+S)"},
+    {IDC_NOTE_DELETE, "删除这篇记事"},
+    {IDC_NOTE_COLLAPSE, "收起面板"},
+};
+inline const ui::ItemTip kContactTips[] = {
+    {IDC_COMU_PREVIOUS, "上一张名片"},
+    {IDC_COMU_NEXT, "下一张名片"},
+    {IDC_COMU_SEARCH, "查找(此版本暂不支持)"},
+    {IDC_COMU_NEW, "新名片"},
+    {IDC_COMU_SAVE, "保存 (Ctrl+S)"},
+    {IDC_COMU_DELETE, "删除这张名片"},
+    {IDC_COMU_COLLAPSE, "收起面板"},
+};
+inline const ui::ItemTip kDatumEditorTips[] = {
+    {IDC_DATUM_COLLAPSE, "收起面板"},
+    {IDC_DATUM_PASTE, "粘贴到正文"},
+    {IDC_DATUM_CLEAR, "清空正文"},
+    {IDC_DATUM_COPY, "复制全部正文"},
+    {IDC_DATUM_PREVIOUS, "上一张卡片(有改动先保存)"},
+    {IDC_DATUM_NEXT, "下一张卡片(有改动先保存)"},
+    {IDC_DATUM_TREE, "书签浏览器"},
+    {IDC_DATUM_BOOKMARKS, "书签管理(此版本暂不支持)"},
+    {IDC_DATUM_VIEW, "在网页浏览器中查看资料库"},
+    {IDC_DATUM_MINI_VIEW, "小窗查看(此版本暂不支持)"},
+    {IDC_DATUM_LIBROSET, "打开资料库管理器 Libroset"},
+};
+inline const ui::ItemTip kDatumTreeTips[] = {
+    {IDC_TREE_NARROW, "收窄分类栏"},
+    {IDC_TREE_WIDEN, "加宽分类栏"},
+    {IDC_TREE_INFO_TOGGLE, "隐藏/显示卡片信息"},
+    {IDC_TREE_COPY, "复制全部正文"},
+    {IDC_TREE_PREVIOUS, "上一个书签"},
+    {IDC_TREE_NEXT, "下一个书签"},
+    {IDC_TREE_MINI_VIEW, "小窗查看(此版本暂不支持)"},
+    {IDC_TREE_CLOSE, "关闭书签浏览器"},
+};
+inline const ui::ItemTip kLaunchTips[] = {
+    {IDC_LAUNCH_GENERAL, "常用程序"},
+    {IDC_LAUNCH_STUDY, "学习程序"},
+    {IDC_LAUNCH_FUN, "娱乐程序"},
+    {IDC_LAUNCH_NET, "网络程序"},
+    {IDC_LAUNCH_COLLAPSE, "收起面板"},
+};
+inline const ui::ItemTip kToolBoxTips[] = {
+    {IDC_TOOL_JOTLINE, "启动 Jotline 小输入框"},
+};
 
 }  // namespace texts

@@ -180,6 +180,8 @@ void Win32Window::RedrawItem(int id) {
   RedrawWindow(Item(id), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
 }
 
+void Win32Window::SetItemTip(int id, const std::string& text) { tips_.Set(hwnd_, Item(id), gbk::ToWide(text)); }
+
 ui::Rect Win32Window::WindowRect() const {
   RECT r{};
   GetWindowRect(hwnd_, &r);

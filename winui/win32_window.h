@@ -7,6 +7,7 @@
 
 #include "ui/window.h"
 #include "winui/gdi_object.h"
+#include "winui/item_tips.h"
 
 namespace winui {
 
@@ -38,6 +39,7 @@ class Win32Window : public ui::Window {
   void SetScrollBars(int id, bool shown) override;
   void SetItemSize(int id, int width, int height) override;
   void RedrawItem(int id) override;
+  void SetItemTip(int id, const std::string& text) override;
 
   ui::Rect WindowRect() const override;
   ui::Rect ClientRect() const override;
@@ -71,6 +73,7 @@ class Win32Window : public ui::Window {
 
   // Loaded once for each DPI the window is shown at (bitmap id, DPI), freed with the window object.
   std::map<std::pair<int, int>, GdiObject<HBITMAP>> bitmaps_;
+  ItemTips tips_;
 };
 
 }  // namespace winui

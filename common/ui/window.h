@@ -2,6 +2,7 @@
 // The window a behaviour class works on, by control id. The Windows implementation wraps a dialog
 // made from the template of the same number; tests use an in-memory one. Text is GBK; text
 // positions (selections) are byte offsets into that text.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ class Window {
   virtual void SetScrollBars(int id, bool shown) = 0;           // both scroll bars of an edit box
   virtual void SetItemSize(int id, int width, int height) = 0;  // position kept
   virtual void RedrawItem(int id) = 0;                          // erase and repaint now
+  // The tooltip shown while the mouse rests over the control; an empty text takes it away.
+  virtual void SetItemTip(int id, const std::string& text) = 0;
 
   // The window itself; window rectangles are in screen pixels.
   virtual Rect WindowRect() const = 0;
@@ -100,5 +103,16 @@ class Window {
   // Dots per inch of the window's screen (96 at 100%): pixel layouts are scaled by it (ui/dpi.h).
   virtual int Dpi() const = 0;
 };
+
+// What a control's tooltip says; a window's tips are kept in a table of these with its texts.
+struct ItemTip {
+  int id;
+  const char* text;
+};
+
+template <size_t N>
+void SetItemTips(Window& w, const ItemTip (&tips)[N]) {
+  for (const ItemTip& tip : tips) w.SetItemTip(tip.id, tip.text);
+}
 
 }  // namespace ui

@@ -12,6 +12,8 @@ constexpr int kPictureWidth = 260, kPictureHeight = 184;
 
 CAbout::CAbout(svc::Clock& clock) : ui::Dialog(IDD_ABOUT), clock_(clock) {}
 
+void CAbout::OnInitDialog() { Wnd().BringToForeground(); }
+
 ui::Rect CAbout::NarrowingStep(int k) const {
   // Both sides move in by the scaled step, so the last step still meets in the middle.
   const ui::Window& w = Wnd();

@@ -17,6 +17,9 @@ class CAbout : public ui::Dialog {
   static constexpr unsigned kStepMilliseconds = 5;
 
   explicit CAbout(svc::Clock& clock);
+  // The box comes to the front with the keyboard, so that Esc (Cancel) closes it at once: the bar
+  // has stepped aside before it opens, and Windows may have given the front to another program.
+  void OnInitDialog() override;
   // A left button press anywhere: the window narrows from both sides to nothing, then ends with OK.
   void OnLButtonDown(WindowRegion& region);
   // The region shown at step `k` of the narrowing, 0 <= k < kNarrowingSteps, at the window's DPI.

@@ -65,6 +65,7 @@ CComuDlg::CComuDlg(const svc::Services& services, CShellBar& bar)
 
 void CComuDlg::OnInitDialog() {
   ui::Window& w = Wnd();
+  ui::SetItemTips(w, texts::kContactTips);
   w.SetListItems(IDC_COMU_CLASS,
                  std::vector<std::string>(std::begin(kContactClassNames), std::end(kContactClassNames)));
   w.SetListItems(IDC_COMU_BIRTH_MONTH, Numbers(12));

@@ -42,6 +42,7 @@ CDatumDlg::~CDatumDlg() {
 }
 
 void CDatumDlg::OnInitDialog() {
+  ui::SetItemTips(Wnd(), texts::kDatumEditorTips);
   ready_ = LoadLibrary();
   Wnd().EnableItem(IDC_DATUM_NEXT, false);
   Wnd().EnableItem(IDC_DATUM_PREVIOUS, !cards_.empty());

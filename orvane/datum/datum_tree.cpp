@@ -44,6 +44,7 @@ CDatumTree::CDatumTree(const svc::Services& services, CShellBar& bar, CDatumDlg&
     : CPanel(IDD_DATUM_TREE, bar, services), editor_(editor), libPath_(std::move(libPath)), xml_(services) {}
 
 void CDatumTree::OnInitDialog() {
+  ui::SetItemTips(Wnd(), texts::kDatumTreeTips);
   ShowBelowBar(false);
   wideTree_ = infoShown_ = true;
   Wnd().ShowItem(IDC_TREE_WIDEN, false);

@@ -52,6 +52,7 @@ CRunWnd::CRunWnd(const svc::Services& services, CShellBar& bar)
 ui::ListView& CRunWnd::List() const { return services_.controls.ListViewOf(Wnd(), IDC_LAUNCH_LIST); }
 
 void CRunWnd::OnInitDialog() {
+  ui::SetItemTips(Wnd(), texts::kLaunchTips);
   ui::ListView& list = List();
   list.SetColours(svc::Rgb(194, 245, 66), svc::Rgb(194, 245, 66));
   for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c)

@@ -25,6 +25,7 @@ CNoteDlg::CNoteDlg(const svc::Services& services, CShellBar& bar)
 
 void CNoteDlg::OnInitDialog() {
   ui::Window& w = Wnd();
+  ui::SetItemTips(w, texts::kNoteTips);
   w.SetListItems(IDC_NOTE_TYPE,
                  std::vector<std::string>(std::begin(kNoteTypeNames), std::end(kNoteTypeNames)));
   w.SetListSelection(IDC_NOTE_TYPE, kPlainType);

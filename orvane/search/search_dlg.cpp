@@ -45,6 +45,7 @@ CSearchDlg::CSearchDlg(const svc::Services& services, CShellBar& bar)
 
 void CSearchDlg::OnInitDialog() {
   ui::Window& w = Wnd();
+  ui::SetItemTips(w, search_texts::kTips);
   w.SetListItems(IDC_SEARCH_SCOPE, std::vector<std::string>(std::begin(search_texts::kScopes),
                                                             std::end(search_texts::kScopes)));
   w.SetListSelection(IDC_SEARCH_SCOPE, kAllScope);

@@ -2,6 +2,9 @@
 // The search window's texts.
 #include <string>
 
+#include "orvane/search/search_ids.h"
+#include "ui/window.h"
+
 namespace search_texts {
 
 // The choices of the scope list, in the order of the menu's commands, then all three.
@@ -24,5 +27,7 @@ inline std::string Found(size_t count) { return "找到 " + std::to_string(count
 inline std::string FirstShown(size_t count) { return "显示前 " + std::to_string(count) + " 条"; }
 inline std::string Unreadable(int count) { return std::to_string(count) + " 个文件无法读取"; }
 inline constexpr const char* kJoin = "，";
+
+inline const ui::ItemTip kTips[] = {{IDC_SEARCH_COLLAPSE, "收起面板"}};
 
 }  // namespace search_texts

@@ -50,6 +50,7 @@ CShellBar::~CShellBar() {
 
 void CShellBar::OnInitDialog() {
   ui::Window& w = Wnd();
+  ui::SetItemTips(w, texts::kBarTips);
   const ui::Rect r = w.WindowRect();
   w.MoveWindow(ui::Scaled(w, kBarX), ui::Scaled(w, kBarY), r.Width(), r.Height());
   w.SetTopmost();

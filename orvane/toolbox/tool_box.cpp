@@ -1,5 +1,6 @@
 #include "orvane/toolbox/tool_box.h"
 
+#include "orvane/orvane_texts.h"
 #include "orvane/shell/shell_bar.h"
 #include "orvane/toolbox/toolbox_ids.h"
 #include "ui/dpi.h"
@@ -23,6 +24,7 @@ void CToolBox::OnCommand(int id, int code) {
 
 void CToolBox::OnInitDialog() {
   CPanel::OnInitDialog();
+  ui::SetItemTips(Wnd(), texts::kToolBoxTips);
   OnDpiChanged();
 }
 

@@ -20,6 +20,7 @@ struct FakeControl {
   bool scrollBars = false;
   int width = 0, height = 0;
   int redraws = 0;
+  std::string tip;  // the tooltip's text
   std::vector<std::string> items;
   int selection = -1;  // list selection
   // A list view's columns and rows.
@@ -107,6 +108,7 @@ class FakeWindow : public ui::Window {
     controls[id].height = height;
   }
   void RedrawItem(int id) override { ++controls[id].redraws; }
+  void SetItemTip(int id, const std::string& text) override { controls[id].tip = text; }
 
   ui::Rect WindowRect() const override { return rect; }
   ui::Rect ClientRect() const override {

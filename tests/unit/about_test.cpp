@@ -64,4 +64,16 @@ TEST(AboutBox, At144DpiTheLargerPictureNarrowsByScaledStepsToNothing) {
   EXPECT_EQ(region.regions.back().Width(), 0) << "narrowed to nothing";
 }
 
+TEST(AboutBox, ComesToTheFrontAndEscClosesItAtOnce) {
+  FakeClock clock;
+  FakeWindow w;
+  CAbout about{clock};
+  about.Attach(&w);
+  about.OnInitDialog();
+  EXPECT_TRUE(w.foreground) << "the keys go to the box";
+  about.OnCommand(ui::kResultCancel, 0);  // what the dialog manager makes of Esc
+  EXPECT_EQ(w.endResult, ui::kResultCancel);
+  EXPECT_EQ(clock.slept, 0u) << "no narrowing";
+}
+
 }  // namespace
