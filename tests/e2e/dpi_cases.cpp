@@ -54,17 +54,27 @@ void SeeRealPixels() {
   set(reinterpret_cast<HANDLE>(-4));
 }
 
+// The width a check box or radio button takes left of its text on a screen of `dpi`.
+int BoxWidth(int dpi) {
+  using ForDpi = int WINAPI(int, UINT);
+  static auto* const forDpi = reinterpret_cast<ForDpi*>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+  Check(forDpi != nullptr, "GetSystemMetricsForDpi exists");
+  return forDpi(SM_CXMENUCHECK, static_cast<UINT>(dpi)) + forDpi(SM_CXEDGE, static_cast<UINT>(dpi));
+}
+
 std::string Describe(const RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
          std::to_string(r.bottom);
 }
 
 // The font the dialog manager gives the controls of a dialog made from template `id` of the program
-// `exe`, on a screen of `dpi`: the template's face, point size, weight and slant. The driver makes
-// its own, since the handle a control of another process answers to WM_GETFONT means nothing here.
+// `exe`, on a screen of `dpi` (the controls' DPI): the template's face, point size, weight and
+// slant. The driver makes its own, since the handle a control of another process answers to
+// WM_GETFONT means nothing here.
 class TemplateFont {
  public:
-  TemplateFont(const std::string& exe, int id, int dpi) {
+  TemplateFont(const std::string& exe, int id, int dpi) : dpi_(dpi) {
     HMODULE module = LoadLibraryExW(gbk::ToWide(exe).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     Check(module != nullptr, "the resources of " + exe + " open");
     HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(5));  // a dialog template
@@ -90,13 +100,16 @@ class TemplateFont {
   TemplateFont(const TemplateFont&) = delete;
   TemplateFont& operator=(const TemplateFont&) = delete;
   HFONT Handle() const { return font_; }
+  int Dpi() const { return dpi_; }
 
  private:
+  int dpi_;
   HFONT font_ = nullptr;
 };
 
 // Every visible control of `dialog` lies inside its client area, and every label's and button's
-// text fits its control's width in `font`, the one its dialog gives it.
+// text fits its control's width in `font`, the one its dialog gives it, and the check boxes and
+// radio buttons drawn at the font's DPI.
 void CheckNothingCut(HWND dialog, const TemplateFont& font, const std::string& what) {
   RECT client;
   GetClientRect(dialog, &client);
@@ -123,7 +136,7 @@ void CheckNothingCut(HWND dialog, const TemplateFont& font, const std::string& w
     GetClientRect(c, &inside);
     const bool box = button && kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON;
     // A check box's or radio button's text stands right of its box.
-    if (box) inside.right -= GetSystemMetrics(SM_CXMENUCHECK) + GetSystemMetrics(SM_CXEDGE);
+    if (box) inside.right -= BoxWidth(font.Dpi());
     TEXTMETRICW tm;
     GetTextMetricsW(dc, &tm);
     // A control one line high must hold the text on that line; a taller label may wrap it over its
