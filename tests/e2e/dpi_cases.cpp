@@ -54,14 +54,63 @@ void SeeRealPixels() {
   set(reinterpret_cast<HANDLE>(-4));
 }
 
+// The width a check box or radio button takes left of its text on a screen of `dpi`.
+int BoxWidth(int dpi) {
+  using ForDpi = int WINAPI(int, UINT);
+  static auto* const forDpi = reinterpret_cast<ForDpi*>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+  Check(forDpi != nullptr, "GetSystemMetricsForDpi exists");
+  return forDpi(SM_CXMENUCHECK, static_cast<UINT>(dpi)) + forDpi(SM_CXEDGE, static_cast<UINT>(dpi));
+}
+
 std::string Describe(const RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
          std::to_string(r.bottom);
 }
 
+// The font the dialog manager gives the controls of a dialog made from template `id` of the program
+// `exe`, on a screen of `dpi` (the controls' DPI): the template's face, point size, weight and
+// slant. The driver makes its own, since the handle a control of another process answers to
+// WM_GETFONT means nothing here.
+class TemplateFont {
+ public:
+  TemplateFont(const std::string& exe, int id, int dpi) : dpi_(dpi) {
+    HMODULE module = LoadLibraryExW(gbk::ToWide(exe).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    Check(module != nullptr, "the resources of " + exe + " open");
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(5));  // a dialog template
+    const auto* at = found ? static_cast<const WORD*>(LockResource(LoadResource(module, found))) : nullptr;
+    const std::string what = exe + "'s dialog template " + std::to_string(id);
+    Check(at != nullptr && at[0] == 1 && at[1] == 0xFFFF, what + " is an extended one");
+    Check((*reinterpret_cast<const DWORD*>(at + 6) & DS_SETFONT) != 0, what + " names its font");
+    at += 13;  // past the version, signature, help id, styles, item count, place and size
+    for (int names = 0; names < 3; ++names)  // the menu, the class and the caption
+      if (*at == 0xFFFF)
+        at += 2;
+      else
+        while (*at++) {
+        }
+    const int points = at[0], weight = at[1];
+    const BYTE italic = LOBYTE(at[2]);
+    font_ = CreateFontW(-MulDiv(points, dpi, 72), 0, 0, 0, weight, italic, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                        PROOF_QUALITY, FF_DONTCARE, reinterpret_cast<const wchar_t*>(at + 3));
+    FreeLibrary(module);
+    Check(font_ != nullptr, "the font of " + what + " is made");
+  }
+  ~TemplateFont() { DeleteObject(font_); }
+  TemplateFont(const TemplateFont&) = delete;
+  TemplateFont& operator=(const TemplateFont&) = delete;
+  HFONT Handle() const { return font_; }
+  int Dpi() const { return dpi_; }
+
+ private:
+  int dpi_;
+  HFONT font_ = nullptr;
+};
+
 // Every visible control of `dialog` lies inside its client area, and every label's and button's
-// text fits its control's width in the control's own font.
-void CheckNothingCut(HWND dialog, const std::string& what) {
+// text fits its control's width in `font`, the one its dialog gives it, and the check boxes and
+// radio buttons drawn at the font's DPI.
+void CheckNothingCut(HWND dialog, const TemplateFont& font, const std::string& what) {
   RECT client;
   GetClientRect(dialog, &client);
   MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
@@ -82,12 +131,12 @@ void CheckNothingCut(HWND dialog, const std::string& what) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(c)) + 1, L'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(c, &text[0], static_cast<int>(text.size()))));
     if ((!label && !button) || text.empty()) continue;
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(c, WM_GETFONT, 0, 0)));
+    HGDIOBJ old = SelectObject(dc, font.Handle());
     RECT inside;
     GetClientRect(c, &inside);
     const bool box = button && kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON;
     // A check box's or radio button's text stands right of its box.
-    if (box) inside.right -= GetSystemMetrics(SM_CXMENUCHECK) + GetSystemMetrics(SM_CXEDGE);
+    if (box) inside.right -= BoxWidth(font.Dpi());
     TEXTMETRICW tm;
     GetTextMetricsW(dc, &tm);
     // A control one line high must hold the text on that line; a taller label may wrap it over its
@@ -119,14 +168,16 @@ Sizes ShowAt(const std::string& programFolder, int dpi) {
   const ScreenDpi screen(static_cast<DWORD>(dpi));
   const Folder f(programFolder);
   const std::string suffix = "-" + std::to_string(dpi);
+  const std::string jotExe = "tools\\jotline\\jotline.exe";
+  const std::string orvane = f.Path() + "\\Orvane.exe", jotline = f.Path() + "\\" + jotExe;
   Sizes s{};
   {
     Program p(f, "Orvane.exe", "");
     HWND bar = WaitBar(p);
     CheckDrawnFor(dpi, GetDlgItem(bar, IDC_BAR_NOTES), 51, "the notes button");
-    CheckNothingCut(bar, "the bar");
+    CheckNothingCut(bar, TemplateFont(orvane, IDD_SHELL_BAR, dpi), "the bar");
     HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_SAVE}, "the notes panel");
-    CheckNothingCut(panel, "the notes panel");
+    CheckNothingCut(panel, TemplateFont(orvane, IDD_NOTES, dpi), "the notes panel");
     Screenshot("orvane-bar" + suffix, bar);
     Screenshot("orvane-notes" + suffix, {bar, panel});
     s.bar = WindowSize(bar);
@@ -156,18 +207,18 @@ Sizes ShowAt(const std::string& programFolder, int dpi) {
     ExitBar(p, bar);
   }
   {
-    Program jot(f, "tools\\jotline\\jotline.exe", "-C tools\\jotline\\orvane.jotline.conf");
+    Program jot(f, jotExe, "-C tools\\jotline\\orvane.jotline.conf");
     HWND settings = jot.WaitDialog({IDC_SETUP_OUTPUT, IDC_SETUP_HOTKEY_WINDOW}, "Jotline's settings dialog");
     Settle(settings);
-    CheckNothingCut(settings, "Jotline's settings dialog");
+    CheckNothingCut(settings, TemplateFont(jotline, IDD_JOT_SETUP, dpi), "Jotline's settings dialog");
     Screenshot("jotline-settings" + suffix, settings);
     s.jotSettings = WindowSize(settings);
   }
-  Program jot(f, "tools\\jotline\\jotline.exe", "-S -C tools\\jotline\\orvane.jotline.conf");
+  Program jot(f, jotExe, "-S -C tools\\jotline\\orvane.jotline.conf");
   HWND input = jot.WaitDialog({IDC_INPUT_TEXT, IDC_INPUT_SIZE}, "Jotline's input window");
   Settle(input);
   CheckDrawnFor(dpi, GetDlgItem(input, IDC_INPUT_QUIT), 15, "Jotline's quit button");
-  CheckNothingCut(input, "Jotline's input window");
+  CheckNothingCut(input, TemplateFont(jotline, IDD_JOT_INPUT, dpi), "Jotline's input window");
   Screenshot("jotline-input" + suffix, input);
   s.jotInput = WindowSize(input);
   return s;

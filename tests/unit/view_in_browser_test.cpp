@@ -42,13 +42,16 @@ struct ViewInBrowser : RecordFixture, ::testing::Test {
 
   // Runs Chromium headless on `path` in a profile of its own; `action` is --dump-dom (the DOM
   // after the page's scripts ran, returned in GBK like the test's texts) or --screenshot=<file>.
+  // The profile is its home too: Chromium keeps crash reports and settings under the home folder
+  // whatever its profile.
   std::string Chromium(const std::string& path, const std::string& action) {
     std::string profile = (fs::current_path() / "profile-XXXXXX").string();
     if (!::mkdtemp(&profile[0])) ADD_FAILURE() << "no profile folder";
     std::string dom;
     const int status = Shell(
-        "chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking "
-        "--disable-component-update --disable-sync --window-size=900,700 --user-data-dir=" +
+        "env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME HOME=" + Quoted(profile) +
+            " chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking "
+            "--disable-component-update --disable-sync --window-size=900,700 --user-data-dir=" +
             Quoted(profile) + " " + action + " " + Quoted(FileUrl(path)) +
             " 2>chromium-errors.txt | iconv -f UTF-8 -t GBK",
         &dom);
