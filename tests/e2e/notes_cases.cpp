@@ -143,3 +143,21 @@ E2E_CASE(notes_panel_type_changed_with_unsaved_text_keeps_the_text) {
   CheckEqual(Between(note, "<type>", "</type>"), "2", "saved as a diary");
   CheckEqual(Between(note, "<content>", "</content>"), "先写后分类", "with the text");
 }
+
+E2E_CASE(notes_panel_ctrl_s_saves_and_the_focus_goes_back_to_the_text) {
+  Folder f(programFolder);
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_SAVE}, "the notes panel");
+  HWND text = GetDlgItem(panel, IDC_NOTE_TEXT);
+  Click(panel, IDC_NOTE_TEXT);
+  Type(text, "按键保存");
+  CheckEqual(ItemTextOnce(panel, IDC_NOTE_TEXT, "按键保存"), "按键保存", "typed text");
+  PostMessageW(text, WM_CHAR, 0x13, 1);  // Ctrl+S as the keyboard types it
+  p.AnswerMessage("Message send to note\\n.0.xml Sucesful!");
+  Check(WaitUntil([&] { return FocusIn(panel) == text; }), "the text has the focus after the save");
+  CheckEqual(ItemText(panel, IDC_NOTE_TEXT), "按键保存", "nothing typed by Ctrl+S");
+  CheckEqual(ItemText(panel, IDC_NOTE_SAVE), "∽", "no unsaved mark after the save");
+  CheckEqual(Between(f.Read("note\\n.0.xml"), "<content>", "</content>"), "按键保存", "the note on disk");
+  ExitBar(p, bar);
+}
