@@ -83,20 +83,24 @@ void CComuDlg::OnInitDialog() {
   MarkSaved();
 }
 
+void CComuDlg::FieldChanged() {
+  if (!filling_) ShowUnsavedMark();  // the panel's own filling is marked saved once it is done
+}
+
 bool CComuDlg::FieldNotification(int id, int code) {
   for (const TextField& f : kTextFields) {
     if (f.control != id) continue;
     if (code == kEditFocused) SetTextBox(id);  // the focus comes back here after a save
-    if (code == kEditChanged) ShowUnsavedMark();
+    if (code == kEditChanged) FieldChanged();
     return true;
   }
   for (const ListField& f : kListFields) {
     if (f.control != id) continue;
-    if (code == kSelectionChanged) ShowUnsavedMark();
+    if (code == kSelectionChanged) FieldChanged();
     return true;
   }
   if (id != IDC_COMU_MALE && id != IDC_COMU_FEMALE) return false;
-  if (code == kButtonClicked) ShowUnsavedMark();
+  if (code == kButtonClicked) FieldChanged();
   return true;
 }
 
@@ -135,11 +139,13 @@ void CComuDlg::OnCommand(int id, int code) {
 
 void CComuDlg::NewRecord() {
   ui::Window& w = Wnd();
+  filling_ = true;
   for (const TextField& f : kTextFields) w.SetItemText(f.control, "");
   // No choice in a list also empties what was typed into it.
   for (const ListField& f : kListFields) w.SetListSelection(f.control, -1);
   w.SetChecked(IDC_COMU_MALE, false);
   w.SetChecked(IDC_COMU_FEMALE, false);
+  filling_ = false;
   StartNewRecord();
 }
 
@@ -184,8 +190,10 @@ ContactRecord CComuDlg::FromControls() const {
 
 void CComuDlg::ToControls(const ContactRecord& card) {
   ui::Window& w = Wnd();
+  filling_ = true;
   for (const TextField& f : kTextFields) w.SetItemText(f.control, card.*f.field);
   for (const ListField& f : kListFields) w.SetListSelection(f.control, card.*f.field);
   w.SetChecked(IDC_COMU_MALE, card.male == 1);
   w.SetChecked(IDC_COMU_FEMALE, card.male == 0);
+  filling_ = false;
 }

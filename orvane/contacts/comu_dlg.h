@@ -29,6 +29,7 @@ class CComuDlg : public CRecordPanel {
   // Follows a field's notification (the unsaved mark, the field to come back to); false when
   // `id` is no field.
   bool FieldNotification(int id, int code);
+  void FieldChanged();
   ContactRecord FromControls() const;
   void ToControls(const ContactRecord& card);
 
@@ -36,4 +37,6 @@ class CComuDlg : public CRecordPanel {
   // The id of the card on screen when its file read only in part: the fields that did not read
   // show what a new card has, and a save would put those in place of what the file holds.
   long long partlyReadId_ = -1;
+  // The fields are being set by the panel (each edit box then tells of a change).
+  bool filling_ = false;
 };

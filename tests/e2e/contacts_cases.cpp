@@ -4,6 +4,7 @@
 
 #include "bar_steps.h"
 #include "orvane/contacts/comu_ids.h"
+#include "orvane/notes/note_ids.h"
 #include "orvane/shell/orvane_ids.h"
 
 namespace {
@@ -116,7 +117,7 @@ E2E_CASE(contacts_panel_card_edited_and_the_program_exited_is_asked_about) {
   Folder f(programFolder);
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
-  HWND panel = OpenPanel(p, bar, IDC_BAR_CONTACTS, {IDC_COMU_NAME, IDC_COMU_SAVE}, "the contacts panel");
+  HWND panel = OpenPanel(p, bar, IDC_BAR_CONTACTS, {IDC_COMU_NAME, IDC_COMU_NOTE}, "the contacts panel");
   TypeInto(panel, IDC_COMU_NAME, "郑十");
   CheckEqual(ItemTextOnce(panel, IDC_COMU_SAVE, "∽*"), "∽*", "the save button shows the unsaved card");
   const std::string question = "是否保存对联系人卡片的修改?";
@@ -138,7 +139,7 @@ E2E_CASE(contacts_panel_card_without_sex_or_birthday_reopens_without_them) {
   Folder f(programFolder);
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
-  HWND panel = OpenPanel(p, bar, IDC_BAR_CONTACTS, {IDC_COMU_NAME, IDC_COMU_BIRTH_DAY}, "the contacts panel");
+  HWND panel = OpenPanel(p, bar, IDC_BAR_CONTACTS, {IDC_COMU_BIRTH_DAY, IDC_COMU_NOTE}, "the contacts panel");
   TypeInto(panel, IDC_COMU_NAME, "钱二");
   Settle(panel);
   ClickButton(panel, IDC_COMU_SAVE);
@@ -207,4 +208,27 @@ E2E_CASE(contacts_panel_tab_reaches_every_field_and_button) {
   PostMessageW(bar, WM_COMMAND, ID_CMD_EXIT, 0);
   p.AnswerMessage("是否保存对联系人卡片的修改?", IDNO);
   Check(p.WaitExit(15000), "the program ends");
+}
+
+// Windows ends the session as it does for a logoff: the query, then the end; nobody can answer a
+// question then, so both panels save what they hold.
+E2E_CASE(contacts_and_notes_saved_without_a_question_at_the_end_of_the_session) {
+  Folder f(programFolder);
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND notes = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_TYPE}, "the notes panel");
+  Type(GetDlgItem(notes, IDC_NOTE_TEXT), "关机前写的");
+  CheckEqual(ItemTextOnce(notes, IDC_NOTE_TEXT, "关机前写的"), "关机前写的", "typed note");
+  HWND cards = OpenPanel(p, bar, IDC_BAR_CONTACTS, {IDC_COMU_NAME, IDC_COMU_NOTE}, "the contacts panel");
+  TypeInto(cards, IDC_COMU_NAME, "孙九");
+  CheckEqual(ItemTextOnce(cards, IDC_COMU_NAME, "孙九"), "孙九", "typed name");
+  DWORD_PTR mayEnd = 0;
+  Check(SendMessageTimeoutW(bar, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 10000, &mayEnd) != 0,
+        "the bar answers the query without waiting for a question");
+  Check(mayEnd == TRUE, "the session may end");
+  PostMessageW(bar, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  Check(p.WaitExit(15000), "the program ends");
+  CheckEqual(Between(f.Read("note\\n.0.xml"), "<content>", "</content>"), "关机前写的", "the note on disk");
+  CheckEqual(Between(f.Read("communication\\com.0.xml"), "<name>", "</name>"), "孙九", "the card on disk");
+  CheckEqual(f.Read("set\\run.ing.m"), "      ", "the program marked as stopped");
 }
