@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -559,6 +560,31 @@ TEST(ComuDlg, AtTheEndOfTheSessionTheCardIsSavedWithoutAQuestion) {
   EXPECT_NE(fresh.Read(CardFile(0)).find("<name>周八</name>"), std::string::npos);
   fresh.dlg.OnClose();
   EXPECT_EQ(fresh.Read("set/sets.conf"), Sets("maxid=1\r\n"));
+}
+
+TEST(ComuDlg, LeavingACardThatReadOnlyInPartAsksBothQuestionsAndEitherKeepsItOnScreen) {
+  const struct {
+    std::deque<int> answers;
+    bool saved;
+  } cases[] = {
+      {{svc::kIdYes, svc::kIdNo}, false},   // 是 to the changes, 否 to writing over the broken file
+      {{svc::kIdYes, svc::kIdYes}, true},
+  };
+  const std::string broken =
+      "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>孙七</name>\r\n\t<class>5</class>\r\n";
+  for (const auto& k : cases) {
+    Comu c("maxid=1\r\n");
+    c.bar.dir.Write(CardFile(0), broken);
+    c.Click(IDC_COMU_PREVIOUS);
+    c.w[IDC_COMU_OICQ].text = "10001";
+    c.bar.s.prompts.answers = k.answers;
+    c.Click(IDC_COMU_NEXT);
+    ASSERT_EQ(c.boxes.size(), 2u);
+    EXPECT_EQ(c.boxes[0].text, kQuestion);
+    EXPECT_EQ(c.boxes[1].caption, "确认");
+    EXPECT_EQ(c.Read(CardFile(0)) == broken, !k.saved);
+    EXPECT_EQ(c.Label(), k.saved ? "1:" : "0:") << "a card not saved is not left";
+  }
 }
 
 TEST(ComuDlg, TheSaveButtonShowsUnsavedChangesOfEveryKindOfField) {
