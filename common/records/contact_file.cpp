@@ -32,8 +32,29 @@ const OneLineField kOneLineFields[] = {
     {"<postnumber>", "</postnumber>", &ContactRecord::postalCode},
 };
 
-// Year, month and day from "<birthday>year-month-day</birthday>": the year up to the first
-// hyphen, the numbers after the first and the second. A number that does not scan is left.
+// A month or day as the writer puts it: two places, "%2d" of -1 (nothing chosen) up to 99.
+bool TwoPlaces(std::string_view text, int& value) {
+  return text.size() == 2 && text[1] >= '0' && text[1] <= '9' &&
+         (text[0] == ' ' || text[0] == '-' || (text[0] >= '0' && text[0] <= '9')) &&
+         scan::Int(std::string(text), value);
+}
+
+// "year-mm-dd" as the writer makes it, taken from the end, so that a year with a hyphen and a
+// month or day of -1 read back as written.
+bool ReadWrittenBirthday(std::string_view body, ContactRecord& c) {
+  if (body.size() < 6 || body[body.size() - 3] != '-' || body[body.size() - 6] != '-') return false;
+  int month = 0, day = 0;
+  if (!TwoPlaces(body.substr(body.size() - 5, 2), month) || !TwoPlaces(body.substr(body.size() - 2), day))
+    return false;
+  c.birthYear.assign(body.substr(0, body.size() - 6));
+  c.birthMonth = month;
+  c.birthDay = day;
+  return true;
+}
+
+// Year, month and day from "<birthday>year-month-day</birthday>". Written by this program, the
+// line reads back as written; otherwise the year goes up to the first hyphen and the numbers
+// follow the first and the second. A number that does not scan is left.
 bool ReadBirthday(std::string_view line, ContactRecord& c) {
   const size_t open = line.find("<birthday>");
   if (open == std::string_view::npos) return false;
@@ -46,6 +67,7 @@ bool ReadBirthday(std::string_view line, ContactRecord& c) {
   scan::Int(std::string(line.substr(first + 1, second - first - 1)), c.birthMonth);
   const size_t close = line.find("</birthday>", second + 1);
   if (close == std::string_view::npos) return false;
+  if (ReadWrittenBirthday(line.substr(from, close - from), c)) return true;
   scan::Int(std::string(line.substr(second + 1, close - second - 1)), c.birthDay);
   return true;
 }
@@ -63,13 +85,13 @@ bool ReadOneLine(std::string_view line, const OneLineField& f, ContactRecord& c)
 
 }  // namespace
 
-bool XML::WriteContact(std::string& out, const ContactRecord& c) {
+bool XML::WriteContact(std::string& out, const ContactRecord& c) const {
   char numbers[64];
   std::string text = "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>";
   text += c.name;
   std::snprintf(numbers, sizeof numbers, "</name>\r\n\t<class>%d</class>\r\n\t<sex>", c.classIndex);
   text += numbers;
-  text += c.male != 0 ? "male" : "female";
+  text += c.male == kSexUnknown ? "" : c.male != 0 ? "male" : "female";
   text += "</sex>\r\n\t<birthday>" + c.birthYear;
   std::snprintf(numbers, sizeof numbers, "-%2d-%2d</birthday>", c.birthMonth, c.birthDay);
   text += numbers;
@@ -97,7 +119,7 @@ bool XML::ReadContact(LineReader& reader, ContactRecord& c) {
   scan::Int(text, c.classIndex);
 
   if (!reader.ReadLine(line)) return false;
-  c.male = line == "\t<sex>male</sex>" ? 1 : 0;
+  c.male = line == "\t<sex>male</sex>" ? 1 : line == "\t<sex></sex>" ? kSexUnknown : 0;
 
   if (!reader.ReadLine(line) || !ReadBirthday(line, c)) return false;
 

@@ -36,7 +36,7 @@ class XML {
   bool ReadNote(LineReader& reader, NoteRecord& note);
 
   // Contact cards. ReadContact says "not note find!" when the note line is missing.
-  bool WriteContact(std::string& out, const ContactRecord& contact);
+  bool WriteContact(std::string& out, const ContactRecord& contact) const;
   bool ReadContact(LineReader& reader, ContactRecord& contact);
 
   // Datum cards. The found date is the save time when empty; the modified date always is.

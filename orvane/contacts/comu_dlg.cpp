@@ -11,7 +11,16 @@
 
 namespace {
 
-const RecordFiles kCardFiles = {kContactCounter, kContactFileNames, IDC_COMU_ID_LABEL};
+// A card left with unsaved changes is asked about: a form of many fields is easily changed by a
+// stray click, and a question shows which card is meant.
+const RecordFiles kCardFiles = {kContactCounter, kContactFileNames, IDC_COMU_ID_LABEL,
+                                IDC_COMU_SAVE,   IDC_COMU_NAME,     "联系人卡片"};
+
+// The notifications by which a field tells that the user changed it.
+constexpr int kButtonClicked = 0;     // a sex button
+constexpr int kSelectionChanged = 1;  // a list
+constexpr int kEditFocused = 0x0100;  // an edit box got the focus
+constexpr int kEditChanged = 0x0300;  // an edit box's text
 
 // The card's fields kept as text, each in its own edit box.
 struct TextField {
@@ -72,15 +81,38 @@ void CComuDlg::OnInitDialog() {
   w.SetListItems(IDC_COMU_BIRTH_DAY, Numbers(31));
   LoadCounter();
   w.SetItemText(IDC_COMU_ID_LABEL, "id:");
+  MarkSaved();
+}
+
+void CComuDlg::FieldChanged() {
+  if (!filling_) ShowUnsavedMark();  // the panel's own filling is marked saved once it is done
+}
+
+bool CComuDlg::FieldNotification(int id, int code) {
+  for (const TextField& f : kTextFields) {
+    if (f.control != id) continue;
+    if (code == kEditFocused) SetTextBox(id);  // the focus comes back here after a save
+    if (code == kEditChanged) FieldChanged();
+    return true;
+  }
+  for (const ListField& f : kListFields) {
+    if (f.control != id) continue;
+    if (code == kSelectionChanged) FieldChanged();
+    return true;
+  }
+  if (id != IDC_COMU_MALE && id != IDC_COMU_FEMALE) return false;
+  if (code == kButtonClicked) FieldChanged();
+  return true;
 }
 
 void CComuDlg::OnCommand(int id, int code) {
+  if (FieldNotification(id, code)) return;
   switch (id) {
     case IDC_COMU_NEW:
-      NewRecord();
+      StartNew();
       break;
     case IDC_COMU_SAVE:
-      Save();
+      SaveByUser();
       break;
     case IDC_COMU_PREVIOUS:
       Browse(-1);
@@ -108,22 +140,31 @@ void CComuDlg::OnCommand(int id, int code) {
 
 void CComuDlg::NewRecord() {
   ui::Window& w = Wnd();
+  filling_ = true;
   for (const TextField& f : kTextFields) w.SetItemText(f.control, "");
   // No choice in a list also empties what was typed into it.
   for (const ListField& f : kListFields) w.SetListSelection(f.control, -1);
   w.SetChecked(IDC_COMU_MALE, false);
   w.SetChecked(IDC_COMU_FEMALE, false);
+  filling_ = false;
   StartNewRecord();
 }
 
-void CComuDlg::Save() {
-  if (currentId_ == partlyReadId_ &&
+bool CComuDlg::SaveScreen(SaveKind kind) {
+  // Unattended, what the user typed goes before what the broken file could not give.
+  if (currentId_ == partlyReadId_ && kind != SaveKind::kUnattended &&
       Message(texts::kCardReadInPart, texts::kCardReadInPartCaption,
               svc::kMbYesNo | svc::kMbIconWarning | svc::kMbDefaultSecond) != svc::kIdYes)
-    return;
+    return false;
+  if (!SaveRecord(ScreenRecord(), kind)) return false;
+  if (currentId_ == partlyReadId_) partlyReadId_ = -1;  // the file holds the screen now
+  return true;
+}
+
+std::string CComuDlg::ScreenRecord() const {
   std::string bytes;
   xml_.WriteContact(bytes, FromControls());
-  if (SaveRecord(bytes) && currentId_ == partlyReadId_) partlyReadId_ = -1;  // the file holds the screen now
+  return bytes;
 }
 
 bool CComuDlg::ShowRecord(long long id) {
@@ -144,14 +185,16 @@ ContactRecord CComuDlg::FromControls() const {
   ContactRecord card;
   for (const TextField& f : kTextFields) card.*f.field = w.ItemText(f.control);
   for (const ListField& f : kListFields) card.*f.field = w.ListSelection(f.control);
-  card.male = w.IsChecked(IDC_COMU_MALE) ? 1 : 0;  // neither button checked saves a woman
+  card.male = w.IsChecked(IDC_COMU_MALE) ? 1 : w.IsChecked(IDC_COMU_FEMALE) ? 0 : kSexUnknown;
   return card;
 }
 
 void CComuDlg::ToControls(const ContactRecord& card) {
   ui::Window& w = Wnd();
+  filling_ = true;
   for (const TextField& f : kTextFields) w.SetItemText(f.control, card.*f.field);
   for (const ListField& f : kListFields) w.SetListSelection(f.control, card.*f.field);
   w.SetChecked(IDC_COMU_MALE, card.male == 1);
-  w.SetChecked(IDC_COMU_FEMALE, card.male != 1);
+  w.SetChecked(IDC_COMU_FEMALE, card.male == 0);
+  filling_ = false;
 }

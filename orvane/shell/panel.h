@@ -19,7 +19,13 @@ class CPanel : public ui::Dialog {
   virtual void ShowFromBar() { ShowBelowBar(true); }
   // The panel's "∧" button: hides the panel; the bar then has no current panel.
   void CollapseToBar();
-  // What the exit sequence runs before the window goes: by default the close handling.
+  // The exit sequence's first step, before any panel goes: the panel keeps what the user typed
+  // and has not saved, saving it or asking first when `mayAsk`. At the end of the Windows session
+  // nobody can answer (`mayAsk` false): what is unsaved is saved. False calls the exit off: the
+  // user chose to stay, or a save failed (and was reported).
+  virtual bool KeepEditsForExit(bool /*mayAsk*/) { return true; }
+  // What the exit sequence runs before the window goes, once every panel kept its edits: by
+  // default the close handling.
   virtual void CloseForExit() { OnClose(); }
   // A panel is hidden, never ended: by its close handling, by Esc and by Enter (the bar keeps it
   // as its current panel).

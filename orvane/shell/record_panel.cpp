@@ -5,10 +5,16 @@
 #include "config/config_file.h"
 #include "files/files.h"
 #include "orvane/orvane_texts.h"
+#include "ui/unsaved.h"
+
+namespace {
+constexpr const char* kSaveButtonText = "∽";
+constexpr int kCtrlS = 0x13;  // the character Ctrl+S types
+}  // namespace
 
 CRecordPanel::CRecordPanel(int templateId, CShellBar& bar, const svc::Services& services,
                            const RecordFiles& files)
-    : CPanel(templateId, bar, services), services_(services), files_(files) {}
+    : CPanel(templateId, bar, services), services_(services), files_(files), textBox_(files.textBox) {}
 
 std::string CRecordPanel::PathOf(long long id) const {
   return files_.names.folder + (files_.names.prefix + std::to_string(id)) + files_.names.suffix;
@@ -45,9 +51,59 @@ void CRecordPanel::OnClose() {
 void CRecordPanel::StartNewRecord() {
   currentId_ = nextId_;
   ShowId();
+  MarkSaved();
 }
 
-bool CRecordPanel::SaveRecord(const std::string& bytes) {
+void CRecordPanel::Shown(long long id) {
+  currentId_ = id;
+  ShowId();
+  MarkSaved();
+}
+
+void CRecordPanel::MarkSaved() {
+  savedRecord_ = ScreenRecord();
+  markShown_ = true;  // so that the button is set whatever it showed
+  ShowUnsavedMark();
+}
+
+void CRecordPanel::ShowUnsavedMark() {
+  const bool unsaved = Unsaved();
+  if (unsaved == markShown_) return;
+  markShown_ = unsaved;
+  Wnd().SetItemText(files_.saveButton, ui::WithUnsavedMark(kSaveButtonText, unsaved));
+}
+
+bool CRecordPanel::KeepEdits(SaveKind kind) {
+  if (!Unsaved()) return true;
+  if (files_.askAbout && kind != SaveKind::kUnattended) {
+    const int answer =
+        Message(ui::SaveChangesQuestion(files_.askAbout), texts::kProgramCaption, ui::kSaveChangesStyle);
+    if (answer == svc::kIdNo) return true;
+    if (answer != svc::kIdYes) return false;
+  }
+  return SaveScreen(kind);
+}
+
+bool CRecordPanel::KeepEditsForExit(bool mayAsk) {
+  return KeepEdits(mayAsk ? SaveKind::kOnLeaving : SaveKind::kUnattended);
+}
+
+void CRecordPanel::SaveByUser() {
+  SaveScreen(SaveKind::kByUser);
+  Wnd().FocusItem(textBox_);
+}
+
+bool CRecordPanel::OnKeyBeforeDispatch(int key, bool isCharacter) {
+  if (!isCharacter || key != kCtrlS) return false;
+  SaveByUser();
+  return true;
+}
+
+void CRecordPanel::StartNew() {
+  if (KeepEdits(SaveKind::kOnLeaving)) NewRecord();
+}
+
+bool CRecordPanel::SaveRecord(const std::string& bytes, SaveKind kind) {
   if (currentId_ > kLastId) {
     Message(texts::kNoIdLeft, texts::kProgramCaption, svc::kMbIconError);
     return false;
@@ -58,7 +114,9 @@ bool CRecordPanel::SaveRecord(const std::string& bytes) {
     Message(texts::CantWrite(path), path, svc::kMbOk);
     return false;
   }
-  Message(texts::Saved(path), texts::kSavedCaption, svc::kMbIconInformation);
+  // Before the box: an exit meanwhile finds nothing left to save.
+  MarkSaved();
+  if (kind == SaveKind::kByUser) Message(texts::Saved(path), texts::kSavedCaption, svc::kMbIconInformation);
   ShowId();
   return true;
 }
@@ -68,22 +126,28 @@ void CRecordPanel::DeleteRecord() {
   if (Message(texts::AskDelete(path), texts::kAskDeleteCaption, svc::kMbYesNo | svc::kMbIconQuestion) !=
       svc::kIdYes)
     return;
-  if (files::RemoveFile(path))
+  if (files::RemoveFile(path)) {
+    MarkSaved();  // the user gave the record up: leaving it does not write it back
     Message(texts::Deleted(path), texts::kDeleteCaption, svc::kMbIconInformation);
-  else
+  } else {
     Message(texts::DeleteFailed(path), texts::kDeleteCaption, svc::kMbIconInformation);
+  }
 }
 
 bool CRecordPanel::ShowRecordFile(const std::string& file) {
+  if (!KeepEdits(SaveKind::kOnLeaving)) return true;  // the record the user stays on is shown
+  return ShowFile(file);
+}
+
+bool CRecordPanel::ShowFile(const std::string& file) {
   const long long id = RecordIdOfPath(file, files_.names);
   if (id < 0 || !ShowRecord(id)) return false;
-  currentId_ = id;
-  ShowId();
+  Shown(id);
   return true;
 }
 
 void CRecordPanel::Browse(int step) {
-  if (nextId_ == 0) return;
+  if (nextId_ == 0 || !KeepEdits(SaveKind::kOnLeaving)) return;
   const long long last = nextId_ - 1;
   if (step > 0 && currentId_ >= last) {
     NewRecord();  // past the last record comes a new one
@@ -98,8 +162,7 @@ void CRecordPanel::Browse(int step) {
     for (auto it = std::upper_bound(ids.begin(), ids.end(), from); it != ids.begin();) {
       --it;
       if (ShowRecord(*it)) {
-        currentId_ = *it;
-        ShowId();
+        Shown(*it);
         return;
       }
     }
@@ -107,8 +170,7 @@ void CRecordPanel::Browse(int step) {
     for (auto it = std::upper_bound(ids.begin(), ids.end(), currentId_); it != ids.end() && *it <= last;
          ++it) {
       if (ShowRecord(*it)) {
-        currentId_ = *it;
-        ShowId();
+        Shown(*it);
         return;
       }
     }

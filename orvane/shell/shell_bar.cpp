@@ -213,9 +213,10 @@ int CShellBar::OnTrayNotification(unsigned long wParam, unsigned long lParam) {
   return tray_.OnTrayNotification(wParam, lParam);
 }
 
-bool CShellBar::OnQueryEndSession(bool mayEnd) {
-  if (mayEnd) ExitSequence();
-  return mayEnd;
+bool CShellBar::OnQueryEndSession(bool mayEnd) { return mayEnd && ExitSequence(false); }
+
+void CShellBar::OnEndSession(bool ending) {
+  if (ending) ExitSequence(false);
 }
 
 bool CShellBar::ClosePanels() {
@@ -242,10 +243,22 @@ void CShellBar::Restore() {
   }
 }
 
-void CShellBar::ExitSequence() {
-  if (exited_) return;  // the exit command may come again while a box of the first one is open
+// A panel whose handler waits in a message box is left to that handler: it is in the middle of
+// what the user is doing with the record.
+bool CShellBar::PanelsKeepEdits(bool mayAsk) {
+  for (PanelKind k : ExitOrder())
+    if (panels_[k] && !panels_[k]->InMessageBox() && !panels_[k]->KeepEditsForExit(mayAsk)) return false;
+  return true;
+}
+
+bool CShellBar::ExitSequence(bool mayAsk) {
+  if (exited_) return true;  // the exit command may come again while a box of the first one is open
   exited_ = true;
-  // A backup or restore in progress stops first, leaving nothing half-made.
+  if (!PanelsKeepEdits(mayAsk)) {
+    exited_ = false;
+    return false;
+  }
+  // The exit is certain now: a backup or restore in progress stops, leaving nothing half-made.
   backup_.StopForExit();
   services_.hotKeys.Unregister(Wnd().Native(), HOTKEY_ID_BAR);
   for (PanelKind k : ExitOrder()) {
@@ -263,4 +276,5 @@ void CShellBar::ExitSequence() {
                                   svc::kMbIconError);
   }
   Wnd().EndDialog(ui::kResultOk);
+  return true;
 }

@@ -31,8 +31,11 @@ class CShellBar : public ui::Dialog {
   void OnCancel() override {}
   void OnClose() override {}
   int OnTrayNotification(unsigned long wParam, unsigned long lParam);
-  // The end of the Windows session: when it may end, the exit sequence runs. Returns whether it may.
+  // The end of the Windows session: when it may end, the exit sequence runs, saving what the
+  // panels hold without a question. Returns whether it may (not when a save failed).
   bool OnQueryEndSession(bool mayEnd);
+  // The session ends (`ending`) without the exit having run at the query: it runs now, unattended.
+  void OnEndSession(bool ending);
 
   void Toggle();
   // Steps out of the way and starts Jotline with the configuration it keeps for the program.
@@ -55,7 +58,10 @@ class CShellBar : public ui::Dialog {
   void ShowMenu();
   void ShowSettings();
   void ShowAbout();
-  void ExitSequence();
+  // The panels keep their edits (asking when `mayAsk`), then go, and the program ends; false
+  // when a panel called the exit off (取消, a save that failed): nothing went.
+  bool ExitSequence(bool mayAsk = true);
+  bool PanelsKeepEdits(bool mayAsk);
   void Restore();
   // The panels save what they hold and go, in the exit order; false (and none goes) while one
   // waits in a message box.

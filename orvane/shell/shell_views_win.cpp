@@ -64,6 +64,11 @@ bool CShellBarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, IN
     case WM_QUERYENDSESSION:
       result = bar_.OnQueryEndSession(DefWindowProcW(hwnd_, message, wParam, lParam) != FALSE) ? TRUE : FALSE;
       return true;
+    case WM_ENDSESSION:
+      // After the query, or alone when the session ends without one.
+      bar_.OnEndSession(wParam != FALSE);
+      result = 0;
+      return true;
     case WM_QUERYDRAGICON:
       result = reinterpret_cast<INT_PTR>(icon_);
       return true;

@@ -97,3 +97,67 @@ E2E_CASE(notes_panel_diary_line_typing_replaces_its_trailing_blank) {
   CheckEqual(Between(note, "<content>", "</content>"), diary + "晴", "diary saved byte for byte");
   ExitBar(p, bar);
 }
+
+namespace {
+
+// Picks `type` in the type list as the user does: the list notifies the panel of the change.
+void ChooseType(HWND panel, int type) {
+  HWND list = GetDlgItem(panel, IDC_NOTE_TYPE);
+  SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(type), 0);
+  SendMessageW(panel, WM_COMMAND, MAKEWPARAM(IDC_NOTE_TYPE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
+}  // namespace
+
+E2E_CASE(notes_panel_note_typed_and_the_program_exited_is_on_disk) {
+  Folder f(programFolder);
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_SAVE}, "the notes panel");
+  ClickButton(panel, IDC_NOTE_NEW);
+  Type(GetDlgItem(panel, IDC_NOTE_TEXT), "退出前写的");
+  CheckEqual(ItemTextOnce(panel, IDC_NOTE_TEXT, "退出前写的"), "退出前写的", "typed text");
+  CheckEqual(ItemTextOnce(panel, IDC_NOTE_SAVE, "∽*"), "∽*", "the save button shows the unsaved note");
+  Screenshot("orvane-notes-unsaved-before-exit", panel);
+  ExitBar(p, bar);  // no question: a box would hold the program
+  CheckEqual(Between(f.Read("note\\n.0.xml"), "<content>", "</content>"), "退出前写的", "the note on disk");
+}
+
+E2E_CASE(notes_panel_type_changed_with_unsaved_text_keeps_the_text) {
+  Folder f(programFolder);
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_TYPE}, "the notes panel");
+  ClickButton(panel, IDC_NOTE_NEW);
+  Type(GetDlgItem(panel, IDC_NOTE_TEXT), "先写后分类");
+  CheckEqual(ItemTextOnce(panel, IDC_NOTE_TEXT, "先写后分类"), "先写后分类", "typed text");
+  ChooseType(panel, 2);  // 日记
+  Settle(panel);
+  CheckEqual(ItemText(panel, IDC_NOTE_TEXT), "先写后分类", "the text stays after the type changed");
+  CheckEqual(ItemText(panel, IDC_NOTE_TYPE), "日记", "the type chosen");
+  CheckEqual(ItemText(panel, IDC_NOTE_ID), "0:", "the same note");
+  CheckEqual(ItemText(panel, IDC_NOTE_SAVE), "∽*", "still unsaved");
+  Screenshot("orvane-notes-type-changed", panel);
+  ExitBar(p, bar);
+  const std::string note = f.Read("note\\n.0.xml");
+  CheckEqual(Between(note, "<type>", "</type>"), "2", "saved as a diary");
+  CheckEqual(Between(note, "<content>", "</content>"), "先写后分类", "with the text");
+}
+
+E2E_CASE(notes_panel_ctrl_s_saves_and_the_focus_goes_back_to_the_text) {
+  Folder f(programFolder);
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  HWND panel = OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_SAVE}, "the notes panel");
+  HWND text = GetDlgItem(panel, IDC_NOTE_TEXT);
+  Click(panel, IDC_NOTE_TEXT);
+  Type(text, "按键保存");
+  CheckEqual(ItemTextOnce(panel, IDC_NOTE_TEXT, "按键保存"), "按键保存", "typed text");
+  PostMessageW(text, WM_CHAR, 0x13, 1);  // Ctrl+S as the keyboard types it
+  p.AnswerMessage("Message send to note\\n.0.xml Sucesful!");
+  Check(WaitUntil([&] { return FocusIn(panel) == text; }), "the text has the focus after the save");
+  CheckEqual(ItemText(panel, IDC_NOTE_TEXT), "按键保存", "nothing typed by Ctrl+S");
+  CheckEqual(ItemText(panel, IDC_NOTE_SAVE), "∽", "no unsaved mark after the save");
+  CheckEqual(Between(f.Read("note\\n.0.xml"), "<content>", "</content>"), "按键保存", "the note on disk");
+  ExitBar(p, bar);
+}

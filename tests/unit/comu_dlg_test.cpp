@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "files/fault_injection.h"
 #include "files/files.h"
 #include "orvane/contacts/comu_ids.h"
+#include "orvane/shell/orvane_ids.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -140,17 +143,50 @@ TEST(ComuDlg, SavesEveryFieldAndLoadsItBackWithAprilAndTheEleventh) {
   EXPECT_EQ(c.boxes.size(), 1u) << "loading shows no box";
 }
 
-TEST(ComuDlg, ACardSavedWithNeitherSexCheckedLoadsAsAWoman) {
+TEST(ComuDlg, ACardSavedWithoutSexOrBirthdayReopensWithoutThem) {
   Comu c;
   c.w[IDC_COMU_NAME].text = "李四";
   c.Click(IDC_COMU_SAVE);
-  EXPECT_NE(c.Read(CardFile(0)).find("\r\n\t<sex>female</sex>\r\n"), std::string::npos);
-  EXPECT_NE(c.Read(CardFile(0)).find("\r\n\t<class>-1</class>\r\n"), std::string::npos);
-  c.w[IDC_COMU_MALE].checked = true;  // the user's click, left unsaved
+  const std::string saved = c.Read(CardFile(0));
+  EXPECT_NE(saved.find("\r\n\t<sex></sex>\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("\r\n\t<class>-1</class>\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("\r\n\t<birthday>--1--1</birthday>\r\n"), std::string::npos);
+  c.w[IDC_COMU_MALE].checked = true;  // the user's click, dropped at the question
+  c.w[IDC_COMU_BIRTH_DAY].selection = 1;
+  c.bar.s.prompts.answers = {svc::kIdNo};
   c.Click(IDC_COMU_PREVIOUS);
   EXPECT_EQ(c.Name(), "李四");
-  EXPECT_TRUE(c.w[IDC_COMU_FEMALE].checked);
+  EXPECT_FALSE(c.w[IDC_COMU_FEMALE].checked);
   EXPECT_FALSE(c.w[IDC_COMU_MALE].checked);
+  for (int list : kLists) EXPECT_EQ(c.w[list].selection, -1) << list;
+  EXPECT_EQ(c.Read(CardFile(0)), saved);
+
+  // One sex and one birthday each way, with the bytes the cards have always had.
+  const struct {
+    bool male;
+    int month, day;
+    const char* sexLine;
+    const char* birthdayLine;
+  } cases[] = {
+      {true, 0, 9, "\t<sex>male</sex>", "\t<birthday>- 0- 9</birthday>"},
+      {false, 11, 30, "\t<sex>female</sex>", "\t<birthday>-11-30</birthday>"},
+  };
+  for (const auto& k : cases) {
+    Comu d;
+    d.w[k.male ? IDC_COMU_MALE : IDC_COMU_FEMALE].checked = true;
+    d.w.SetListSelection(IDC_COMU_BIRTH_MONTH, k.month);
+    d.w.SetListSelection(IDC_COMU_BIRTH_DAY, k.day);
+    d.Click(IDC_COMU_SAVE);
+    const std::string card = d.Read(CardFile(0));
+    EXPECT_NE(card.find(std::string("\r\n") + k.sexLine + "\r\n"), std::string::npos) << card;
+    EXPECT_NE(card.find(std::string("\r\n") + k.birthdayLine + "\r\n"), std::string::npos) << card;
+    d.Click(IDC_COMU_NEW);
+    d.Click(IDC_COMU_PREVIOUS);
+    EXPECT_EQ(d.w[IDC_COMU_MALE].checked, k.male);
+    EXPECT_EQ(d.w[IDC_COMU_FEMALE].checked, !k.male);
+    EXPECT_EQ(d.w[IDC_COMU_BIRTH_MONTH].selection, k.month);
+    EXPECT_EQ(d.w[IDC_COMU_BIRTH_DAY].selection, k.day);
+  }
 }
 
 TEST(ComuDlg, WithCounterZeroBrowsingDoesNothingAndTheFirstSaveWritesCardZero) {
@@ -198,6 +234,7 @@ TEST(ComuDlg, BrowsingStepsOverADeletedCardAndEndsInANewCard) {
   EXPECT_EQ(c.Name(), "卡0");
   EXPECT_EQ(c.Label(), "0:");
   c.w[IDC_COMU_NAME].text = "typed";
+  c.bar.s.prompts.answers = {svc::kIdNo, svc::kIdNo};  // the changes typed below are dropped
   c.Click(IDC_COMU_PREVIOUS);
   EXPECT_EQ(c.Name(), "卡0") << "at the first card, previous reads it again";
 
@@ -211,7 +248,10 @@ TEST(ComuDlg, BrowsingStepsOverADeletedCardAndEndsInANewCard) {
   EXPECT_EQ(c.Label(), "4:");
   EXPECT_EQ(c.Name(), "");
   EXPECT_EQ(c.w[IDC_COMU_ADDRESS].text, "");
-  EXPECT_TRUE(c.boxes.empty());
+  ASSERT_EQ(c.boxes.size(), 2u);
+  for (const auto& box : c.boxes) EXPECT_EQ(box.text, "是否保存对联系人卡片的修改?");
+  EXPECT_EQ(c.Read(CardFile(0)).find("typed"), std::string::npos);
+  EXPECT_EQ(c.Read(CardFile(3)).find("上海"), std::string::npos);
 }
 
 TEST(ComuDlg, ABrowseThatFindsNoCardLeavesTheShownCardWithItsOwnId) {
@@ -378,6 +418,7 @@ TEST(ComuDlg, ACardThatReadsOnlyInPartShowsTheRestAsANewCardHasIt) {
                   "\t<class>5</class>\r\n");
   for (const auto& t : kTexts) c.w[t.control].text = t.text;
   c.w[IDC_COMU_FEMALE].checked = true;
+  c.bar.s.prompts.answers = {svc::kIdNo};  // the new card typed is dropped
   c.Click(IDC_COMU_PREVIOUS);
   EXPECT_EQ(c.Label(), "0:");
   EXPECT_EQ(c.Name(), "孙七");
@@ -390,7 +431,8 @@ TEST(ComuDlg, ACardThatReadsOnlyInPartShowsTheRestAsANewCardHasIt) {
     if (t.control == IDC_COMU_NAME) continue;
     EXPECT_EQ(c.w[t.control].text, "") << t.control;
   }
-  EXPECT_TRUE(c.boxes.empty());
+  ASSERT_EQ(c.boxes.size(), 1u);
+  EXPECT_EQ(c.boxes[0].text, "是否保存对联系人卡片的修改?");
 }
 
 TEST(ComuDlg, SavingOverACardThatReadOnlyInPartAsksFirst) {
@@ -425,6 +467,191 @@ TEST(ComuDlg, SavingOverACardThatReadOnlyInPartAsksFirst) {
   c.Click(IDC_COMU_SAVE);
   EXPECT_EQ(c.boxes.size(), 5u);
   EXPECT_EQ(c.boxes.back().caption, "notice");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kEditFocused = 0x0100, kEditChanged = 0x0300, kSelectionChanged = 1;
+const char* const kQuestion = "是否保存对联系人卡片的修改?";
+
+// How the user leaves card 1 (cards 0 to 2 on disk); whether the panel then left it.
+struct CardLeaving {
+  const char* what;
+  std::function<bool(Comu&)> leave;  // true when the card on screen was left
+};
+const CardLeaving kCardLeavings[] = {
+    {"previous", [](Comu& c) { c.Click(IDC_COMU_PREVIOUS); return c.Label() == "0:"; }},
+    {"next", [](Comu& c) { c.Click(IDC_COMU_NEXT); return c.Label() == "2:"; }},
+    {"new card", [](Comu& c) { c.Click(IDC_COMU_NEW); return c.Label() == "3:"; }},
+    {"a card the search opens",
+     [](Comu& c) {
+       EXPECT_TRUE(c.dlg.ShowRecordFile("communication\\com.2.xml"));
+       return c.Label() == "2:";
+     }},
+    {"exit", [](Comu& c) { return c.dlg.KeepEditsForExit(true); }},
+};
+
+TEST(ComuDlg, ACardLeftWithChangesIsAskedAboutAndTheAnswerDecides) {
+  const struct {
+    int answer;
+    bool saved, left;
+  } answers[] = {{svc::kIdYes, true, true}, {svc::kIdNo, false, true}, {svc::kIdCancel, false, false}};
+  for (const CardLeaving& l : kCardLeavings) {
+    for (const auto& a : answers) {
+      SCOPED_TRACE(std::string(l.what) + ", answer " + std::to_string(a.answer));
+      Comu c("maxid=3\r\n", {0, 1, 2});
+      c.Click(IDC_COMU_PREVIOUS);
+      c.Click(IDC_COMU_PREVIOUS);  // card 1
+      const std::string before = c.Read(CardFile(1));
+      c.w[IDC_COMU_MALE].checked = false;
+      c.w[IDC_COMU_FEMALE].checked = true;  // only the sex changed
+      c.bar.s.prompts.answers = {a.answer};
+      EXPECT_EQ(l.leave(c), a.left);
+      ASSERT_EQ(c.boxes.size(), 1u);
+      EXPECT_EQ(c.boxes[0].text, kQuestion);
+      EXPECT_EQ(c.boxes[0].caption, "Orvane");
+      EXPECT_EQ(c.boxes[0].style, svc::kMbYesNoCancel | svc::kMbIconQuestion);
+      EXPECT_EQ(c.boxes[0].owner, c.w.Native());
+      EXPECT_EQ(c.Read(CardFile(1)).find("<sex>female</sex>") != std::string::npos, a.saved);
+      if (!a.saved) {
+        EXPECT_EQ(c.Read(CardFile(1)), before);
+      }
+      if (!a.left) {
+        EXPECT_EQ(c.Label(), "1:");
+        EXPECT_TRUE(c.w[IDC_COMU_FEMALE].checked) << "the change stays on screen";
+      }
+      c.dlg.OnClose();
+      EXPECT_EQ(c.Read("set/sets.conf"), Sets("maxid=3\r\n")) << "an old card takes no id";
+    }
+  }
+}
+
+TEST(ComuDlg, ACardOnlyLookedAtIsLeftWithoutAQuestionAndNotRewritten) {
+  for (const CardLeaving& l : kCardLeavings) {
+    SCOPED_TRACE(l.what);
+    Comu c("maxid=3\r\n", {0, 1, 2});
+    c.Click(IDC_COMU_PREVIOUS);
+    c.Click(IDC_COMU_PREVIOUS);
+    const std::string before = c.Read(CardFile(1));
+    c.w[IDC_COMU_NAME].text = "卡1改";
+    c.w[IDC_COMU_NAME].text = "卡1";  // typed back as it was
+    EXPECT_TRUE(l.leave(c));
+    EXPECT_TRUE(c.boxes.empty());
+    EXPECT_EQ(c.Read(CardFile(1)), before);
+  }
+}
+
+TEST(ComuDlg, AtTheEndOfTheSessionTheCardIsSavedWithoutAQuestion) {
+  Comu c("maxid=1\r\n");
+  c.bar.dir.Write(CardFile(0),
+                  "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>孙七</name>\r\n"
+                  "\t<class>5</class>\r\n");
+  c.Click(IDC_COMU_PREVIOUS);  // read only in part: "∽" would ask before writing over it
+  c.w[IDC_COMU_MOBILE_PHONE].text = "139";
+  EXPECT_TRUE(c.dlg.KeepEditsForExit(false));
+  EXPECT_TRUE(c.boxes.empty());
+  EXPECT_NE(c.Read(CardFile(0)).find("\t<Tel class=\"handset\">139</Tel>"), std::string::npos);
+
+  Comu fresh("maxid=0\r\n");
+  fresh.w[IDC_COMU_NAME].text = "周八";
+  EXPECT_TRUE(fresh.dlg.KeepEditsForExit(false));
+  EXPECT_NE(fresh.Read(CardFile(0)).find("<name>周八</name>"), std::string::npos);
+  fresh.dlg.OnClose();
+  EXPECT_EQ(fresh.Read("set/sets.conf"), Sets("maxid=1\r\n"));
+}
+
+TEST(ComuDlg, LeavingACardThatReadOnlyInPartAsksBothQuestionsAndEitherKeepsItOnScreen) {
+  const struct {
+    std::deque<int> answers;
+    bool saved;
+  } cases[] = {
+      {{svc::kIdYes, svc::kIdNo}, false},   // 是 to the changes, 否 to writing over the broken file
+      {{svc::kIdYes, svc::kIdYes}, true},
+  };
+  const std::string broken =
+      "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n\r\n<comu>\r\n\t<name>孙七</name>\r\n\t<class>5</class>\r\n";
+  for (const auto& k : cases) {
+    Comu c("maxid=1\r\n");
+    c.bar.dir.Write(CardFile(0), broken);
+    c.Click(IDC_COMU_PREVIOUS);
+    c.w[IDC_COMU_OICQ].text = "10001";
+    c.bar.s.prompts.answers = k.answers;
+    c.Click(IDC_COMU_NEXT);
+    ASSERT_EQ(c.boxes.size(), 2u);
+    EXPECT_EQ(c.boxes[0].text, kQuestion);
+    EXPECT_EQ(c.boxes[1].caption, "确认");
+    EXPECT_EQ(c.Read(CardFile(0)) == broken, !k.saved);
+    EXPECT_EQ(c.Label(), k.saved ? "1:" : "0:") << "a card not saved is not left";
+  }
+}
+
+TEST(ComuDlg, TheSaveButtonShowsUnsavedChangesOfEveryKindOfField) {
+  const struct {
+    const char* what;
+    int control, code;
+    std::function<void(FakeWindow&)> change;
+  } cases[] = {
+      {"an edit box", IDC_COMU_POSTAL_CODE, kEditChanged, [](FakeWindow& w) { w[IDC_COMU_POSTAL_CODE].text = "1"; }},
+      {"the note", IDC_COMU_NOTE, kEditChanged, [](FakeWindow& w) { w[IDC_COMU_NOTE].text = "备注"; }},
+      {"a list", IDC_COMU_BIRTH_DAY, kSelectionChanged,
+       [](FakeWindow& w) { w.SetListSelection(IDC_COMU_BIRTH_DAY, 9); }},
+      {"a sex button", IDC_COMU_FEMALE, 0,
+       [](FakeWindow& w) {
+         w[IDC_COMU_MALE].checked = false;  // the auto radio buttons act as one
+         w[IDC_COMU_FEMALE].checked = true;
+       }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    Comu c("maxid=1\r\n", {0});
+    c.Click(IDC_COMU_PREVIOUS);
+    EXPECT_EQ(c.w[IDC_COMU_SAVE].text, "∽");
+    k.change(c.w);
+    c.dlg.OnCommand(k.control, k.code);
+    EXPECT_EQ(c.w[IDC_COMU_SAVE].text, "∽*");
+    c.Click(IDC_COMU_SAVE);
+    EXPECT_EQ(c.w[IDC_COMU_SAVE].text, "∽");
+  }
+}
+
+TEST(ComuDlg, CtrlSSavesAndTheFocusGoesBackToTheFieldTheUserWasIn) {
+  Comu c("maxid=1\r\n", {0});
+  c.Click(IDC_COMU_PREVIOUS);
+  c.dlg.OnCommand(IDC_COMU_EMAIL, kEditFocused);
+  c.w[IDC_COMU_EMAIL].text = "a@b";
+  c.w.focused = IDC_COMU_SAVE;
+  EXPECT_TRUE(c.dlg.OnKeyBeforeDispatch(0x13, true));
+  EXPECT_NE(c.Read(CardFile(0)).find("\t<email>a@b</email>"), std::string::npos);
+  ASSERT_EQ(c.boxes.size(), 1u);
+  EXPECT_EQ(c.boxes[0].text, "Message send to communication\\com.0.xml Sucesful!");
+  EXPECT_EQ(c.w.focused, IDC_COMU_EMAIL);
+
+  Comu fresh;
+  fresh.w[IDC_COMU_NAME].text = "吴九";
+  fresh.Click(IDC_COMU_SAVE);
+  EXPECT_EQ(fresh.w.focused, IDC_COMU_NAME) << "before any field had the focus: the name";
+}
+
+TEST(ComuDlg, AContactEditedAndTheProgramExitedIsAskedAboutAndCancelKeepsTheProgram) {
+  BarFixture bar({}, true, kSetsConf, true);
+  files::CreateFolder("communication");
+  bar.FirstTimer();
+  FakeWindow& w = bar.PanelWindow(kContacts);
+  w[IDC_COMU_NAME].text = "郑十";
+  bar.s.prompts.answers = {svc::kIdCancel};
+  bar.bar->OnCommand(ID_CMD_EXIT, 0);
+  ASSERT_EQ(bar.s.prompts.boxes.size(), 1u);
+  EXPECT_EQ(bar.s.prompts.boxes[0].text, kQuestion);
+  EXPECT_EQ(bar.w.endResult, 0) << "取消: the program stays";
+  EXPECT_EQ(bar.dir.Read("set/run.ing.m"), "runing");
+  ASSERT_NE(bar.bar->Panel(kContacts), nullptr);
+
+  bar.s.prompts.answers = {svc::kIdYes};
+  bar.bar->OnCommand(ID_CMD_EXIT, 0);
+  EXPECT_NE(bar.dir.Read("communication/com.0.xml").find("<name>郑十</name>"), std::string::npos);
+  EXPECT_EQ(bar.w.endResult, ui::kResultOk);
 }
 
 }  // namespace

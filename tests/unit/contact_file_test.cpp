@@ -70,20 +70,23 @@ TEST_F(ContactFile, WritesTheFixedLayoutWithTheBirthdayPaddedToTwoPlaces) {
 
 TEST_F(ContactFile, BirthdayLineForEachSelection) {
   const struct {
+    std::string year;
     int month, day;
     std::string line;
-    int readMonth, readDay;
   } cases[] = {
-      {3, 10, "\t<birthday>1975- 3-10</birthday>", 3, 10},
-      {0, 0, "\t<birthday>1975- 0- 0</birthday>", 0, 0},
-      {11, 30, "\t<birthday>1975-11-30</birthday>", 11, 30},
-      // Nothing chosen: -1 leaves nothing to scan between the first hyphens, and the day's text
-      // "1--1" scans as 1.
-      {-1, -1, "\t<birthday>1975--1--1</birthday>", 0, 1},
+      {"1975", 3, 10, "\t<birthday>1975- 3-10</birthday>"},
+      {"1975", 0, 0, "\t<birthday>1975- 0- 0</birthday>"},
+      {"1975", 11, 30, "\t<birthday>1975-11-30</birthday>"},
+      // Nothing chosen is -1, and reads back as nothing chosen, not as January or the 2nd.
+      {"1975", -1, -1, "\t<birthday>1975--1--1</birthday>"},
+      {"", -1, -1, "\t<birthday>--1--1</birthday>"},
+      {"1975", -1, 10, "\t<birthday>1975--1-10</birthday>"},
+      {"1975", 3, -1, "\t<birthday>1975- 3--1</birthday>"},
+      {"19-75", 3, 10, "\t<birthday>19-75- 3-10</birthday>"},  // the year is any text
   };
   for (const auto& c : cases) {
     ContactRecord card;
-    card.birthYear = "1975";
+    card.birthYear = c.year;
     card.birthMonth = c.month;
     card.birthDay = c.day;
     const std::string bytes = Write(card);
@@ -91,9 +94,32 @@ TEST_F(ContactFile, BirthdayLineForEachSelection) {
     BytesReader r(bytes);
     ContactRecord back;
     ASSERT_TRUE(xml.ReadContact(*r, back));
-    EXPECT_EQ(back.birthYear, "1975");
-    EXPECT_EQ(back.birthMonth, c.readMonth) << c.line;
-    EXPECT_EQ(back.birthDay, c.readDay) << c.line;
+    EXPECT_EQ(back.birthYear, c.year) << c.line;
+    EXPECT_EQ(back.birthMonth, c.month) << c.line;
+    EXPECT_EQ(back.birthDay, c.day) << c.line;
+  }
+}
+
+TEST_F(ContactFile, BirthdayLinesNotInTheWritersFormReadFromTheFirstHyphens) {
+  const struct {
+    std::string line;
+    std::string year;
+    int month, day;
+  } cases[] = {
+      {"\t<birthday>1975-3-10</birthday>", "1975", 3, 10},
+      {"\t<birthday>1975-x3-10</birthday>", "1975", 0, 10},
+      {"\t<birthday>-x-</birthday>", "", 0, 0},  // nothing scans: the fields stay as they were
+  };
+  for (const auto& c : cases) {
+    std::string bytes = Write(FullCard());
+    const size_t at = bytes.find("\t<birthday>");
+    bytes.replace(at, bytes.find("\r\n", at) - at, c.line);
+    BytesReader r(bytes);
+    ContactRecord back;
+    ASSERT_TRUE(xml.ReadContact(*r, back)) << c.line;
+    EXPECT_EQ(back.birthYear, c.year) << c.line;
+    EXPECT_EQ(back.birthMonth, c.month) << c.line;
+    EXPECT_EQ(back.birthDay, c.day) << c.line;
   }
 }
 
@@ -115,8 +141,19 @@ TEST_F(ContactFile, NothingSelectedStoresMinusOne) {
   ContactRecord back;
   ASSERT_TRUE(xml.ReadContact(*r, back));
   EXPECT_EQ(back.classIndex, -1);
-  EXPECT_EQ(back.birthMonth, 0);
-  EXPECT_EQ(back.birthDay, 1);
+  EXPECT_EQ(back.birthMonth, -1);
+  EXPECT_EQ(back.birthDay, -1);
+}
+
+TEST_F(ContactFile, ASexLeftOpenIsAnEmptySexLineAndReadsBackOpen) {
+  ContactRecord c;
+  c.male = kSexUnknown;
+  const std::string bytes = Write(c);
+  EXPECT_NE(bytes.find("\r\n\t<sex></sex>\r\n"), std::string::npos);
+  BytesReader r(bytes);
+  ContactRecord back;
+  ASSERT_TRUE(xml.ReadContact(*r, back));
+  EXPECT_EQ(back.male, kSexUnknown);
 }
 
 TEST_F(ContactFile, SexIsMaleOnlyForTheExactLine) {
@@ -125,7 +162,8 @@ TEST_F(ContactFile, SexIsMaleOnlyForTheExactLine) {
     int male;
   } cases[] = {
       {"\t<sex>male</sex>", 1}, {"\t<sex>male</sex> ", 0},  {"\t<sex>Male</sex>", 0},
-      {"<sex>male</sex>", 0},   {"\t<sex>female</sex>", 0},
+      {"<sex>male</sex>", 0},   {"\t<sex>female</sex>", 0}, {"\t<sex></sex>", kSexUnknown},
+      {"\t<sex> </sex>", 0},
   };
   for (const auto& c : cases) {
     std::string bytes = Write(FullCard());

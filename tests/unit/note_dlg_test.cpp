@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,11 +94,10 @@ TEST(NoteDlg, NewNoteStartsWithTheDiaryLineOrABlankReadyToBeTypedOver) {
   };
   for (const auto& c : cases) {
     NoteFixture f(Counter("3"));
-    f.w[IDC_NOTE_TEXT].text = "unsaved";
     if (c.fromList) {
       f.Choose(c.type);
     } else {
-      f.w.SetListSelection(IDC_NOTE_TYPE, c.type);
+      f.Choose(c.type);
       f.Click(IDC_NOTE_NEW);
     }
     const int size = static_cast<int>(c.text.size());
@@ -153,10 +153,11 @@ TEST(NoteDlg, PreviousSkipsMissingIdsAndReloadsNoteZero) {
   }
   EXPECT_TRUE(f.Boxes().empty());
 
-  // Saved again while the list shows "全部": the note keeps its build time and becomes type 0.
+  // Saved again while the list shows "全部", the browsing filter: the note keeps its build time
+  // and its own type.
   f.w.SetListSelection(IDC_NOTE_TYPE, 0);
   f.Click(IDC_NOTE_SAVE);
-  EXPECT_EQ(f.Read(0), NoteFile(0, "零", "2003-4-1 8:0", "2003-5-4 9:7"));
+  EXPECT_EQ(f.Read(0), NoteFile(1, "零", "2003-4-1 8:0", "2003-5-4 9:7"));
   EXPECT_EQ(f.Read(5), "<missing>");
 }
 
@@ -447,6 +448,174 @@ TEST(NoteDlg, ExitWhileTheSavedBoxIsOpenWaitsForTheBoxBeforeTheNoteGoes) {
   bar.bar.reset();
   EXPECT_EQ(bar.modeless.destroyed,
             (std::vector<int>{IDD_QUICK_LAUNCH, IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX, IDD_SEARCH, IDD_NOTES}));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kEditChanged = 0x0300;
+
+// How the user leaves the note on screen, and what is on screen afterwards.
+struct Leaving {
+  const char* what;
+  std::function<void(NoteFixture&)> leave;
+};
+const Leaving kLeavings[] = {
+    {"previous", [](NoteFixture& f) { f.Click(IDC_NOTE_PREVIOUS); }},
+    {"next", [](NoteFixture& f) { f.Click(IDC_NOTE_NEXT); }},
+    {"new note", [](NoteFixture& f) { f.Click(IDC_NOTE_NEW); }},
+    {"a note the search opens", [](NoteFixture& f) { f.dlg.ShowRecordFile("note\\n.0.xml"); }},
+    {"exit", [](NoteFixture& f) { EXPECT_TRUE(f.dlg.KeepEditsForExit(true)); }},
+    {"end of the session", [](NoteFixture& f) { EXPECT_TRUE(f.dlg.KeepEditsForExit(false)); }},
+};
+
+TEST(NoteDlg, ANoteLeftWithChangesIsSavedWithoutAskingAndOneOnlyLookedAtIsNotRewritten) {
+  for (const Leaving& l : kLeavings) {
+    SCOPED_TRACE(l.what);
+    NoteFixture looked(Counter("3"), {{0, 1, "零"}, {1, 1, "一"}, {2, 1, "二"}});
+    looked.Click(IDC_NOTE_PREVIOUS);
+    looked.Click(IDC_NOTE_PREVIOUS);  // note 1
+    l.leave(looked);
+    for (int id : {0, 1, 2}) EXPECT_EQ(looked.Read(id), NoteFile(1, std::vector<std::string>{"零", "一", "二"}[id]));
+    EXPECT_TRUE(looked.Boxes().empty());
+
+    NoteFixture f(Counter("3"), {{0, 1, "零"}, {1, 1, "一"}, {2, 1, "二"}});
+    f.Click(IDC_NOTE_PREVIOUS);
+    f.Click(IDC_NOTE_PREVIOUS);
+    f.w[IDC_NOTE_TEXT].text = "一改";
+    l.leave(f);
+    EXPECT_EQ(f.Read(1), NoteFile(1, "一改", "2003-4-1 8:0", "2003-5-4 9:7"));
+    EXPECT_TRUE(f.Boxes().empty()) << "no question and no \"saved\" box";
+    f.dlg.OnClose();
+    EXPECT_EQ(f.Sets(), Counter("3")) << "an old note takes no id";
+  }
+}
+
+TEST(NoteDlg, ANewNoteTypedAndLeftIsSavedUnderTheNextId) {
+  for (const Leaving& l : kLeavings) {
+    SCOPED_TRACE(l.what);
+    NoteFixture f(Counter("1"), {{0, 1, "零"}});
+    f.Choose(2);  // a diary starts with the date line
+    f.w[IDC_NOTE_TEXT].text = kDiaryLine + "今天";
+    l.leave(f);
+    EXPECT_EQ(f.Read(1), NoteFile(2, kDiaryLine + "今天", "2003-5-4 9:7", "2003-5-4 9:7"));
+    EXPECT_EQ(f.Read(0), NoteFile(1, "零"));
+    f.dlg.OnClose();
+    EXPECT_EQ(f.Sets(), Counter("2"));
+  }
+
+  NoteFixture untouched(Counter("1"));
+  untouched.Choose(2);
+  untouched.Click(IDC_NOTE_NEW);
+  EXPECT_TRUE(untouched.dlg.KeepEditsForExit(true));
+  EXPECT_EQ(untouched.Read(1), "<missing>") << "a new note as it started is not saved";
+}
+
+TEST(NoteDlg, ChangingTheTypeOfANoteWithChangesKeepsItsTextUnderTheTypeChosen) {
+  const struct {
+    const char* what;
+    bool loaded;  // note 0 (普通) is on screen, else a new note
+    int chosen;
+    int savedType;
+  } cases[] = {
+      {"a saved note becomes a diary", true, 2, 2},
+      {"a new note becomes a thought", false, 3, 3},
+      {"a saved note under \"全部\" keeps its own type", true, 0, 1},
+      {"a new note under \"全部\"", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NoteFixture f(Counter("1"), {{0, 1, "零"}});
+    f.Click(c.loaded ? IDC_NOTE_PREVIOUS : IDC_NOTE_NEW);
+    const int id = c.loaded ? 0 : 1;
+    f.w[IDC_NOTE_TEXT].text = "正在写";
+    f.Choose(c.chosen);
+    EXPECT_EQ(f.Text(), "正在写");
+    EXPECT_EQ(f.Label(), std::to_string(id) + ":");
+    EXPECT_EQ(f.w[IDC_NOTE_SAVE].text, "∽*");
+    EXPECT_TRUE(f.dlg.KeepEditsForExit(true));
+    EXPECT_NE(f.Read(id).find("\t<type>" + std::to_string(c.savedType) + "</type>\r\n"), std::string::npos);
+    EXPECT_NE(f.Read(id).find("<content>正在写</content>"), std::string::npos);
+  }
+
+  // Only the type changed, twice: still a change, kept on leaving.
+  NoteFixture f(Counter("1"), {{0, 1, "零"}});
+  f.Click(IDC_NOTE_PREVIOUS);
+  f.w[IDC_NOTE_TEXT].text = "零改";
+  f.Choose(4);
+  f.w[IDC_NOTE_TEXT].text = "零";
+  f.Choose(5);
+  EXPECT_EQ(f.Text(), "零");
+  f.Click(IDC_NOTE_NEXT);
+  EXPECT_EQ(f.Read(0), NoteFile(5, "零", "2003-4-1 8:0", "2003-5-4 9:7"));
+}
+
+TEST(NoteDlg, ANoteWhoseSaveFailsStaysOnScreenAndTheExitIsCalledOff) {
+  NoteFixture f(Counter("0"), {}, false);  // no note folder
+  f.w[IDC_NOTE_TEXT].text = "不能丢";
+  EXPECT_FALSE(f.dlg.KeepEditsForExit(true));
+  f.Click(IDC_NOTE_NEW);
+  EXPECT_EQ(f.Text(), "不能丢");
+  ASSERT_EQ(f.Boxes().size(), 2u);
+  for (const auto& box : f.Boxes()) EXPECT_EQ(box.text, "Can`t Open note\\n.0.xml to write!");
+}
+
+TEST(NoteDlg, TheSaveButtonShowsUnsavedChangesAndCtrlSSavesAndGivesTheTextTheFocus) {
+  NoteFixture f(Counter("1"), {{0, 1, "零"}});
+  f.Click(IDC_NOTE_PREVIOUS);
+  auto Type = [&](const std::string& text) {
+    f.w[IDC_NOTE_TEXT].text = text;
+    f.dlg.OnCommand(IDC_NOTE_TEXT, kEditChanged);
+    return f.w[IDC_NOTE_SAVE].text;
+  };
+  EXPECT_EQ(Type("零一"), "∽*");
+  EXPECT_EQ(Type("零"), "∽") << "typed back to what the file holds";
+  EXPECT_EQ(Type("零二"), "∽*");
+
+  EXPECT_FALSE(f.dlg.OnKeyBeforeDispatch('s', true));
+  EXPECT_FALSE(f.dlg.OnKeyBeforeDispatch(0x13, false)) << "a key-down, not the character";
+  f.w.focused = IDC_NOTE_SAVE;
+  EXPECT_TRUE(f.dlg.OnKeyBeforeDispatch(0x13, true));
+  EXPECT_EQ(f.Read(0), NoteFile(1, "零二", "2003-4-1 8:0", "2003-5-4 9:7"));
+  ASSERT_EQ(f.Boxes().size(), 1u);
+  EXPECT_EQ(f.Boxes()[0].text, "Message send to note\\n.0.xml Sucesful!");
+  EXPECT_EQ(f.w[IDC_NOTE_SAVE].text, "∽");
+  EXPECT_EQ(f.w.focused, IDC_NOTE_TEXT);
+
+  EXPECT_EQ(Type("零三"), "∽*");
+  f.w.focused = IDC_NOTE_SAVE;
+  f.Click(IDC_NOTE_SAVE);
+  EXPECT_EQ(f.w.focused, IDC_NOTE_TEXT) << "after \"∽\" too";
+  EXPECT_EQ(f.w[IDC_NOTE_SAVE].text, "∽");
+  EXPECT_EQ(Type("零四"), "∽*");
+  f.Click(IDC_NOTE_NEXT);
+  EXPECT_EQ(f.w[IDC_NOTE_SAVE].text, "∽") << "the new note holds nothing unsaved";
+}
+
+TEST(NoteDlg, ADeletedNoteLeftWithItsTextOnScreenIsNotWrittenAgain) {
+  NoteFixture f(Counter("2"), {{0, 1, "零"}, {1, 1, "一"}});
+  f.Click(IDC_NOTE_PREVIOUS);
+  f.w[IDC_NOTE_TEXT].text = "一改";
+  f.bar.s.prompts.answers = {svc::kIdYes};
+  f.Click(IDC_NOTE_DELETE);
+  f.Click(IDC_NOTE_PREVIOUS);
+  EXPECT_EQ(f.Text(), "零");
+  EXPECT_EQ(f.Read(1), "<missing>");
+}
+
+TEST(NoteDlg, ANoteTypedAndTheProgramExitedIsOnDisk) {
+  BarFixture bar({}, true, kSetsConf, true);
+  files::CreateFolder("note");
+  bar.FirstTimer();
+  CPanel* notes = bar.bar->Panel(kNotes);
+  ASSERT_NE(notes, nullptr);
+  FakeWindow& w = bar.PanelWindow(kNotes);
+  w[IDC_NOTE_TEXT].text = "退出前写的";
+  bar.bar->OnCommand(ID_CMD_EXIT, 0);
+  EXPECT_NE(bar.dir.Read("note/n.0.xml").find("<content>退出前写的</content>"), std::string::npos);
+  EXPECT_NE(bar.dir.Read("set/sets.conf").find("[NOTE]\r\nmaxid=1\r\n"), std::string::npos);
+  EXPECT_EQ(bar.w.endResult, ui::kResultOk);
 }
 
 }  // namespace

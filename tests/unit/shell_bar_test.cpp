@@ -294,3 +294,68 @@ TEST(ShellBar, EndOfSessionRunsTheExitSequenceOnlyWhenAllowed) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::vector<std::string> kClosedInOrder = {"close quick launch", "close datum", "close contacts",
+                                                 "close tool box", "close notes"};
+
+TEST(ShellBar, EveryPanelKeepsItsEditsBeforeAnyGoesAndOneCanCallTheExitOff) {
+  const std::vector<std::string> kAsked = {"keep quick launch asking", "keep datum asking", "keep contacts asking",
+                                           "keep tool box asking", "keep notes asking"};
+  BarFixture f;
+  f.FirstTimer();
+  f.factory.keep.refuses = "contacts";
+  f.bar->OnCommand(ID_CMD_EXIT, 0);
+  EXPECT_EQ(f.factory.keep.log, std::vector<std::string>(kAsked.begin(), kAsked.begin() + 3))
+      << "the panels after the one that stays are not asked";
+  EXPECT_TRUE(f.factory.log.empty()) << "no panel went";
+  EXPECT_TRUE(f.modeless.destroyed.empty());
+  EXPECT_EQ(f.dir.Read("set/run.ing.m"), "runing");
+  EXPECT_EQ(f.s.tray.icons.size(), 1u);
+  EXPECT_FALSE(f.s.hotKeys.registered.empty()) << "the bar's hot key still works";
+  EXPECT_EQ(f.w.endResult, 0);
+
+  // The user saved or dropped the changes, and exits again: now the program ends.
+  f.factory.keep.refuses = "";
+  f.factory.keep.log.clear();
+  f.bar->OnCommand(ID_CMD_EXIT, 0);
+  EXPECT_EQ(f.factory.keep.log, kAsked);
+  EXPECT_EQ(f.factory.log, kClosedInOrder);
+  EXPECT_EQ(f.dir.Read("set/run.ing.m"), "      ");
+  EXPECT_EQ(f.w.endResult, ui::kResultOk);
+}
+
+TEST(ShellBar, AtTheEndOfTheSessionThePanelsSaveWithoutAQuestion) {
+  const struct {
+    const char* what;
+    bool query;          // the query comes, allowing the end
+    const char* refuses;  // a panel whose save fails
+    std::vector<bool> ends;  // WM_ENDSESSION afterwards, one by one
+    bool queryAnswer;
+    std::vector<std::string> kept;
+    bool exited;
+  } cases[] = {
+      {"query, then the end", true, "", {true}, true, {"keep notes unattended"}, true},
+      {"a save fails at the query", true, "notes", {}, false, {"keep notes unattended"}, false},
+      {"the end without a query", false, "", {true, true}, false, {"keep notes unattended"}, true},
+      {"the end called off", false, "", {false}, false, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BarFixture f({kNotes});
+    f.FirstTimer();
+    f.factory.keep.refuses = c.refuses;
+    if (c.query) {
+      EXPECT_EQ(f.bar->OnQueryEndSession(true), c.queryAnswer);
+    }
+    for (bool ending : c.ends) f.bar->OnEndSession(ending);
+    EXPECT_EQ(f.factory.keep.log, c.kept);
+    EXPECT_EQ(f.factory.log, c.exited ? std::vector<std::string>{"close notes"} : std::vector<std::string>{})
+        << "the exit runs once";
+    EXPECT_EQ(f.dir.Read("set/run.ing.m"), c.exited ? "      " : "runing");
+    EXPECT_EQ(f.w.endResult, c.exited ? ui::kResultOk : 0);
+  }
+}
+
+}  // namespace

@@ -15,11 +15,22 @@ inline const char* const kSetsConf =
     "[SYS]\r\nhotkey=583\r\ntmpdir=\r\nautorun=false\r\nshowtip=true\r\nnotice=true\r\n"
     "[NOTE]\r\nmaxid=0\r\n[COMU]\r\nmaxid=0\r\n";
 
+// How the recording panels answer the exit's first step; "keep <name> asking" (or "unattended")
+// tells that it was asked.
+struct KeepAnswers {
+  std::vector<std::string> log;
+  const char* refuses = "";  // the name of a panel that calls the exit off
+};
+
 class RecordingPanel : public CPanel {
  public:
   RecordingPanel(int templateId, CShellBar& bar, const svc::Services& services, std::vector<std::string>& log,
-                 const char* name)
-      : CPanel(templateId, bar, services), log_(log), name_(name) {}
+                 KeepAnswers& keep, const char* name)
+      : CPanel(templateId, bar, services), log_(log), keep_(keep), name_(name) {}
+  bool KeepEditsForExit(bool mayAsk) override {
+    keep_.log.push_back(std::string("keep ") + name_ + (mayAsk ? " asking" : " unattended"));
+    return std::string(keep_.refuses) != name_;
+  }
   void CloseForExit() override {
     log_.push_back(std::string("close ") + name_);
     CPanel::CloseForExit();
@@ -27,6 +38,7 @@ class RecordingPanel : public CPanel {
 
  private:
   std::vector<std::string>& log_;
+  KeepAnswers& keep_;
   const char* name_;
 };
 
@@ -36,11 +48,12 @@ class RecordingFactory : public PanelFactory {
   explicit RecordingFactory(const svc::Services& services) : services_(services) {}
   std::vector<PanelKind> kinds;
   std::vector<std::string> log;
+  KeepAnswers keep;
   std::unique_ptr<CPanel> Make(PanelKind kind, CShellBar& bar) override {
     static const char* const kNames[] = {"quick launch", "datum", "contacts", "notes", "tool box", "search"};
     for (PanelKind k : kinds)
       if (k == kind)
-        return std::make_unique<RecordingPanel>(PanelRowOf(kind).templateId, bar, services_, log,
+        return std::make_unique<RecordingPanel>(PanelRowOf(kind).templateId, bar, services_, log, keep,
                                                 kNames[kind]);
     return nullptr;
   }
