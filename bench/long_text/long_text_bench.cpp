@@ -136,7 +136,10 @@ void Measure(const std::string& programFolder, const Panel& panel, size_t kiloby
   }
   std::printf("\n");
   std::fflush(stdout);
-  if (answered) ExitBar(p, bar);  // otherwise the program is ended with the case
+  if (!answered) return;  // the program is ended with the case
+  // The key typed is taken back, so the record is as it was and the exit neither saves nor asks.
+  SendMessageTimeoutW(GetDlgItem(window, panel.text), WM_CHAR, VK_BACK, 1, SMTO_NORMAL, kPatience, &r);
+  ExitBar(p, bar);
 }
 
 }  // namespace
