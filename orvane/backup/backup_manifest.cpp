@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "files/files.h"
+#include "library/recognition.h"
+#include "records/record_ids.h"
+
 namespace backup {
 namespace {
 
@@ -21,7 +25,37 @@ bool ReadInt(const std::map<std::string, std::string>& values, const std::string
   return true;
 }
 
+// A size in bytes: at most 12 digits, far beyond what the format holds.
+bool ReadSize(const std::map<std::string, std::string>& values, const std::string& key, std::uint64_t& out) {
+  const auto it = values.find(key);
+  if (it == values.end() || it->second.empty() || it->second.size() > 12) return false;
+  std::uint64_t v = 0;
+  for (const char c : it->second) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  out = v;
+  return true;
+}
+
+bool IsDigest(const std::string& text) {
+  if (text.size() != 64) return false;
+  for (const char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
 }  // namespace
+
+void CountFile(const Place& place, const std::string& stored, Contents& contents) {
+  if (place.library &&
+      library::ClassifyLibraryEntry(LastPartOf(stored), files::kAttributeArchive) == library::EntryKind::kCard)
+    ++contents.cards;
+  else if (RecordIdOfPath(stored, kNoteFileNames) >= 0)
+    ++contents.notes;
+  else if (RecordIdOfPath(stored, kContactFileNames) >= 0)
+    ++contents.contacts;
+}
 
 std::string FormatManifest(const Manifest& m) {
   std::string out = std::string(kFormatLine) + "\r\n";
@@ -38,6 +72,12 @@ std::string FormatManifest(const Manifest& m) {
     line(Indexed("path", i), m.places[i].path);
     line(Indexed("stored", i), m.places[i].stored);
     line(Indexed("kind", i), m.places[i].folder ? "folder" : "file");
+  }
+  line("files", std::to_string(m.files.size()));
+  for (size_t i = 0; i < m.files.size(); ++i) {
+    line(Indexed("file", i), m.files[i].stored);
+    line(Indexed("size", i), std::to_string(m.files[i].size));
+    line(Indexed("sha256_", i), m.files[i].sha256);
   }
   return out;
 }
@@ -77,6 +117,17 @@ bool ParseManifest(const std::string& text, Manifest& m) {
                                  : p.stored.rfind(std::string(kOutsideFolder) + "\\", 0) != 0)
       return false;
     m.places.push_back(p);
+  }
+  int files = 0;
+  m.recorded = values.count("files") != 0;
+  if (m.recorded && !ReadInt(values, "files", files)) return false;
+  for (int i = 0; i < files; ++i) {
+    FileRecord f;
+    f.stored = values[Indexed("file", i)];
+    f.sha256 = values[Indexed("sha256_", i)];
+    if (!IsInsideRelative(f.stored) || !ReadSize(values, Indexed("size", i), f.size) || !IsDigest(f.sha256))
+      return false;
+    m.files.push_back(f);
   }
   return true;
 }

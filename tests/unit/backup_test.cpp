@@ -48,6 +48,7 @@ Tree Snapshot(const fs::path& root) {
 }
 
 const svc::LocalTime kNow{2026, 12, 15, 13, 5, 0, 2};
+constexpr std::uint64_t kPlenty = ~std::uint64_t{0};  // free space
 
 std::string Utf8(const std::string& text) {
   std::string out;
@@ -94,10 +95,13 @@ struct BackupTest : ::testing::Test {
     return backup::WriteBackup(archive, backup::Survey(backup::PlacesOfProgramFolder(), kNow), kNow,
                                progress);
   }
+  // The name or place a refusal names, of the last check.
+  std::string refused;
   backup::Refusal Restore(const std::string& archive) {
     backup::Progress progress;
     backup::CheckedArchive checked;
-    const backup::Refusal r = backup::CheckArchive(archive, checked, progress);
+    const backup::Refusal r = backup::CheckArchive(archive, kPlenty, checked, progress);
+    refused = checked.badName;
     return r != backup::Refusal::kNone ? r : backup::RestoreArchive(checked, progress);
   }
   // Changes everything a restore must undo: a file deleted, one changed, one added.
@@ -133,7 +137,7 @@ TEST_F(BackupTest, ARestoreGivesBackEveryByteAndZipToolsReadTheArchive) {
 
   ChangeTheData();
   ASSERT_NE(Everything(), before);
-  ASSERT_EQ(Restore("..\\备份.zip"), backup::Refusal::kNone);
+  ASSERT_EQ(Restore("..\\备份.zip"), backup::Refusal::kNone) << refused;
   EXPECT_EQ(Everything(), before);
 }
 
@@ -152,8 +156,10 @@ TEST_F(BackupTest, BadArchivesAreRefusedWithTheDataUnchanged) {
   ASSERT_TRUE(files::ReadWhole("..\\good.zip", good));
   const std::string manifest =
       "format=Orvane backup 1\r\ncount=1\r\npath0=note\r\nstored0=note\r\nkind0=folder\r\n";
-  std::string flipped = good;  // a byte of the manifest's deflated data
-  flipped[archive::zip::kLocalHeaderSize + std::string("orvane.backup.lst").size() + 5] ^= 0x01;
+  std::string flipped = good;  // a byte of the first file's deflated data, after its local header
+  const std::string firstFile = "set/datumlib.lst";
+  ASSERT_NE(good.find(firstFile), std::string::npos);
+  flipped[good.find(firstFile) + firstFile.size() + 2] ^= 0x01;
   // A Chinese name without the UTF-8 flag in its central header: in another encoding.
   std::string gbkName = good;
   const size_t named = good.find(Utf8("datumlib/默认资料库/"), good.find("PK\x01\x02"));
@@ -216,7 +222,7 @@ TEST_F(BackupTest, ARestoreThatFailsAtAnyStepLeavesTheDataAsItWas) {
   const Tree changed = Everything();
   backup::Progress progress;
   backup::CheckedArchive checked;
-  ASSERT_EQ(backup::CheckArchive("..\\备份.zip", checked, progress), backup::Refusal::kNone);
+  ASSERT_EQ(backup::CheckArchive("..\\备份.zip", kPlenty, checked, progress), backup::Refusal::kNone);
   const fs::path scratch = top / "scratch";
   fs::create_directories(scratch);
   fs::copy(program, scratch / "program", fs::copy_options::recursive);
@@ -267,7 +273,7 @@ TEST_F(BackupTest, AJobAskedToStopLeavesNothingMadeAndTheDataAsItWas) {
   backup::CheckedArchive checked;
   {
     backup::Progress progress;
-    ASSERT_EQ(backup::CheckArchive("..\\备份.zip", checked, progress), backup::Refusal::kNone);
+    ASSERT_EQ(backup::CheckArchive("..\\备份.zip", kPlenty, checked, progress), backup::Refusal::kNone);
   }
   ChangeTheData();
   const Tree changed = Everything();
@@ -283,7 +289,7 @@ TEST_F(BackupTest, AJobAskedToStopLeavesNothingMadeAndTheDataAsItWas) {
       {"the check of a restore",
        [&](backup::Progress& p) {
          backup::CheckedArchive again;
-         return backup::CheckArchive("..\\备份.zip", again, p) == backup::Refusal::kStopped;
+         return backup::CheckArchive("..\\备份.zip", kPlenty, again, p) == backup::Refusal::kStopped;
        }},
       {"the unpacking of a restore",
        [&](backup::Progress& p) { return backup::RestoreArchive(checked, p) == backup::Refusal::kStopped; }},
