@@ -101,7 +101,9 @@ PlaceVerdict JudgePlace(Place& place, const std::vector<Place>& all, const Regis
       library::LiesBelow(programFolder, place.path, programFolder))
     return PlaceVerdict::kNotOurs;
   for (const Place& other : all)
-    if (&other != &place && (library::SamePath(place.path, other.path, programFolder) ||
+    // An overlap of a data folder and another place is told of the other one.
+    if (&other != &place && !(IsFixedPlace(place) && !IsFixedPlace(other)) &&
+        (library::SamePath(place.path, other.path, programFolder) ||
                              library::LiesBelow(place.path, other.path, programFolder) ||
                              library::LiesBelow(other.path, place.path, programFolder)))
       return PlaceVerdict::kNotOurs;
