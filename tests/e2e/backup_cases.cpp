@@ -254,3 +254,39 @@ E2E_CASE(hostile_archives_are_refused_or_asked_about_and_change_nothing) {
   PostMessageW(bar, WM_COMMAND, ID_CMD_EXIT, 0);
   Check(p.WaitExit(15000), "the program ends by its exit command");
 }
+
+// A library registered outside the program folder comes back when the user confirms its place,
+// shown by its full path: the backup of ours restores it as it restores the folders inside.
+E2E_CASE(a_library_outside_the_program_folder_comes_back_once_confirmed) {
+  Folder f(programFolder, "程序");
+  const std::string parent = f.Path().substr(0, f.Path().rfind('\\'));
+  const std::string library = parent + "\\外面的库";
+  files::CreateFolder(library);
+  files::CreateFolder(library + "\\类");
+  Check(files::WriteWhole(library + "\\类\\外面.datum.1.xml", kCard), "the outside card is written");
+  f.Write("set\\datumlib.lst",
+          "count=2\r\nuse=0\r\nname0=默认资料库\r\npath0=datumlib\\default\r\nname1=外面\r\npath1=" + library + "\r\n");
+  const std::string archive = parent + "\\全部.zip";
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+
+  PostMessageW(bar, WM_COMMAND, ID_CMD_BACKUP, 0);
+  ChooseFile(archive, "the Save dialog of 备份");
+  const std::string done = AnswerMessageStarting(p, "备份完成:", IDOK);
+  Check(done.find("资料卡片 1 张、资料库 2 个。") != std::string::npos, done);
+  Check(files::WriteWhole(library + "\\类\\外面.datum.1.xml", "改过"), "the outside card is changed");
+
+  PostMessageW(bar, WM_COMMAND, ID_CMD_RESTORE, 0);
+  ChooseFile(archive, "the Open dialog of 恢复");
+  AnswerMessageStarting(p, "用这个备份", IDYES);
+  const std::string asked = AnswerMessageStarting(p, "这个备份还要替换Orvane程序文件夹以外的这个位置", IDYES);
+  Check(asked.find("\n" + library + "\n") != std::string::npos, asked);
+  p.AnswerMessage("恢复完成。Orvane将重新启动,显示恢复的数据。", IDOK, 30000);
+  Check(p.WaitExit(15000), "the program ends after the restore");
+  std::string card;
+  Check(files::ReadWhole(library + "\\类\\外面.datum.1.xml", card), "the outside card is there");
+  CheckEqual(card, kCard, "the outside card as it was backed up");
+
+  HWND again = WaitDialogAnywhere({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar started again", 20000);
+  ExitRestartedBar(again);
+}
