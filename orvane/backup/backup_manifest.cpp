@@ -9,7 +9,7 @@
 namespace backup {
 namespace {
 
-constexpr const char* kFormatLine = "format=Orvane backup 1";
+constexpr const char* kFormat = "Orvane backup 1";
 
 std::string Indexed(const char* key, size_t i) { return key + std::to_string(i); }
 
@@ -58,7 +58,7 @@ void CountFile(const Place& place, const std::string& stored, Contents& contents
 }
 
 std::string FormatManifest(const Manifest& m) {
-  std::string out = std::string(kFormatLine) + "\r\n";
+  std::string out = std::string("format=") + kFormat + "\r\n";
   const auto line = [&out](const std::string& key, const std::string& value) {
     out += key + "=" + value + "\r\n";
   };
@@ -82,9 +82,8 @@ std::string FormatManifest(const Manifest& m) {
   return out;
 }
 
-bool ParseManifest(const std::string& text, Manifest& m) {
+std::map<std::string, std::string> KeyValues(const std::string& text) {
   std::map<std::string, std::string> values;
-  bool format = false;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
@@ -92,10 +91,15 @@ bool ParseManifest(const std::string& text, Manifest& m) {
     std::string row = text.substr(start, end - start);
     if (!row.empty() && row.back() == '\r') row.pop_back();
     start = end + 1;
-    if (row == kFormatLine) format = true;
     const size_t eq = row.find('=');
-    if (eq != std::string::npos) values[row.substr(0, eq)] = row.substr(eq + 1);
+    if (eq != std::string::npos) values.emplace(row.substr(0, eq), row.substr(eq + 1));
   }
+  return values;
+}
+
+bool ParseManifest(const std::string& text, Manifest& m) {
+  std::map<std::string, std::string> values = KeyValues(text);
+  const bool format = values["format"] == kFormat;
   int count = 0;
   if (!format || !ReadInt(values, "count", count)) return false;
   m = Manifest{};

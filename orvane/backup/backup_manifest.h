@@ -5,6 +5,7 @@
 // CR LF, like the programs' other lists. Archives of the earlier layout have no file records;
 // earlier versions pass over the records of this one.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct Manifest {
 void CountFile(const Place& place, const std::string& stored, Contents& contents);
 
 std::string FormatManifest(const Manifest& manifest);
+// The key=value lines of `text` (CR LF or LF), each key with the value of its first line; lines
+// without '=' (a section's name) are passed over.
+std::map<std::string, std::string> KeyValues(const std::string& text);
 // False when `text` is not a manifest of ours: no format line, a place without its path or
 // stored name, a stored name that leaves the archive's root, or a file record without its path,
 // size or digest.

@@ -54,23 +54,6 @@ Refusal ReadSmall(archive::ZipReader& reader, const CheckedArchive& checked, con
   return Refusal::kNotOurs;
 }
 
-// The key=value lines of `text`, each key with the value of its first line, whatever section
-// it is in.
-std::map<std::string, std::string> KeyValues(const std::string& text) {
-  std::map<std::string, std::string> values;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string row = text.substr(start, end - start);
-    if (!row.empty() && row.back() == '\r') row.pop_back();
-    start = end + 1;
-    const size_t eq = row.find('=');
-    if (eq != std::string::npos) values.emplace(row.substr(0, eq), row.substr(eq + 1));
-  }
-  return values;
-}
-
 // What the archive registers: the libraries and Jotline's output that come back with it.
 // kDamaged when a list is there but does not read.
 Refusal RegisteredIn(archive::ZipReader& reader, const CheckedArchive& checked, RegisteredPlaces& registered) {
