@@ -39,6 +39,21 @@ std::string Beside(const std::string& path, const char* suffix) {
 std::string StagingOf(const Place& p) { return Beside(p.path, ".restoring"); }
 std::string ReplacedOf(const Place& p) { return Beside(p.path, ".replaced"); }
 
+// `path` as Windows compares names, in lower case: ASCII letters, and the full-width Latin, the
+// Greek and the Cyrillic letters of GBK.
+std::string CaseFolded(const std::string& path) {
+  std::string out = library::LowerCase(path);
+  for (size_t i = 0; i < out.size(); i += gbk::CharLength(out, i)) {
+    if (gbk::CharLength(out, i) != 2) continue;
+    const unsigned char lead = static_cast<unsigned char>(out[i]), trail = static_cast<unsigned char>(out[i + 1]);
+    if ((lead == 0xA3 && trail >= 0xC1 && trail <= 0xDA) || (lead == 0xA6 && trail >= 0xA1 && trail <= 0xB8))
+      out[i + 1] = static_cast<char>(trail + 0x20);
+    else if (lead == 0xA7 && trail >= 0xA1 && trail <= 0xC1)
+      out[i + 1] = static_cast<char>(trail + 0x30);
+  }
+  return out;
+}
+
 // The text of the small file at the archive path `path`: kNotOurs when there is none or it is
 // too big for a list, kDamaged when it does not read.
 Refusal ReadSmall(archive::ZipReader& reader, const CheckedArchive& checked, const std::string& path,
@@ -165,7 +180,7 @@ Refusal CheckArchive(const std::string& archivePath, std::uint64_t freeSpace, Ch
     checked.otherName = other;
     return r;
   };
-  std::map<std::string, std::string> seen;  // by the name in lower case
+  std::map<std::string, std::string> seen;  // by the name folded to lower case
   for (const archive::ZipEntry& e : checked.entries) {
     std::string path;
     if (!archive::PathOfEntry(e, path)) return refuse(Refusal::kUnsafeName, e.name);
@@ -174,7 +189,7 @@ Refusal CheckArchive(const std::string& archivePath, std::uint64_t freeSpace, Ch
       if (fault.kind == files::NameFault::kDeviceName) return refuse(Refusal::kReservedName, path);
       if (fault.kind != files::NameFault::kNone) return refuse(Refusal::kUnsafeName, path);
     }
-    const auto [at, added] = seen.emplace(library::LowerCase(path), path);
+    const auto [at, added] = seen.emplace(CaseFolded(path), path);
     if (!added)
       return at->second == path ? refuse(Refusal::kRepeatedName, path)
                                 : refuse(Refusal::kCaseCollision, at->second, path);

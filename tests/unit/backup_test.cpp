@@ -321,8 +321,8 @@ namespace {
 
 // Archives made to harm: each has a manifest of ours, recording its files as a backup does
 // unless the case says otherwise, and is refused, naming what it is refused for, before a byte
-// is unpacked. Nothing below the test's folder changes, the program folder and the places
-// outside it included.
+// is unpacked (one, of names that only look alike, passes). Nothing below the test's folder
+// changes, the program folder and the places outside it included.
 TEST_F(BackupTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced) {
   using crafted::File;
   using crafted::Folder;
@@ -396,6 +396,12 @@ TEST_F(BackupTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced) {
       {"names that differ in letter case", notePlace,
        {Folder("note/"), File("note/n.1.xml", "一"), File("note/N.1.XML", "二")}, backup::Refusal::kCaseCollision,
        "note\\n.1.xml"},
+      {"full-width, Greek and Cyrillic letters that differ in case", notePlace,
+       {Folder("note/"), File("note/Ａβж.xml", "一"), File("note/ａΒЖ.xml", "二")}, backup::Refusal::kCaseCollision,
+       "note\\Ａβж.xml"},
+      {"letters of other scripts that are not letters of a case", notePlace,
+       {Folder("note/"), File("note/一.xml", "一"), File("note/二.xml", "二"), File("note/ā.xml", "ā"), File("note/à.xml", "à")},
+       backup::Refusal::kNone, ""},
       {"a folder and a file of it that differ in letter case", notePlace,
        {Folder("note/"), Folder("note/sub/"), Folder("note/SUB/")}, backup::Refusal::kCaseCollision, "note\\sub"},
       {"a device name", notePlace, {Folder("note/"), File("note/CON", "x")}, backup::Refusal::kReservedName,
