@@ -463,3 +463,29 @@ TEST_F(BackupTest, TheCheckNamesPlacesOutsideAndCountsWhatTheEntriesHold) {
 }
 
 }  // namespace
+
+namespace {
+
+// The unpacking compares every file with its recorded digest again: bytes that are not those the
+// check saw (an archive changed since, with a CRC made to match) are never swapped in.
+TEST_F(BackupTest, TheUnpackingKeepsOnlyBytesWithTheRecordedDigest) {
+  ASSERT_TRUE(Backup("..\\备份.zip"));
+  ChangeTheData();
+  const Tree changed = Everything();
+  backup::Progress progress;
+  backup::CheckedArchive checked;
+  ASSERT_EQ(backup::CheckArchive("..\\备份.zip", kPlenty, checked, progress), backup::Refusal::kNone);
+  ASSERT_TRUE(checked.manifest.recorded);
+  size_t recorded = 0;
+  for (const std::string& digest : checked.digests) recorded += digest.empty() ? 0 : 1;
+  EXPECT_EQ(recorded, checked.manifest.files.size());
+  for (std::string& digest : checked.digests)
+    if (!digest.empty()) {
+      digest = archive::Sha256Hex("other bytes");
+      break;
+    }
+  EXPECT_EQ(backup::RestoreArchive(checked, progress), backup::Refusal::kWriteFailed);
+  EXPECT_EQ(Everything(), changed);
+}
+
+}  // namespace
