@@ -1,6 +1,7 @@
 # Portable sources, shared by the host and the Windows build.
 set(ORVANE_COMMON_SOURCES
   common/archive/entry_names.cpp
+  common/archive/sha256.cpp
   common/archive/zip_reader.cpp
   common/archive/zip_writer.cpp
   common/args/args.cpp

@@ -51,6 +51,13 @@ std::string WinShell::DocumentsFolder() {
   return gbk::FromWide(std::wstring(folder));
 }
 
+bool WinShell::FreeSpace(const std::string& folder, std::uint64_t& bytes) {
+  ULARGE_INTEGER available{};
+  if (!GetDiskFreeSpaceExW(gbk::ToWide(folder).c_str(), &available, nullptr, nullptr)) return false;
+  bytes = available.QuadPart;
+  return true;
+}
+
 bool WinShell::StartAgain() {
   std::wstring self(32768, L'\0');
   const DWORD n = GetModuleFileNameW(nullptr, &self[0], static_cast<DWORD>(self.size()));

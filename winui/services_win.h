@@ -24,6 +24,7 @@ class WinShell : public svc::Shell {
               const std::string& directory, bool showNormal) override;
   std::string DocumentsFolder() override;
   bool StartAgain() override;
+  bool FreeSpace(const std::string& folder, std::uint64_t& bytes) override;
 };
 
 class WinHotKeys : public svc::HotKeys {

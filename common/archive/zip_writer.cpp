@@ -73,7 +73,7 @@ bool ZipWriter::AddFolder(const std::string& name) {
 }
 
 bool ZipWriter::Deflate(Written& entry, const std::function<bool(std::string& piece)>& read,
-                        const std::function<bool(std::uint64_t)>& onRead) {
+                        const std::function<bool(std::string_view)>& onRead) {
   if (!BeginEntry(entry)) return false;
   z_stream z{};
   if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -89,7 +89,7 @@ bool ZipWriter::Deflate(Written& entry, const std::function<bool(std::string& pi
     }
     last = piece.empty();
     size += piece.size();
-    if (onRead && !piece.empty() && !onRead(piece.size())) {
+    if (onRead && !piece.empty() && !onRead(piece)) {
       ok_ = false;
       break;
     }
@@ -112,7 +112,7 @@ bool ZipWriter::Deflate(Written& entry, const std::function<bool(std::string& pi
 }
 
 bool ZipWriter::AddFile(const std::string& name, const std::string& source,
-                        const std::function<bool(std::uint64_t)>& onRead) {
+                        const std::function<bool(std::string_view)>& onRead) {
   const files::File in = files::OpenForRead(source);
   if (!in) return ok_ = false;
   Written e{name,

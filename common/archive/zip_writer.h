@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/files.h"
@@ -19,10 +20,10 @@ class ZipWriter {
   // Each returns false when the output failed or the archive would outgrow the format (4 GB,
   // 65,535 entries); the archive is then unusable.
   bool AddFolder(const std::string& name);  // `name` ends with '/'
-  // Deflates the file at the GBK path `source`; `onRead` hears of every piece read, and false
+  // Deflates the file at the GBK path `source`; `onRead` is handed every piece read, and false
   // from it stops the entry there (the archive is then unusable).
   bool AddFile(const std::string& name, const std::string& source,
-               const std::function<bool(std::uint64_t bytes)>& onRead = {});
+               const std::function<bool(std::string_view piece)>& onRead = {});
   bool AddBytes(const std::string& name, const std::string& data);
   // Writes the central directory; the archive is then whole (the save is not finished).
   bool Finish();
@@ -37,7 +38,7 @@ class ZipWriter {
   bool BeginEntry(Written& entry);
   bool EndEntry(Written& entry, std::uint64_t packedSize, std::uint64_t size);
   bool Deflate(Written& entry, const std::function<bool(std::string& piece)>& read,
-               const std::function<bool(std::uint64_t)>& onRead);
+               const std::function<bool(std::string_view)>& onRead);
 
   files::StreamedSave& out_;
   std::uint16_t time_, date_;

@@ -1,6 +1,7 @@
 #pragma once
 // What windows ask of the system, behind interfaces with a Windows and a test implementation.
 // Windows are named by their native handle (an opaque pointer; null means no owner).
+#include <cstdint>
 #include <string>
 
 namespace ui {
@@ -40,6 +41,9 @@ class Shell {
   // system does not say), and a new start of this program's own file in the current directory.
   virtual std::string DocumentsFolder() { return ""; }
   virtual bool StartAgain() { return false; }
+  // The bytes this user may still write on the volume of `folder`; false when the system does
+  // not say.
+  virtual bool FreeSpace(const std::string& /*folder*/, std::uint64_t& /*bytes*/) { return false; }
 };
 
 // Modifier bits of a system-wide hot key registration.

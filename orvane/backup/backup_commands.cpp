@@ -51,6 +51,43 @@ std::string Readable(const std::string& name) {
   return gbk::FromUtf8(name, text) ? text : name;
 }
 
+// A size as the user reads it, in MB.
+std::string Megabytes(std::uint64_t bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
+  return text;
+}
+
+// Why a checked archive is not restored.
+std::string RefusalText(backup::Refusal refusal, const backup::CheckedArchive& checked, std::uint64_t freeSpace) {
+  // A refused entry name is as the archive holds it; the other names are paths of ours.
+  const std::string name = refusal == backup::Refusal::kUnsafeName ? Readable(checked.badName) : checked.badName;
+  switch (refusal) {
+    case backup::Refusal::kUnsafeName:
+      return Fill(texts::kRestoreUnsafeName, {name});
+    case backup::Refusal::kReservedName:
+      return Fill(texts::kRestoreReservedName, {name});
+    case backup::Refusal::kRepeatedName:
+      return Fill(texts::kRestoreRepeatedName, {name});
+    case backup::Refusal::kCaseCollision:
+      return Fill(texts::kRestoreCaseCollision, {name, checked.otherName});
+    case backup::Refusal::kProgramFile:
+      return Fill(texts::kRestoreProgramFile, {name});
+    case backup::Refusal::kNotOurPlace:
+      return Fill(texts::kRestoreNotOurPlace, {name});
+    case backup::Refusal::kLargerThanRecorded:
+      return Fill(texts::kRestoreLargerThanRecorded, {name});
+    case backup::Refusal::kPackedTooTight:
+      return Fill(texts::kRestorePackedTooTight, {name});
+    case backup::Refusal::kNoSpace:
+      return Fill(texts::kRestoreNoSpace, {Megabytes(checked.needed), Megabytes(freeSpace)});
+    case backup::Refusal::kNotOurs:
+      return Fill(texts::kRestoreNotOurs, {checked.path});
+    default:
+      return Fill(texts::kRestoreDamaged, {checked.path});
+  }
+}
+
 // Marks a command as running for as long as it lasts.
 class BusyWhile {
  public:
@@ -136,37 +173,36 @@ bool BackupCommands::Restore(svc::NativeWindow owner, const std::function<bool()
   if (!chosen) return false;
   backup::CheckedArchive checked;
   backup::Refusal refusal = backup::Refusal::kNone;
+  std::uint64_t freeSpace = 0;
+  if (!services_.shell.FreeSpace(programFolder, freeSpace)) freeSpace = ~std::uint64_t{0};
   RunWithProgress(owner, texts::kChecking, [&](backup::Progress& progress) {
-    refusal = backup::CheckArchive(path, checked, progress);
+    refusal = backup::CheckArchive(path, freeSpace, checked, progress);
     return refusal == backup::Refusal::kNone;
   });
   if (stopped_) return false;
-  switch (refusal) {
-    case backup::Refusal::kNone:
-      break;
-    case backup::Refusal::kUnsafeName:
-      Message(owner, Fill(texts::kRestoreUnsafeName, {Readable(checked.badName)}), texts::kRestoreCaption,
-              svc::kMbIconError);
-      return false;
-    case backup::Refusal::kNotOurs:
-      Message(owner, Fill(texts::kRestoreNotOurs, {path}), texts::kRestoreCaption, svc::kMbIconError);
-      return false;
-    default:
-      Message(owner, Fill(texts::kRestoreDamaged, {path}), texts::kRestoreCaption, svc::kMbIconError);
-      return false;
+  if (refusal != backup::Refusal::kNone) {
+    Message(owner, RefusalText(refusal, checked, freeSpace), texts::kRestoreCaption, svc::kMbIconError);
+    return false;
   }
 
   const svc::LocalTime now = services_.clock.Now();
   const std::string undoPath = DocumentsFolder() + "\\" + texts::kUndoNamePrefix + Stamp(now, true) + ".zip";
   std::string placeList;
   for (const backup::Place& p : checked.manifest.places) placeList += p.path + "\n";
-  std::vector<std::string> values = Counted(checked.manifest.contents);
+  std::vector<std::string> values = Counted(checked.contents);
   values.insert(values.begin(), checked.manifest.made);
   values.push_back(placeList);
   values.push_back(undoPath);
-  if (Message(owner, Fill(texts::kRestoreAsk, values), texts::kRestoreCaption,
+  std::string question = Fill(texts::kRestoreAsk, values);
+  if (!checked.manifest.recorded) question += texts::kRestoreUnverified;
+  if (Message(owner, question, texts::kRestoreCaption,
               svc::kMbYesNo | svc::kMbIconQuestion | svc::kMbDefaultSecond) != svc::kIdYes)
     return false;
+  // Each place outside the program folder is confirmed on its own, by its full path.
+  for (const std::string& place : checked.outsidePlaces)
+    if (stopped_ || Message(owner, Fill(texts::kRestoreAskOutside, {place}), texts::kRestoreCaption,
+                            svc::kMbYesNo | svc::kMbIconWarning | svc::kMbDefaultSecond) != svc::kIdYes)
+      return false;
   if (stopped_) return false;  // the program began to end while the question was open
   if (!closePanels()) {
     Message(owner, texts::kPanelBusy, texts::kRestoreCaption, svc::kMbIconWarning);

@@ -2,10 +2,14 @@
 
 #include <map>
 
+#include "files/files.h"
+#include "library/recognition.h"
+#include "records/record_ids.h"
+
 namespace backup {
 namespace {
 
-constexpr const char* kFormatLine = "format=Orvane backup 1";
+constexpr const char* kFormat = "Orvane backup 1";
 
 std::string Indexed(const char* key, size_t i) { return key + std::to_string(i); }
 
@@ -21,10 +25,40 @@ bool ReadInt(const std::map<std::string, std::string>& values, const std::string
   return true;
 }
 
+// A size in bytes: at most 12 digits, far beyond what the format holds.
+bool ReadSize(const std::map<std::string, std::string>& values, const std::string& key, std::uint64_t& out) {
+  const auto it = values.find(key);
+  if (it == values.end() || it->second.empty() || it->second.size() > 12) return false;
+  std::uint64_t v = 0;
+  for (const char c : it->second) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  out = v;
+  return true;
+}
+
+bool IsDigest(const std::string& text) {
+  if (text.size() != 64) return false;
+  for (const char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
 }  // namespace
 
+void CountFile(const Place& place, const std::string& stored, Contents& contents) {
+  if (place.library &&
+      library::ClassifyLibraryEntry(LastPartOf(stored), files::kAttributeArchive) == library::EntryKind::kCard)
+    ++contents.cards;
+  else if (RecordIdOfPath(stored, kNoteFileNames) >= 0)
+    ++contents.notes;
+  else if (RecordIdOfPath(stored, kContactFileNames) >= 0)
+    ++contents.contacts;
+}
+
 std::string FormatManifest(const Manifest& m) {
-  std::string out = std::string(kFormatLine) + "\r\n";
+  std::string out = std::string("format=") + kFormat + "\r\n";
   const auto line = [&out](const std::string& key, const std::string& value) {
     out += key + "=" + value + "\r\n";
   };
@@ -39,12 +73,17 @@ std::string FormatManifest(const Manifest& m) {
     line(Indexed("stored", i), m.places[i].stored);
     line(Indexed("kind", i), m.places[i].folder ? "folder" : "file");
   }
+  line("files", std::to_string(m.files.size()));
+  for (size_t i = 0; i < m.files.size(); ++i) {
+    line(Indexed("file", i), m.files[i].stored);
+    line(Indexed("size", i), std::to_string(m.files[i].size));
+    line(Indexed("sha256_", i), m.files[i].sha256);
+  }
   return out;
 }
 
-bool ParseManifest(const std::string& text, Manifest& m) {
+std::map<std::string, std::string> KeyValues(const std::string& text) {
   std::map<std::string, std::string> values;
-  bool format = false;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
@@ -52,10 +91,15 @@ bool ParseManifest(const std::string& text, Manifest& m) {
     std::string row = text.substr(start, end - start);
     if (!row.empty() && row.back() == '\r') row.pop_back();
     start = end + 1;
-    if (row == kFormatLine) format = true;
     const size_t eq = row.find('=');
-    if (eq != std::string::npos) values[row.substr(0, eq)] = row.substr(eq + 1);
+    if (eq != std::string::npos) values.emplace(row.substr(0, eq), row.substr(eq + 1));
   }
+  return values;
+}
+
+bool ParseManifest(const std::string& text, Manifest& m) {
+  std::map<std::string, std::string> values = KeyValues(text);
+  const bool format = values["format"] == kFormat;
   int count = 0;
   if (!format || !ReadInt(values, "count", count)) return false;
   m = Manifest{};
@@ -77,6 +121,17 @@ bool ParseManifest(const std::string& text, Manifest& m) {
                                  : p.stored.rfind(std::string(kOutsideFolder) + "\\", 0) != 0)
       return false;
     m.places.push_back(p);
+  }
+  int files = 0;
+  m.recorded = values.count("files") != 0;
+  if (m.recorded && !ReadInt(values, "files", files)) return false;
+  for (int i = 0; i < files; ++i) {
+    FileRecord f;
+    f.stored = values[Indexed("file", i)];
+    f.sha256 = values[Indexed("sha256_", i)];
+    if (!IsInsideRelative(f.stored) || !ReadSize(values, Indexed("size", i), f.size) || !IsDigest(f.sha256))
+      return false;
+    m.files.push_back(f);
   }
   return true;
 }

@@ -11,17 +11,6 @@
 namespace backup {
 namespace {
 
-std::vector<std::string> PartsOf(const std::string& path) {
-  std::vector<std::string> parts(1);
-  for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i)) {
-    if (gbk::CharLength(path, i) == 1 && (path[i] == '\\' || path[i] == '/'))
-      parts.emplace_back();
-    else
-      parts.back().append(path, i, gbk::CharLength(path, i));
-  }
-  return parts;
-}
-
 std::string WithoutTrailingBackslash(const std::string& path) {
   size_t last = std::string::npos;
   for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i)) last = i;
@@ -56,7 +45,90 @@ class PlaceList {
   int outside_ = 0;
 };
 
+bool IsFixedPlace(const Place& p) {
+  const std::string path = library::LowerCase(p.path);
+  if (!p.folder) return path == library::LowerCase(kJotlineConfig);
+  return path == "set" || path == library::LowerCase(WithoutTrailingBackslash(kNoteFileNames.folder)) ||
+         path == library::LowerCase(WithoutTrailingBackslash(kContactFileNames.folder));
+}
+
+// The first program file below the folder `path`, or "".
+std::string ProgramFileBelow(const std::string& path) {
+  std::vector<files::FolderEntry> entries;
+  files::ListFolder(path + "\\", entries);
+  for (const files::FolderEntry& e : entries) {
+    if (e.name == "." || e.name == "..") continue;
+    const std::string inner = path + "\\" + e.name;
+    if (!(e.attributes & files::kAttributeDirectory)) {
+      if (IsProgramFile(e.name)) return inner;
+    } else if (const std::string found = ProgramFileBelow(inner); !found.empty()) {
+      return found;
+    }
+  }
+  return "";
+}
+
 }  // namespace
+
+bool IsProgramFile(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  const std::string extension = library::LowerCase(name.substr(dot + 1));
+  for (const char* code : {"exe", "dll", "chm", "com", "scr", "pif", "bat", "cmd", "msi", "ocx", "cpl",
+                           "sys", "drv", "lnk", "vbs", "vbe", "wsf", "wsh", "hta", "ps1",
+                           "reg", "inf"})
+    if (extension == code) return true;
+  return false;
+}
+
+PlaceVerdict JudgePlace(Place& place, const std::vector<Place>& all, const RegisteredPlaces& registered,
+                        const std::string& programFolder, std::string& offending) {
+  if (IsProgramFile(LastPartOf(place.path))) {
+    offending = place.path;
+    return PlaceVerdict::kProgramFile;
+  }
+  place.library = false;
+  if (!IsFixedPlace(place)) {
+    const auto same = [&](const std::string& other) {
+      return !other.empty() && library::SamePath(place.path, WithoutTrailingBackslash(other), programFolder);
+    };
+    if (place.folder)
+      for (const std::string& path : registered.libraries) place.library = place.library || same(path);
+    if (place.folder ? !place.library : !same(registered.jotlineOutput)) return PlaceVerdict::kNotOurs;
+  }
+  // The program folder itself, or a folder above it, holds the programs.
+  if (library::SamePath(place.path, programFolder, programFolder) ||
+      library::LiesBelow(programFolder, place.path, programFolder))
+    return PlaceVerdict::kNotOurs;
+  for (const Place& other : all)
+    // An overlap of a data folder and another place is told of the other one.
+    if (&other != &place && !(IsFixedPlace(place) && !IsFixedPlace(other)) &&
+        (library::SamePath(place.path, other.path, programFolder) ||
+                             library::LiesBelow(place.path, other.path, programFolder) ||
+                             library::LiesBelow(other.path, place.path, programFolder)))
+      return PlaceVerdict::kNotOurs;
+  if (place.folder) {
+    offending = ProgramFileBelow(place.path);
+    if (!offending.empty()) return PlaceVerdict::kProgramFile;
+  }
+  return IsInsideRelative(place.path) ? PlaceVerdict::kRestore : PlaceVerdict::kAskFirst;
+}
+
+std::string FullPathOf(const std::string& path, const std::string& programFolder) {
+  const bool absolute = (path.size() >= 2 && path[1] == ':') || (!path.empty() && (path[0] == '\\' || path[0] == '/'));
+  return absolute ? path : programFolder + "\\" + path;
+}
+
+std::vector<std::string> PartsOf(const std::string& path) {
+  std::vector<std::string> parts(1);
+  for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i)) {
+    if (gbk::CharLength(path, i) == 1 && (path[i] == '\\' || path[i] == '/'))
+      parts.emplace_back();
+    else
+      parts.back().append(path, i, gbk::CharLength(path, i));
+  }
+  return parts;
+}
 
 bool IsInsideRelative(const std::string& path) {
   if (path.empty() || path[0] == '\\' || path[0] == '/') return false;

@@ -25,9 +25,38 @@ inline constexpr const char* kJotlineConfig = "tools\\jotline\\orvane.jotline.co
 // file that does not exist is left out.
 std::vector<Place> PlacesOfProgramFolder();
 
+// Whether `name`, the last part of a path, is one of the program's own files, which no restore
+// replaces: the programs, their libraries and help, the uninstaller, and anything else Windows
+// runs or opens as code.
+bool IsProgramFile(const std::string& name);
+
+// What a restore may do with a place an archive names. It may touch only the places a backup of
+// ours writes: set\, note\, communication\ and Jotline's configuration, the libraries that the
+// archive's own set\datumlib.lst registers, and the output file that its Jotline configuration
+// names. None of them may be or hold a program file, hold the program folder, or overlap another
+// place; one outside the program folder is restored only when the user confirms it.
+enum class PlaceVerdict {
+  kRestore,      // inside the program folder
+  kAskFirst,     // outside it: its full path is shown in a question of its own
+  kProgramFile,  // is, or holds, a program file (`offending` names it)
+  kNotOurs,      // no place a backup of ours writes, or one overlapping another place
+};
+struct RegisteredPlaces {
+  std::vector<std::string> libraries;  // the paths of the archive's set\datumlib.lst
+  std::string jotlineOutput;           // the output file of the archive's Jotline configuration
+};
+// Judges `place` among `all` (it is one of them) and marks it as a library when it is one;
+// `offending` gets the program file found. Relative paths are read from `programFolder`.
+PlaceVerdict JudgePlace(Place& place, const std::vector<Place>& all, const RegisteredPlaces& registered,
+                        const std::string& programFolder, std::string& offending);
+// `path` as the user reads it: an absolute path as it is, a relative one after the program folder.
+std::string FullPathOf(const std::string& path, const std::string& programFolder);
+
 // Whether `path` is a relative path that stays inside the program folder: no drive, no leading
 // backslash, no "." or ".." part.
 bool IsInsideRelative(const std::string& path);
+// The parts of a path between its backslashes (or slashes).
+std::vector<std::string> PartsOf(const std::string& path);
 // The last part of a path: the name of the file or folder it names.
 std::string LastPartOf(const std::string& path);
 

@@ -3,11 +3,10 @@
 #include <cstdio>
 
 #include "archive/entry_names.h"
+#include "archive/sha256.h"
 #include "archive/zip_reader.h"
 #include "archive/zip_writer.h"
 #include "files/files.h"
-#include "library/recognition.h"
-#include "records/record_ids.h"
 
 namespace backup {
 namespace {
@@ -73,17 +72,8 @@ Manifest Survey(const std::vector<Place>& places, const svc::LocalTime& now) {
     if (!p.folder) continue;
     std::vector<Item> items;
     Walk(p.path, p.stored, items);
-    for (const Item& item : items) {
-      if (item.folder) continue;
-      const std::string name = LastPartOf(item.source);
-      if (p.library &&
-          library::ClassifyLibraryEntry(name, files::kAttributeArchive) == library::EntryKind::kCard)
-        ++m.contents.cards;
-      else if (RecordIdOfPath(item.source, kNoteFileNames) >= 0)
-        ++m.contents.notes;
-      else if (RecordIdOfPath(item.source, kContactFileNames) >= 0)
-        ++m.contents.contacts;
-    }
+    for (const Item& item : items)
+      if (!item.folder) CountFile(p, item.stored, m.contents);
   }
   return m;
 }
@@ -95,17 +85,34 @@ bool WriteBackup(const std::string& archivePath, const Manifest& manifest, const
   files::StreamedSave save(archivePath);
   archive::ZipWriter zip(save, archive::DosTime(now.hour, now.minute, now.second),
                          archive::DosDate(now.year, now.month, now.day));
-  // Read on while the job may go on: a stop leaves at the next piece.
-  const auto goOn = [&progress](std::uint64_t) { return !progress.Stopped(); };
-  bool ok = zip.AddBytes(kManifestName, FormatManifest(manifest));
+  // The manifest goes last, with every file as it was read: its size and digest.
+  Manifest recorded = manifest;
+  recorded.recorded = true;
+  bool ok = true;
   for (const Item& item : items) {
     std::string name;
-    ok = ok && ArchiveName(item, name) &&
-         (item.folder ? zip.AddFolder(name) : zip.AddFile(name, item.source, goOn)) && progress.Add(1);
+    ok = ok && ArchiveName(item, name);
+    if (ok && item.folder) {
+      ok = zip.AddFolder(name);
+    } else if (ok) {
+      FileRecord record{item.stored, 0, ""};
+      archive::Sha256 hash;
+      // Read on while the job may go on: a stop leaves at the next piece.
+      const auto read = [&](std::string_view piece) {
+        record.size += piece.size();
+        hash.Add(piece);
+        return !progress.Stopped();
+      };
+      ok = zip.AddFile(name, item.source, read);
+      record.sha256 = hash.Hex();
+      recorded.files.push_back(record);
+    }
+    ok = ok && progress.Add(1);
     if (!ok) break;
   }
-  ok = ok && zip.Finish() && save.Finish();
+  ok = ok && zip.AddBytes(kManifestName, FormatManifest(recorded)) && zip.Finish() && save.Finish();
   archive::ZipReader check;
+  const auto goOn = [&progress](std::uint64_t) { return !progress.Stopped(); };
   ok = ok && check.Open(save.TempPath()) && check.Entries().size() == items.size() + 1 && check.CheckAll(goOn);
   check = archive::ZipReader();  // closed, so that the file can take its name
   ok = ok && save.Commit();

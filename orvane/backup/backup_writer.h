@@ -1,5 +1,6 @@
 #pragma once
-// Makes a backup archive of the given places: the manifest first, then every folder and file.
+// Makes a backup archive of the given places: every folder and file, then the manifest with each
+// file's size and SHA-256 as it was read.
 // The archive is written under a temporary name, read back with every entry's CRC checked, and
 // only then takes its name; on any failure the file at `archivePath` is as it was.
 #include <string>

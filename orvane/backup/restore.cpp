@@ -1,13 +1,23 @@
 #include "orvane/backup/restore.h"
 
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <string_view>
 
 #include "archive/entry_names.h"
+#include "archive/sha256.h"
+#include "files/file_names.h"
 #include "files/files.h"
+#include "library/folder_paths.h"
+#include "library/library_layout.h"
+#include "library/list_keys.h"
 #include "text/gbk.h"
 
 namespace backup {
 namespace {
+
+constexpr std::uint64_t kLongestList = 1 << 20;  // the manifest and the lists read from an archive
 
 // The place that holds the archive's relative path `path`, or null.
 const Place* PlaceOf(const Manifest& manifest, const std::string& path) {
@@ -29,6 +39,54 @@ std::string Beside(const std::string& path, const char* suffix) {
 std::string StagingOf(const Place& p) { return Beside(p.path, ".restoring"); }
 std::string ReplacedOf(const Place& p) { return Beside(p.path, ".replaced"); }
 
+// `path` as Windows compares names, in lower case: ASCII letters, and the full-width Latin, the
+// Greek and the Cyrillic letters of GBK.
+std::string CaseFolded(const std::string& path) {
+  std::string out = library::LowerCase(path);
+  for (size_t i = 0; i < out.size(); i += gbk::CharLength(out, i)) {
+    if (gbk::CharLength(out, i) != 2) continue;
+    const unsigned char lead = static_cast<unsigned char>(out[i]), trail = static_cast<unsigned char>(out[i + 1]);
+    if ((lead == 0xA3 && trail >= 0xC1 && trail <= 0xDA) || (lead == 0xA6 && trail >= 0xA1 && trail <= 0xB8))
+      out[i + 1] = static_cast<char>(trail + 0x20);
+    else if (lead == 0xA7 && trail >= 0xA1 && trail <= 0xC1)
+      out[i + 1] = static_cast<char>(trail + 0x30);
+  }
+  return out;
+}
+
+// The text of the small file at the archive path `path`: kNotOurs when there is none or it is
+// too big for a list, kDamaged when it does not read.
+Refusal ReadSmall(archive::ZipReader& reader, const CheckedArchive& checked, const std::string& path,
+                  std::string& text) {
+  text.clear();
+  for (size_t i = 0; i < checked.entries.size(); ++i) {
+    const archive::ZipEntry& e = checked.entries[i];
+    if (checked.entryPaths[i] != path || e.folder) continue;
+    if (e.size > kLongestList) return Refusal::kNotOurs;
+    const auto append = [&text](const char* d, size_t n) { return text.append(d, n), true; };
+    return reader.Extract(e, append) ? Refusal::kNone : Refusal::kDamaged;
+  }
+  return Refusal::kNotOurs;
+}
+
+// What the archive registers: the libraries and Jotline's output that come back with it.
+// kDamaged when a list is there but does not read.
+Refusal RegisteredIn(archive::ZipReader& reader, const CheckedArchive& checked, RegisteredPlaces& registered) {
+  std::string text;
+  Refusal read = ReadSmall(reader, checked, library::kRegistryFile, text);
+  if (read == Refusal::kDamaged) return read;
+  if (read == Refusal::kNone) {
+    std::map<std::string, std::string> values = KeyValues(text);
+    const int count = std::atoi(values["count"].c_str());
+    for (int i = 0; i < count && i < library::kMaxLibraries; ++i)
+      registered.libraries.push_back(values[library::PathKey(i)]);
+  }
+  read = ReadSmall(reader, checked, kJotlineConfig, text);
+  if (read == Refusal::kDamaged) return read;
+  if (read == Refusal::kNone) registered.jotlineOutput = KeyValues(text)["outputfile"];
+  return Refusal::kNone;
+}
+
 void RemoveAny(const std::string& path) {
   if (!files::RemoveFile(path)) files::RemoveTree(path);
 }
@@ -40,13 +98,20 @@ void MakeParents(const std::string& path) {
       files::CreateFolder(path.substr(0, i));
 }
 
-bool UnpackEntry(archive::ZipReader& reader, const archive::ZipEntry& entry, const std::string& target,
-                 Progress& progress) {
+// Unpacks one entry to `target`; a file is kept only when its bytes have the recorded `digest`
+// (when there is one), so an archive changed since its check is caught here too.
+bool UnpackEntry(archive::ZipReader& reader, const archive::ZipEntry& entry, const std::string& digest,
+                 const std::string& target, Progress& progress) {
   MakeParents(target);
   if (entry.folder) return files::CreateFolder(target) || files::Exists(target);
   files::StreamedSave save(target);
-  const auto sink = [&](const char* data, size_t size) { return progress.Add(size) && save.Write(data, size); };
-  return reader.Extract(entry, sink) && save.Finish() && save.Commit();
+  archive::Sha256 hash;
+  const auto sink = [&](const char* data, size_t size) {
+    hash.Add(std::string_view(data, size));
+    return progress.Add(size) && save.Write(data, size);
+  };
+  return reader.Extract(entry, sink) && (digest.empty() || hash.Hex() == digest) && save.Finish() &&
+         save.Commit();
 }
 
 bool Unpack(const CheckedArchive& checked, Progress& progress) {
@@ -61,7 +126,7 @@ bool Unpack(const CheckedArchive& checked, Progress& progress) {
     const Place* p = PlaceOf(checked.manifest, checked.entryPaths[i]);
     if (!p) continue;  // the manifest itself
     const std::string target = StagingOf(*p) + checked.entryPaths[i].substr(p->stored.size());
-    if (!UnpackEntry(reader, checked.entries[i], target, progress)) return false;
+    if (!UnpackEntry(reader, checked.entries[i], checked.digests[i], target, progress)) return false;
   }
   return true;
 }
@@ -103,45 +168,113 @@ bool SwapIn(const std::vector<Place>& places) {
 
 }  // namespace
 
-Refusal CheckArchive(const std::string& archivePath, CheckedArchive& checked, Progress& progress) {
+Refusal CheckArchive(const std::string& archivePath, std::uint64_t freeSpace, CheckedArchive& checked,
+                     Progress& progress) {
   checked = CheckedArchive{};
   checked.path = archivePath;
   archive::ZipReader reader;
   if (!reader.Open(archivePath)) return Refusal::kDamaged;
   checked.entries = reader.Entries();
-  std::uint64_t total = 0;
-  for (const archive::ZipEntry& e : checked.entries) total += e.size;
-  progress.total = total;
-  const archive::ZipEntry* manifestEntry = nullptr;
+  const auto refuse = [&checked](Refusal r, const std::string& name, const std::string& other = "") {
+    checked.badName = name;
+    checked.otherName = other;
+    return r;
+  };
+  std::map<std::string, std::string> seen;  // by the name folded to lower case
   for (const archive::ZipEntry& e : checked.entries) {
     std::string path;
-    if (!archive::PathOfEntry(e, path)) {
-      checked.badName = e.name;
-      return Refusal::kUnsafeName;
+    if (!archive::PathOfEntry(e, path)) return refuse(Refusal::kUnsafeName, e.name);
+    for (const std::string& part : PartsOf(path)) {
+      const files::NameFault fault = files::CheckName(part);
+      if (fault.kind == files::NameFault::kDeviceName) return refuse(Refusal::kReservedName, path);
+      if (fault.kind != files::NameFault::kNone) return refuse(Refusal::kUnsafeName, path);
     }
-    if (path == kManifestName && !e.folder) manifestEntry = &e;
+    const auto [at, added] = seen.emplace(CaseFolded(path), path);
+    if (!added)
+      return at->second == path ? refuse(Refusal::kRepeatedName, path)
+                                : refuse(Refusal::kCaseCollision, at->second, path);
+    if (!e.folder && IsProgramFile(LastPartOf(path))) return refuse(Refusal::kProgramFile, path);
     checked.entryPaths.push_back(path);
   }
-  if (!reader.CheckAll([&progress](std::uint64_t n) { return progress.Add(n); }))
-    return progress.Stopped() ? Refusal::kStopped : Refusal::kDamaged;
+
   std::string text;
-  if (!manifestEntry || manifestEntry->size > 1 << 20 ||
-      !reader.Extract(*manifestEntry, [&text](const char* d, size_t n) { return text.append(d, n), true; }) ||
-      !ParseManifest(text, checked.manifest))
-    return Refusal::kNotOurs;
+  const Refusal manifestRead = ReadSmall(reader, checked, kManifestName, text);
+  if (manifestRead != Refusal::kNone) return manifestRead;
+  if (!ParseManifest(text, checked.manifest)) return Refusal::kNotOurs;
+  Manifest& manifest = checked.manifest;
+  RegisteredPlaces registered;
+  if (RegisteredIn(reader, checked, registered) != Refusal::kNone) return Refusal::kDamaged;
+  const std::string programFolder = files::CurrentDirectory();
+  for (Place& p : manifest.places) {
+    std::string offending;
+    switch (JudgePlace(p, manifest.places, registered, programFolder, offending)) {
+      case PlaceVerdict::kRestore:
+        break;
+      case PlaceVerdict::kAskFirst:
+        checked.outsidePlaces.push_back(FullPathOf(p.path, programFolder));
+        break;
+      case PlaceVerdict::kProgramFile:
+        return refuse(Refusal::kProgramFile, FullPathOf(offending, programFolder));
+      case PlaceVerdict::kNotOurs:
+        return refuse(Refusal::kNotOurPlace, FullPathOf(p.path, programFolder));
+    }
+  }
   for (size_t i = 0; i < checked.entries.size(); ++i) {
     const std::string& path = checked.entryPaths[i];
-    const Place* p = PlaceOf(checked.manifest, path);
+    const Place* p = PlaceOf(manifest, path);
     if (path == kManifestName) continue;
     // A file where its place is a folder, or the other way round, is not what we wrote.
     if (!p || (path == p->stored && p->folder != checked.entries[i].folder)) return Refusal::kNotOurs;
   }
   // Each place comes with its own entry: a place left out would be swapped for nothing.
-  for (const Place& p : checked.manifest.places) {
+  for (const Place& p : manifest.places) {
     bool found = false;
     for (const std::string& path : checked.entryPaths) found = found || path == p.stored;
     if (!found) return Refusal::kNotOurs;
   }
+
+  // Sizes, before a byte is unpacked: as recorded, packed as real data packs, and room for them.
+  std::map<std::string, const FileRecord*> records;
+  for (const FileRecord& f : manifest.files)
+    if (!records.emplace(f.stored, &f).second) return Refusal::kNotOurs;
+  checked.digests.resize(checked.entries.size());
+  size_t recordedFiles = 0;
+  for (size_t i = 0; i < checked.entries.size(); ++i) {
+    const archive::ZipEntry& e = checked.entries[i];
+    const std::string& path = checked.entryPaths[i];
+    if (e.folder || path == kManifestName) continue;
+    if (manifest.recorded) {
+      const auto record = records.find(path);
+      if (record == records.end()) return Refusal::kNotOurs;
+      if (e.size > record->second->size) return refuse(Refusal::kLargerThanRecorded, path);
+      if (e.size < record->second->size) return refuse(Refusal::kDamaged, path);
+      checked.digests[i] = record->second->sha256;
+      ++recordedFiles;
+    }
+    if (e.size > kTightlyPackedFloor && e.size / kMostPacked > e.packedSize)
+      return refuse(Refusal::kPackedTooTight, path);
+    checked.needed += e.size;
+  }
+  if (recordedFiles != manifest.files.size()) return Refusal::kNotOurs;
+  if (checked.needed > freeSpace) return Refusal::kNoSpace;
+
+  progress.total = checked.needed;
+  for (size_t i = 0; i < checked.entries.size(); ++i) {
+    archive::Sha256 hash;
+    const auto read = [&](const char* data, size_t size) {
+      hash.Add(std::string_view(data, size));
+      return progress.Add(size);
+    };
+    if (!reader.Extract(checked.entries[i], read))
+      return progress.Stopped() ? Refusal::kStopped : refuse(Refusal::kDamaged, checked.entryPaths[i]);
+    if (!checked.digests[i].empty() && hash.Hex() != checked.digests[i])
+      return refuse(Refusal::kDamaged, checked.entryPaths[i]);
+  }
+  for (size_t i = 0; i < checked.entries.size(); ++i) {
+    const Place* p = PlaceOf(manifest, checked.entryPaths[i]);
+    if (p && !checked.entries[i].folder) CountFile(*p, checked.entryPaths[i], checked.contents);
+  }
+  for (const Place& p : manifest.places) checked.contents.libraries += p.library ? 1 : 0;
   return Refusal::kNone;
 }
 

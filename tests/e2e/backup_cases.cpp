@@ -1,5 +1,10 @@
 // 备份 and 恢复 on the real main program: a backup of a fresh program folder with a note and a
 // card, the note deleted, the backup restored, and the program started again by itself.
+#include <map>
+#include <vector>
+
+#include "../support/crafted_zip.h"
+#include "archive/sha256.h"
 #include "bar_steps.h"
 #include "files/files.h"
 #include "orvane/backup/backup_ids.h"
@@ -142,3 +147,146 @@ E2E_CASE(a_backup_disables_the_bar_and_exit_stops_it_leaving_no_archive) {
   CheckEqual(f.Read("set\\run.ing.m"), "      ", "the run marker says the program ended");
 }
 
+
+namespace {
+
+// Every folder and file below `folder`, by path, each file with the SHA-256 of its bytes.
+void HashedListing(const std::string& folder, std::map<std::string, std::string>& listing) {
+  std::vector<files::FolderEntry> entries;
+  files::ListFolder(folder + "\\", entries);
+  for (const files::FolderEntry& e : entries) {
+    if (e.name == "." || e.name == "..") continue;
+    const std::string path = folder + "\\" + e.name;
+    if (e.attributes & files::kAttributeDirectory) {
+      listing[path] = "<folder>";
+      HashedListing(path, listing);
+    } else {
+      std::string data;
+      listing[path] = files::ReadWhole(path, data) ? archive::Sha256Hex(data) : "<unreadable>";
+    }
+  }
+}
+
+std::string Listed(const std::map<std::string, std::string>& listing) {
+  std::string text;
+  for (const auto& [path, hash] : listing) text += path + " " + hash + "\n";
+  return text;
+}
+
+}  // namespace
+
+// Archives made to harm, handed to 恢复 on the real program: a library outside the program
+// folder is asked about by its full path and left alone on 否; a place no backup writes, the
+// main program, a zip bomb, names that repeat or differ in letter case and a device name are
+// refused with their own message naming them; a manifest claiming 999 notes is asked about with
+// what the archive holds. Nothing in the program folder or beside it changes, byte for byte.
+E2E_CASE(hostile_archives_are_refused_or_asked_about_and_change_nothing) {
+  Folder f(programFolder, "程序");
+  const std::string parent = f.Path().substr(0, f.Path().rfind('\\'));
+  const std::string victim = parent + "\\victim";
+  files::CreateFolder(victim);
+  Check(files::WriteWhole(victim + "\\own.txt", "the victim's own file"), "the victim's file is written");
+  const std::string archive = parent + "\\crafted.zip";
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+
+  using crafted::File;
+  using crafted::Folder;
+  const std::string header = "format=Orvane backup 1\r\nmade=2026-12-01 08:00\r\n";
+  const std::string claims = header + "notes=999\r\ncontacts=0\r\ncards=5000\r\nlibraries=0\r\n";
+  const std::string notePlace = claims + "count=1\r\npath0=note\r\nstored0=note\r\nkind0=folder\r\n";
+  const std::string victimPlaces = header + "count=2\r\npath0=set\r\nstored0=set\r\nkind0=folder\r\npath1=" + victim +
+                                   "\r\nstored1=外部\\1\\victim\r\nkind1=folder\r\n";
+  const auto victimEntries = [&](const std::string& registered) {
+    return std::vector<crafted::Entry>{
+        Folder("set/"), File("set/datumlib.lst", "count=1\r\nuse=0\r\nname0=库\r\npath0=" + registered + "\r\n"),
+        Folder("外部/1/victim/"), File("外部/1/victim/own.txt", "planted")};
+  };
+  struct Case {
+    const char* name;  // of the screenshot
+    std::string places;
+    std::vector<crafted::Entry> entries;
+    std::string told;  // the start of the refusal or the question shown
+    std::string named;  // in it
+  };
+  const std::vector<Case> cases = {
+      {"restore_outside_place_asked", victimPlaces, victimEntries(victim), "这个备份还要替换Orvane程序文件夹以外的这个位置",
+       "\n" + victim + "\n"},
+      {"restore_outside_place_not_registered", victimPlaces, victimEntries("datumlib\\default"),
+       "备份要替换的位置不是Orvane备份的数据", "\n" + victim + "\n"},
+      {"restore_program_file_refused", claims + "count=1\r\npath0=Orvane.exe\r\nstored0=Orvane.exe\r\nkind0=file\r\n",
+       {File("Orvane.exe", "MZ another program")}, "备份中有程序文件", "\nOrvane.exe\n"},
+      {"restore_zip_bomb_refused", notePlace, {Folder("note/"), crafted::Zeros("note/n.0.xml", 2048)},
+       "备份中的文件解压后比它的数据所需的大得多", "\nnote\\n.0.xml\n"},
+      {"restore_lying_counts_asked", notePlace, {Folder("note/")}, "用这个备份",
+       "备份中有记事 0 条、名片 0 张、资料卡片 0 张、资料库 0 个。"},
+      {"restore_case_collision_refused", notePlace,
+       {Folder("note/"), File("note/n.0.xml", "一"), File("note/N.0.XML", "二")}, "备份中有两个文件名只差字母大小写",
+       "\nnote\\n.0.xml\nnote\\N.0.XML\n"},
+      {"restore_repeated_name_refused", notePlace,
+       {Folder("note/"), File("note/n.0.xml", "一"), File("note/n.0.xml", "二")}, "备份中同一个文件名出现了不止一次",
+       "\nnote\\n.0.xml\n"},
+      {"restore_device_name_refused", notePlace, {Folder("note/"), File("note/CON", "x")},
+       "备份中有Windows保留的设备名", "\nnote\\CON\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<crafted::Entry> entries = c.entries;
+    entries.push_back(File("orvane.backup.lst", c.places + crafted::Records(c.entries)));
+    Check(files::WriteWhole(archive, crafted::Zip(entries)), std::string(c.name) + ": the archive is written");
+    std::map<std::string, std::string> before;
+    HashedListing(parent, before);
+
+    PostMessageW(bar, WM_COMMAND, ID_CMD_RESTORE, 0);
+    ChooseFile(archive, std::string(c.name) + ": the Open dialog of 恢复");
+    const bool outside = c.told.rfind("这个备份还要替换", 0) == 0;
+    if (outside) AnswerMessageStarting(p, "用这个备份", IDYES);
+    std::string text;
+    HWND box = MessageStarting(p, c.told, text);
+    Screenshot(c.name, {bar, box});
+    Check(text.find(c.named) != std::string::npos, std::string(c.name) + ": names it: " + text);
+    AnswerMessageStarting(p, c.told, c.told.rfind("用这个备份", 0) == 0 || outside ? IDNO : IDOK);
+
+    std::map<std::string, std::string> after;
+    HashedListing(parent, after);
+    CheckEqual(Listed(after), Listed(before), std::string(c.name) + ": every file as it was");
+  }
+  CheckEqual(f.Read("..\\victim\\own.txt"), "the victim's own file", "the victim's file");
+  PostMessageW(bar, WM_COMMAND, ID_CMD_EXIT, 0);
+  Check(p.WaitExit(15000), "the program ends by its exit command");
+}
+
+// A library registered outside the program folder comes back when the user confirms its place,
+// shown by its full path: the backup of ours restores it as it restores the folders inside.
+E2E_CASE(a_library_outside_the_program_folder_comes_back_once_confirmed) {
+  Folder f(programFolder, "程序");
+  const std::string parent = f.Path().substr(0, f.Path().rfind('\\'));
+  const std::string library = parent + "\\外面的库";
+  files::CreateFolder(library);
+  files::CreateFolder(library + "\\类");
+  Check(files::WriteWhole(library + "\\类\\外面.datum.1.xml", kCard), "the outside card is written");
+  f.Write("set\\datumlib.lst",
+          "count=2\r\nuse=0\r\nname0=默认资料库\r\npath0=datumlib\\default\r\nname1=外面\r\npath1=" + library + "\r\n");
+  const std::string archive = parent + "\\全部.zip";
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+
+  PostMessageW(bar, WM_COMMAND, ID_CMD_BACKUP, 0);
+  ChooseFile(archive, "the Save dialog of 备份");
+  const std::string done = AnswerMessageStarting(p, "备份完成:", IDOK);
+  Check(done.find("资料卡片 1 张、资料库 2 个。") != std::string::npos, done);
+  Check(files::WriteWhole(library + "\\类\\外面.datum.1.xml", "改过"), "the outside card is changed");
+
+  PostMessageW(bar, WM_COMMAND, ID_CMD_RESTORE, 0);
+  ChooseFile(archive, "the Open dialog of 恢复");
+  AnswerMessageStarting(p, "用这个备份", IDYES);
+  const std::string asked = AnswerMessageStarting(p, "这个备份还要替换Orvane程序文件夹以外的这个位置", IDYES);
+  Check(asked.find("\n" + library + "\n") != std::string::npos, asked);
+  p.AnswerMessage("恢复完成。Orvane将重新启动,显示恢复的数据。", IDOK, 30000);
+  Check(p.WaitExit(15000), "the program ends after the restore");
+  std::string card;
+  Check(files::ReadWhole(library + "\\类\\外面.datum.1.xml", card), "the outside card is there");
+  CheckEqual(card, kCard, "the outside card as it was backed up");
+
+  HWND again = WaitDialogAnywhere({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar started again", 20000);
+  ExitRestartedBar(again);
+}

@@ -48,6 +48,11 @@ class FakeShell : public svc::Shell {
   std::string documents;  // the Documents folder
   int startedAgain = 0;
   std::string DocumentsFolder() override { return documents; }
+  std::uint64_t freeSpace = ~std::uint64_t{0};  // on every volume
+  bool FreeSpace(const std::string&, std::uint64_t& bytes) override {
+    bytes = freeSpace;
+    return true;
+  }
   bool StartAgain() override {
     ++startedAgain;
     return result;

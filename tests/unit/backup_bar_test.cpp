@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "crafted_zip.h"
 #include "files/files.h"
 #include "orvane/backup/backup_ids.h"
 #include "orvane/backup/progress_dlg.h"
@@ -146,6 +147,83 @@ TEST_F(BackupBar, NothingChangesWhenTheRestoreIsRefusedOrCannotBeUndone) {
     EXPECT_TRUE(AllPanels()) << c.what;
     EXPECT_FALSE(f.bar->StartAgainAfterEnd()) << c.what;
     EXPECT_EQ(f.w.endResult, 0) << c.what;
+  }
+}
+
+// A library outside the program folder is replaced only when the user says so to a question of
+// its own that shows its full path, with 否 the default; 否 leaves everything as it was.
+TEST_F(BackupBar, APlaceOutsideIsReplacedOnlyWhenTheUserConfirmsIt) {
+  TempDir elsewhere;
+  files::ChangeDirectory(f.dir.Path());
+  const std::string library = elsewhere.Path() + "/外面";
+  elsewhere.Write("外面/类/卡.datum.1.xml", "<datum>原来</datum>");
+  f.dir.Write("set/datumlib.lst", "count=1\r\nuse=0\r\nname0=外面\r\npath0=" + library + "\r\n");
+  BackUpTo("docs\\b.zip");
+  elsewhere.Write("外面/类/卡.datum.1.xml", "改过");
+  f.dir.Write("note/n.2.xml", "新的");
+  const size_t boxes = f.s.prompts.boxes.size();
+  RestoreFrom("docs\\b.zip", {svc::kIdYes, svc::kIdNo});
+  ASSERT_EQ(f.s.prompts.boxes.size(), boxes + 2) << LastBox();
+  const FakePrompts::Box& main = f.s.prompts.boxes[boxes];
+  EXPECT_NE(main.text.find("备份中有记事 1 条、名片 1 张、资料卡片 1 张、资料库 1 个。"), std::string::npos) << main.text;
+  EXPECT_EQ(main.text.find("注意"), std::string::npos) << "a recorded backup is verified: " << main.text;
+  const FakePrompts::Box& outside = f.s.prompts.boxes[boxes + 1];
+  EXPECT_EQ(outside.text, "这个备份还要替换Orvane程序文件夹以外的这个位置:\n" + library +
+                              "\n\n这个位置现有的内容将被备份中的替换。确实要替换它吗?");
+  EXPECT_EQ(outside.style, svc::kMbYesNo | svc::kMbIconWarning | svc::kMbDefaultSecond);
+  EXPECT_EQ(elsewhere.Read("外面/类/卡.datum.1.xml"), "改过");
+  EXPECT_EQ(f.dir.Read("note/n.2.xml"), "新的");
+  EXPECT_TRUE(AllPanels());
+  EXPECT_FALSE(f.bar->StartAgainAfterEnd());
+
+  RestoreFrom("docs\\b.zip", {svc::kIdYes, svc::kIdYes});
+  EXPECT_EQ(elsewhere.Read("外面/类/卡.datum.1.xml"), "<datum>原来</datum>");
+  EXPECT_EQ(f.dir.Read("note/n.2.xml"), "<missing>");
+  EXPECT_EQ(LastBox(), "恢复完成。Orvane将重新启动,显示恢复的数据。");
+}
+
+// The question counts what the checked entries hold, whatever the manifest claims, and says
+// when an archive of the earlier layout cannot be verified; a refusal names what it refuses.
+TEST_F(BackupBar, TheQuestionTellsWhatTheArchiveHoldsAndARefusalNamesWhy) {
+  const std::string claims =
+      "format=Orvane backup 1\r\nmade=2026-12-01 08:00\r\nnotes=999\r\ncontacts=0\r\ncards=5000\r\nlibraries=0\r\n";
+  const std::string notePlace = claims + "count=1\r\npath0=note\r\nstored0=note\r\nkind0=folder\r\n";
+  const std::vector<crafted::Entry> empty = {crafted::Folder("note/")};
+  const auto archive = [](std::vector<crafted::Entry> entries, const std::string& manifest) {
+    entries.push_back(crafted::File("orvane.backup.lst", manifest));
+    return crafted::Zip(entries);
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* told;  // the start of the box
+    std::string named;  // in the box
+  };
+  const std::vector<Case> cases = {
+      {"a manifest claiming what is not there", archive(empty, notePlace + crafted::Records(empty)), "用这个备份",
+       "备份中有记事 0 条、名片 0 张、资料卡片 0 张、资料库 0 个。"},
+      {"the earlier layout", archive(empty, notePlace), "用这个备份", "无法核对其中的文件是否和备份时相同"},
+      {"the main program",
+       archive({crafted::File("Orvane.exe", "MZ")},
+               claims + "count=1\r\npath0=Orvane.exe\r\nstored0=Orvane.exe\r\nkind0=file\r\n"),
+       "备份中有程序文件", "\nOrvane.exe\n"},
+      {"a device name", archive({crafted::Folder("note/"), crafted::File("note/CON", "")}, notePlace),
+       "备份中有Windows保留的设备名", "\nnote\\CON\n"},
+      {"too little space", archive({crafted::Folder("note/"), crafted::File("note/n.1.xml", std::string(3 << 20, 'x'))}, notePlace),
+       "磁盘空间不够", "恢复需要 3.0 MB,磁盘上只剩 1.0 MB。"},
+  };
+  const std::vector<std::string> before = Names();
+  for (const Case& c : cases) {
+    f.s.shell.freeSpace = 1 << 20;
+    ASSERT_TRUE(files::WriteWhole("docs\\crafted.zip", c.bytes));
+    RestoreFrom("docs\\crafted.zip", {svc::kIdNo});
+    EXPECT_EQ(LastBox().find(c.told), 0u) << c.what << ": " << LastBox();
+    EXPECT_NE(LastBox().find(c.named), std::string::npos) << c.what << ": " << LastBox();
+    std::vector<std::string> after = Names();
+    after.erase(std::find(after.begin(), after.end(), "docs/crafted.zip"));
+    EXPECT_EQ(after, before) << c.what;
+    EXPECT_EQ(f.dir.Read("note/n.1.xml"), kNote) << c.what;
+    EXPECT_TRUE(AllPanels()) << c.what;
   }
 }
 

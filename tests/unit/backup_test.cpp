@@ -12,6 +12,7 @@
 #include <string>
 
 #include "archive/entry_names.h"
+#include "archive/sha256.h"
 #include "archive/zip_format.h"
 #include "archive/zip_writer.h"
 #include "files/fault_injection.h"
@@ -19,6 +20,7 @@
 #include "orvane/backup/backup_places.h"
 #include "orvane/backup/backup_writer.h"
 #include "orvane/backup/restore.h"
+#include "crafted_zip.h"
 #include "outside_tools.h"
 #include "temp_dir.h"
 #include "text/utf8.h"
@@ -48,6 +50,7 @@ Tree Snapshot(const fs::path& root) {
 }
 
 const svc::LocalTime kNow{2026, 12, 15, 13, 5, 0, 2};
+constexpr std::uint64_t kPlenty = ~std::uint64_t{0};  // free space
 
 std::string Utf8(const std::string& text) {
   std::string out;
@@ -55,8 +58,16 @@ std::string Utf8(const std::string& text) {
   return out;
 }
 
-// A program folder "程序" in the test's folder, made the current directory, with a library
-// inside it and one beside it, outside.
+// Every folder and file below `root`, by relative path, with its SHA-256; folders as "<folder>".
+Tree Hashed(const fs::path& root) {
+  Tree tree = Snapshot(root);
+  for (auto& [path, content] : tree)
+    if (content != "<folder>") content = archive::Sha256Hex(content);
+  return tree;
+}
+
+// A program folder "程序" in the test's folder, made the current directory, with its programs,
+// a library inside it and one beside it, outside.
 struct BackupTest : ::testing::Test {
   TempDir dir;
   fs::path top = fs::current_path();
@@ -70,6 +81,8 @@ struct BackupTest : ::testing::Test {
               "count=2\r\nuse=0\r\nname0=默认\r\npath0=datumlib\\默认资料库\r\nname1=外面\r\npath1=" +
                   outsidePath + "\r\n");
     dir.Write("程序/set/run.ing.m", "runing");
+    dir.Write("程序/Orvane.exe", "MZ the bar");
+    dir.Write("程序/tools/jotline/jotline.exe", "MZ the text box");
     dir.Write("程序/note/n.1.xml", "<note>第一条</note>");
     dir.Write("程序/note/n.2.xml", "<note>第二条</note>");
     dir.Write("程序/communication/com.1.xml", "<comu>张三</comu>");
@@ -94,10 +107,13 @@ struct BackupTest : ::testing::Test {
     return backup::WriteBackup(archive, backup::Survey(backup::PlacesOfProgramFolder(), kNow), kNow,
                                progress);
   }
+  // The name or place a refusal names, of the last check.
+  std::string refused;
   backup::Refusal Restore(const std::string& archive) {
     backup::Progress progress;
     backup::CheckedArchive checked;
-    const backup::Refusal r = backup::CheckArchive(archive, checked, progress);
+    const backup::Refusal r = backup::CheckArchive(archive, kPlenty, checked, progress);
+    refused = checked.badName;
     return r != backup::Refusal::kNone ? r : backup::RestoreArchive(checked, progress);
   }
   // Changes everything a restore must undo: a file deleted, one changed, one added.
@@ -133,7 +149,7 @@ TEST_F(BackupTest, ARestoreGivesBackEveryByteAndZipToolsReadTheArchive) {
 
   ChangeTheData();
   ASSERT_NE(Everything(), before);
-  ASSERT_EQ(Restore("..\\备份.zip"), backup::Refusal::kNone);
+  ASSERT_EQ(Restore("..\\备份.zip"), backup::Refusal::kNone) << refused;
   EXPECT_EQ(Everything(), before);
 }
 
@@ -152,8 +168,10 @@ TEST_F(BackupTest, BadArchivesAreRefusedWithTheDataUnchanged) {
   ASSERT_TRUE(files::ReadWhole("..\\good.zip", good));
   const std::string manifest =
       "format=Orvane backup 1\r\ncount=1\r\npath0=note\r\nstored0=note\r\nkind0=folder\r\n";
-  std::string flipped = good;  // a byte of the manifest's deflated data
-  flipped[archive::zip::kLocalHeaderSize + std::string("orvane.backup.lst").size() + 5] ^= 0x01;
+  std::string flipped = good;  // a byte of the first file's deflated data, after its local header
+  const std::string firstFile = "set/datumlib.lst";
+  ASSERT_NE(good.find(firstFile), std::string::npos);
+  flipped[good.find(firstFile) + firstFile.size() + 2] ^= 0x01;
   // A Chinese name without the UTF-8 flag in its central header: in another encoding.
   std::string gbkName = good;
   const size_t named = good.find(Utf8("datumlib/默认资料库/"), good.find("PK\x01\x02"));
@@ -216,7 +234,7 @@ TEST_F(BackupTest, ARestoreThatFailsAtAnyStepLeavesTheDataAsItWas) {
   const Tree changed = Everything();
   backup::Progress progress;
   backup::CheckedArchive checked;
-  ASSERT_EQ(backup::CheckArchive("..\\备份.zip", checked, progress), backup::Refusal::kNone);
+  ASSERT_EQ(backup::CheckArchive("..\\备份.zip", kPlenty, checked, progress), backup::Refusal::kNone);
   const fs::path scratch = top / "scratch";
   fs::create_directories(scratch);
   fs::copy(program, scratch / "program", fs::copy_options::recursive);
@@ -267,7 +285,7 @@ TEST_F(BackupTest, AJobAskedToStopLeavesNothingMadeAndTheDataAsItWas) {
   backup::CheckedArchive checked;
   {
     backup::Progress progress;
-    ASSERT_EQ(backup::CheckArchive("..\\备份.zip", checked, progress), backup::Refusal::kNone);
+    ASSERT_EQ(backup::CheckArchive("..\\备份.zip", kPlenty, checked, progress), backup::Refusal::kNone);
   }
   ChangeTheData();
   const Tree changed = Everything();
@@ -283,7 +301,7 @@ TEST_F(BackupTest, AJobAskedToStopLeavesNothingMadeAndTheDataAsItWas) {
       {"the check of a restore",
        [&](backup::Progress& p) {
          backup::CheckedArchive again;
-         return backup::CheckArchive("..\\备份.zip", again, p) == backup::Refusal::kStopped;
+         return backup::CheckArchive("..\\备份.zip", kPlenty, again, p) == backup::Refusal::kStopped;
        }},
       {"the unpacking of a restore",
        [&](backup::Progress& p) { return backup::RestoreArchive(checked, p) == backup::Refusal::kStopped; }},
@@ -295,6 +313,179 @@ TEST_F(BackupTest, AJobAskedToStopLeavesNothingMadeAndTheDataAsItWas) {
     EXPECT_EQ(Everything(), changed) << c.what;
     EXPECT_EQ(Snapshot(top), aroundBefore) << c.what << ": something was left beside the data";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Archives made to harm: each has a manifest of ours, recording its files as a backup does
+// unless the case says otherwise, and is refused, naming what it is refused for, before a byte
+// is unpacked (one, of names that only look alike, passes). Nothing below the test's folder
+// changes, the program folder and the places outside it included.
+TEST_F(BackupTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced) {
+  using crafted::File;
+  using crafted::Folder;
+  const std::string header = "format=Orvane backup 1\r\nmade=2026-12-01 08:00\r\n";
+  const std::string notePlace = header + "count=1\r\npath0=note\r\nstored0=note\r\nkind0=folder\r\n";
+  const std::string victim = (top / "victim").string();
+  const auto withLibrary = [&](const std::string& path, const std::string& stored) {
+    return header + "count=2\r\npath0=set\r\nstored0=set\r\nkind0=folder\r\npath1=" + path + "\r\nstored1=" +
+           stored + "\r\nkind1=folder\r\n";
+  };
+  const auto registry = [](const std::string& path) {
+    return File("set/datumlib.lst", "count=1\r\nuse=0\r\nname0=库\r\npath0=" + path + "\r\n");
+  };
+  crafted::Entry lying = File("note/n.1.xml", "<note>比记录的长</note>");
+  crafted::Entry shorter = lying;
+  shorter.size = 3;
+  crafted::Entry otherBytes = File("note/n.1.xml", "<note>另一条</note>");
+  otherBytes.sha256 = archive::Sha256Hex("<note>原来的</note>");
+  crafted::Entry deflatedPastItsSize = crafted::Zeros("note/n.1.xml", 16);
+  deflatedPastItsSize.size = 1000;
+
+  struct Case {
+    const char* what;
+    std::string places;  // the manifest's lines before its file records
+    std::vector<crafted::Entry> entries;
+    backup::Refusal expected;
+    std::string named;  // the end of what the refusal names
+    std::uint64_t freeSpace = kPlenty;
+    std::vector<crafted::Entry> recorded = {};  // the files the manifest records, when not `entries`
+  };
+  const std::vector<Case> cases = {
+      {"the main program as a place", header + "count=1\r\npath0=Orvane.exe\r\nstored0=Orvane.exe\r\nkind0=file\r\n",
+       {File("Orvane.exe", "MZ another program")}, backup::Refusal::kProgramFile, "Orvane.exe"},
+      {"a program file in a library",
+       withLibrary("datumlib\\库", "datumlib\\库"),
+       {Folder("set/"), registry("datumlib\\库"), Folder("datumlib/库/"), File("datumlib/库/help.chm", "ITSF")},
+       backup::Refusal::kProgramFile, "datumlib\\库\\help.chm"},
+      {"a registered library holding the programs", withLibrary("tools", "tools"),
+       {Folder("set/"), registry("tools"), Folder("tools/"), File("tools/a.txt", "x")}, backup::Refusal::kProgramFile,
+       "tools\\jotline\\jotline.exe"},
+      {"a place outside, not registered", withLibrary(victim, "外部\\1\\victim"),
+       {Folder("set/"), registry("datumlib\\库"), Folder("外部/1/victim/"), File("外部/1/victim/x.txt", "planted")},
+       backup::Refusal::kNotOurPlace, victim},
+      {"a folder of the program folder that no backup writes",
+       header + "count=1\r\npath0=help\r\nstored0=help\r\nkind0=folder\r\n", {Folder("help/"), File("help/a.txt", "x")},
+       backup::Refusal::kNotOurPlace, "help"},
+      {"the folder above the program folder, registered", withLibrary("..", "外部\\1\\上面"),
+       {Folder("set/"), registry(".."), Folder("外部/1/上面/"), File("外部/1/上面/a.txt", "x")},
+       backup::Refusal::kNotOurPlace, ".."},
+      {"a library inside another place", withLibrary("set\\库", "set\\库"),
+       {Folder("set/"), registry("set\\库"), Folder("set/库/")}, backup::Refusal::kNotOurPlace, "set\\库"},
+      {"the same place twice",
+       header + "count=2\r\npath0=note\r\nstored0=note\r\nkind0=folder\r\npath1=NOTE\r\nstored1=NOTE\r\nkind1=folder\r\n",
+       {Folder("note/")}, backup::Refusal::kNotOurPlace, "note"},
+      {"a zip bomb: 2 MB unpacking to 2 GB", notePlace, {Folder("note/"), crafted::Zeros("note/n.1.xml", 2048)},
+       backup::Refusal::kPackedTooTight, "note\\n.1.xml"},
+      {"more than the free space", notePlace, {Folder("note/"), File("note/n.1.xml", std::string(1000, 'x'))},
+       backup::Refusal::kNoSpace, "", 999},
+      {"an entry larger than recorded", notePlace, {Folder("note/"), lying}, backup::Refusal::kLargerThanRecorded,
+       "note\\n.1.xml", kPlenty, {Folder("note/"), shorter}},
+      {"a stream that unpacks past its size", notePlace, {Folder("note/"), deflatedPastItsSize},
+       backup::Refusal::kDamaged, "note\\n.1.xml"},
+      {"bytes other than recorded", notePlace, {Folder("note/"), otherBytes}, backup::Refusal::kDamaged,
+       "note\\n.1.xml"},
+      {"a file the manifest does not record", notePlace, {Folder("note/"), File("note/n.1.xml", "x")},
+       backup::Refusal::kNotOurs, "", kPlenty, {Folder("note/")}},
+      {"a recorded file that is not there", notePlace, {Folder("note/")}, backup::Refusal::kNotOurs, "", kPlenty,
+       {Folder("note/"), File("note/n.1.xml", "x")}},
+      {"a repeated name", notePlace, {Folder("note/"), File("note/n.1.xml", "一"), File("note/n.1.xml", "二")},
+       backup::Refusal::kRepeatedName, "note\\n.1.xml"},
+      {"names that differ in letter case", notePlace,
+       {Folder("note/"), File("note/n.1.xml", "一"), File("note/N.1.XML", "二")}, backup::Refusal::kCaseCollision,
+       "note\\n.1.xml"},
+      {"full-width, Greek and Cyrillic letters that differ in case", notePlace,
+       {Folder("note/"), File("note/Ａβж.xml", "一"), File("note/ａΒЖ.xml", "二")}, backup::Refusal::kCaseCollision,
+       "note\\Ａβж.xml"},
+      {"letters of other scripts that are not letters of a case", notePlace,
+       {Folder("note/"), File("note/一.xml", "一"), File("note/二.xml", "二"), File("note/ā.xml", "ā"), File("note/à.xml", "à")},
+       backup::Refusal::kNone, ""},
+      {"a folder and a file of it that differ in letter case", notePlace,
+       {Folder("note/"), Folder("note/sub/"), Folder("note/SUB/")}, backup::Refusal::kCaseCollision, "note\\sub"},
+      {"a device name", notePlace, {Folder("note/"), File("note/CON", "x")}, backup::Refusal::kReservedName,
+       "note\\CON"},
+      {"a device name before a dot", notePlace, {Folder("note/"), File("note/aux.xml", "x")},
+       backup::Refusal::kReservedName, "note\\aux.xml"},
+      {"a device name as a folder", notePlace, {Folder("note/"), File("note/COM1/n.1.xml", "x")},
+       backup::Refusal::kReservedName, "note\\COM1\\n.1.xml"},
+  };
+  const Tree before = Hashed(top);
+  for (const Case& c : cases) {
+    std::vector<crafted::Entry> entries = c.entries;
+    entries.push_back(File("orvane.backup.lst", c.places + crafted::Records(c.recorded.empty() ? c.entries : c.recorded)));
+    ASSERT_TRUE(files::WriteWhole("..\\bad.zip", crafted::Zip(entries))) << c.what;
+    backup::Progress progress;
+    backup::CheckedArchive checked;
+    EXPECT_EQ(backup::CheckArchive("..\\bad.zip", c.freeSpace, checked, progress), c.expected)
+        << c.what << ": " << checked.badName;
+    const std::string& named = checked.badName;
+    EXPECT_TRUE(named.size() >= c.named.size() && named.compare(named.size() - c.named.size(), c.named.size(), c.named) == 0)
+        << c.what << ": named " << named;
+    Tree after = Hashed(top);
+    after.erase("bad.zip");
+    EXPECT_EQ(after, before) << c.what;
+  }
+}
+
+// What passes the check: a library outside the program folder, registered, is named for the
+// user to confirm by its full path; what the question counts is what the entries hold, not what
+// the manifest claims; an archive of the earlier layout, without records, is marked unverified.
+TEST_F(BackupTest, TheCheckNamesPlacesOutsideAndCountsWhatTheEntriesHold) {
+  using crafted::File;
+  using crafted::Folder;
+  const std::string outsidePath = outside.string();
+  const std::string places =
+      "format=Orvane backup 1\r\nmade=2026-12-01 08:00\r\nnotes=999\r\ncontacts=7\r\ncards=5000\r\nlibraries=9\r\n"
+      "count=3\r\npath0=set\r\nstored0=set\r\nkind0=folder\r\npath1=note\r\nstored1=note\r\nkind1=folder\r\n"
+      "path2=" + outsidePath + "\r\nstored2=外部\\1\\外面的库\r\nkind2=folder\r\n";
+  const std::vector<crafted::Entry> entries = {
+      Folder("set/"), File("set/datumlib.lst", "count=1\r\nuse=0\r\nname0=外面\r\npath0=" + outsidePath + "\r\n"),
+      Folder("note/"), File("note/n.4.xml", "<note/>"), Folder("外部/1/外面的库/"),
+      File("外部/1/外面的库/类/卡.datum.3.xml", "<datum/>")};
+  for (const bool recorded : {true, false}) {
+    std::vector<crafted::Entry> archive = entries;
+    archive.push_back(File("orvane.backup.lst", places + (recorded ? crafted::Records(entries) : "")));
+    ASSERT_TRUE(files::WriteWhole("..\\ok.zip", crafted::Zip(archive)));
+    const Tree before = Hashed(top);
+    backup::Progress progress;
+    backup::CheckedArchive checked;
+    ASSERT_EQ(backup::CheckArchive("..\\ok.zip", kPlenty, checked, progress), backup::Refusal::kNone) << checked.badName;
+    EXPECT_EQ(checked.outsidePlaces, std::vector<std::string>{outsidePath});
+    EXPECT_EQ(checked.contents.notes, 1);
+    EXPECT_EQ(checked.contents.contacts, 0);
+    EXPECT_EQ(checked.contents.cards, 1);
+    EXPECT_EQ(checked.contents.libraries, 1);
+    EXPECT_EQ(checked.manifest.recorded, recorded);
+    EXPECT_EQ(Hashed(top), before);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The unpacking compares every file with its recorded digest again: bytes that are not those the
+// check saw (an archive changed since, with a CRC made to match) are never swapped in.
+TEST_F(BackupTest, TheUnpackingKeepsOnlyBytesWithTheRecordedDigest) {
+  ASSERT_TRUE(Backup("..\\备份.zip"));
+  ChangeTheData();
+  const Tree changed = Everything();
+  backup::Progress progress;
+  backup::CheckedArchive checked;
+  ASSERT_EQ(backup::CheckArchive("..\\备份.zip", kPlenty, checked, progress), backup::Refusal::kNone);
+  ASSERT_TRUE(checked.manifest.recorded);
+  size_t recorded = 0;
+  for (const std::string& digest : checked.digests) recorded += digest.empty() ? 0 : 1;
+  EXPECT_EQ(recorded, checked.manifest.files.size());
+  for (std::string& digest : checked.digests)
+    if (!digest.empty()) {
+      digest = archive::Sha256Hex("other bytes");
+      break;
+    }
+  EXPECT_EQ(backup::RestoreArchive(checked, progress), backup::Refusal::kWriteFailed);
+  EXPECT_EQ(Everything(), changed);
 }
 
 }  // namespace
