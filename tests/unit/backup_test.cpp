@@ -321,6 +321,48 @@ TEST_F(BackupTest, ARestoreKilledAtAnyStepOfItsSwapIsFinishedWholeAtTheNextStart
   }
 }
 
+// A rename of the swap refused (a folder in use), and the program killed while it renames the
+// places back: the next start finishes it, forward while the journal still says the swap was
+// under way, back once it says back; either way whole.
+TEST_F(BackupTest, ARestoreKilledWhileItUndoesARefusedSwapIsFinishedWholeAtTheNextStart) {
+  const backup::CheckedArchive checked = BackedUpThenChanged();
+  const Tree changed = Everything();
+  backup::Progress progress;
+  ASSERT_EQ(backup::RestoreArchive(checked, progress), backup::Refusal::kNone);
+  const Tree restored = Everything();
+  // The steps of the saves and renames up to the journal's: the swap's renames come next.
+  BackToTheCopy();
+  files::faults::FailStep(0);
+  files::swap_seam::StopAfter(1);
+  backup::RestoreArchive(checked, progress);
+  const int journalWritten = files::faults::StepsTaken();
+  for (int refused = 1; refused <= 2 * 7; ++refused) {
+    for (int k = 1;; ++k) {
+      const std::string what = "rename " + std::to_string(refused) + " refused, killed after step " + std::to_string(k);
+      BackToTheCopy();
+      files::faults::FailStep(journalWritten + refused);
+      files::swap_seam::StopAfter(k);
+      EXPECT_EQ(backup::RestoreArchive(checked, progress), backup::Refusal::kSwapFailed) << what;
+      files::faults::FailStep(0);
+      const bool killed = files::swap_seam::StepsTaken() == k;
+      const bool unfinished = files::Exists(files::kSwapJournal);
+      files::swap_seam::StopAfter(-1);
+      const files::SwapEnding ending = files::FinishUnendedSwap();
+      const Tree now = Everything();
+      EXPECT_TRUE(now == changed || now == restored) << what;
+      EXPECT_EQ(ending, !unfinished        ? files::SwapEnding::kNone
+                        : now == restored ? files::SwapEnding::kForward
+                                          : files::SwapEnding::kBack)
+          << what;
+      for (const auto& entry : Snapshot(top))
+        EXPECT_TRUE(entry.first.find(".restoring") == std::string::npos &&
+                    entry.first.find(".replaced") == std::string::npos)
+            << what << ": left behind " << entry.first;
+      if (!killed) break;
+    }
+  }
+}
+
 TEST_F(BackupTest, ABackupThatFailsAtAnyStepLeavesTheOldArchive) {
   std::ofstream("../备份.zip") << "the archive of last week";
   files::faults::FailStep(0);
