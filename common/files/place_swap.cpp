@@ -5,6 +5,7 @@
 #include "config/config_file.h"
 #include "files/file_steps.h"
 #include "files/files.h"
+#include "library/folder_paths.h"
 
 namespace files {
 namespace {
@@ -230,8 +231,14 @@ int StepsTaken() { return g_steps; }
 
 bool SwapPlaces(const std::vector<SwapPlace>& places) {
   SwapLock lock;
-  // A journal left unfinished still says where old copies hide: it is not written over.
+  // A journal left unfinished still says where old copies hide: it is not written over. Nor is a
+  // place swapped that holds the journal itself.
   Run r = lock && !Exists(kSwapJournal) ? Run::kDone : Run::kRefused;
+  const std::string programFolder = CurrentDirectory();
+  for (const SwapPlace& p : places)
+    if (library::SamePath(kSwapJournal, p.path, programFolder) ||
+        library::LiesBelow(kSwapJournal, p.path, programFolder))
+      r = Run::kRefused;
   Journal j;
   for (const SwapPlace& p : places) {
     if (r == Run::kDone && Exists(p.hidden)) RemoveAny(p.hidden);  // left by an earlier version's swap

@@ -23,8 +23,8 @@ struct SwapPlace {
   std::string hidden;  // the name the old one has until the swap has finished
 };
 
-// Swaps every staged copy in and removes the old ones. False when the journal cannot be written
-// or a rename is refused: every place is then as it was and the staged copies are removed, or,
+// Swaps every staged copy in and removes the old ones. False when the journal cannot be written,
+// a place holds the journal (the program folder itself) or a rename is refused: every place is then as it was and the staged copies are removed, or,
 // when even a rename back is refused, the journal stays for the next start to finish.
 bool SwapPlaces(const std::vector<SwapPlace>& places);
 

@@ -112,6 +112,23 @@ TEST(UnendedRestore, ASwapThatCannotBeFinishedEndsTheProgramBeforeItsWindow) {
   }
 }
 
+// The journal lies in the program folder: a place that holds it (the program folder itself, as a
+// library registered by its full path) is never swapped.
+TEST(UnendedRestore, APlaceThatHoldsTheJournalIsNotSwapped) {
+  TempDir dir;
+  dir.Write("程序/note/n.1.xml", "old");
+  dir.Write(".程序.restoring/note/n.1.xml", "new");
+  ASSERT_TRUE(files::ChangeDirectory("程序"));
+  const std::string programFolder = files::CurrentDirectory();
+  EXPECT_FALSE(files::SwapPlaces({{programFolder, "..\\.程序.restoring", "..\\.程序.replaced"}}));
+  EXPECT_FALSE(files::SwapPlaces({{files::kSwapJournal, ".journal.restoring", ".journal.replaced"}}));
+  EXPECT_EQ(dir.Read("程序/note/n.1.xml"), "old");
+  EXPECT_EQ(dir.Read(".程序.restoring/note/n.1.xml"), "<missing>") << "the staged copy is removed";
+  EXPECT_FALSE(files::Exists(files::kSwapJournal));
+  EXPECT_FALSE(files::Exists(files::kSwapLock));
+  files::ChangeDirectory(dir.Path());
+}
+
 // A backup killed before its archive took its name leaves the temporary file in the Documents
 // folder; Orvane's next start removes it, and only it.
 TEST(UnendedRestore, OrvanesStartRemovesWhatAKilledBackupLeft) {
