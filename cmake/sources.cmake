@@ -9,6 +9,7 @@ set(ORVANE_COMMON_SOURCES
   common/config/line_reader.cpp
   common/files/file_names.cpp
   common/files/files_common.cpp
+  common/files/place_swap.cpp
   common/hotkey/hot_key_keepers.cpp
   common/hotkey/hot_key_name.cpp
   common/hotkey/hotkey.cpp
@@ -50,6 +51,7 @@ set(ORVANE_COMMON_SOURCES
   common/ui/edit_undo.cpp
   common/ui/edit_words.cpp
   common/ui/text_lines.cpp
+  common/ui/unended_swap.cpp
   common/ui/unsaved.cpp
 )
 set(JOTLINE_CORE_SOURCES

@@ -6,8 +6,10 @@
 #include "jotline/jot_settings.h"
 #include "jotline/jot_setup_dlg.h"
 #include "jotline/jot_texts.h"
+#include "ui/unended_swap.h"
 
 void CJotApp::Run(const std::string& commandLine) {
+  if (!ui::FinishUnendedRestore(services_.prompts)) return;
   Args args;
   args.Parse(commandLine);
   if (args.HasArg('S')) showSettings_ = false;

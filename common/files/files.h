@@ -78,6 +78,8 @@ bool RemoveFile(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
 // Removes a folder and everything below it; false when anything stays.
 bool RemoveTree(const std::string& folder);
+// Removes a file, or a folder and everything below it.
+void RemoveAny(const std::string& path);
 
 namespace steps {
 class Output;

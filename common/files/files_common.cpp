@@ -185,6 +185,10 @@ bool RemoveTree(const std::string& folder) {
   return RemoveFolder(folder);
 }
 
+void RemoveAny(const std::string& path) {
+  if (!RemoveFile(path)) RemoveTree(path);
+}
+
 bool WriteInPlace(const std::string& path, const std::string& data) {
   File f = steps::OpenForUpdate(path);
   if (!f) f = steps::OpenForWrite(path);

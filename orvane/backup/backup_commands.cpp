@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "orvane/backup/backup_folder.h"
 #include "orvane/backup/backup_places.h"
 #include "orvane/backup/backup_texts.h"
 #include "orvane/backup/backup_writer.h"
@@ -116,10 +117,7 @@ bool BackupCommands::MayStart(svc::NativeWindow owner, const char* caption) {
   return true;
 }
 
-std::string BackupCommands::DocumentsFolder() const {
-  const std::string folder = services_.shell.DocumentsFolder();
-  return folder.empty() ? files::CurrentDirectory() : folder;
-}
+std::string BackupCommands::DocumentsFolder() const { return backup::BackupFolder(services_.shell); }
 
 int BackupCommands::Message(svc::NativeWindow owner, const std::string& text, const char* caption,
                             unsigned style) {
@@ -139,6 +137,7 @@ bool BackupCommands::RunWithProgress(svc::NativeWindow owner, const char* what,
 void BackupCommands::BackUp(svc::NativeWindow owner) {
   if (!MayStart(owner, texts::kBackupCaption)) return;
   const BusyWhile busy(busy_);
+  backup::RemoveUnfinishedBackups(DocumentsFolder());
   const svc::LocalTime now = services_.clock.Now();
   const std::string name = texts::kBackupNamePrefix + Stamp(now, false) + ".zip";
   std::string path;
@@ -222,6 +221,7 @@ bool BackupCommands::Restore(svc::NativeWindow owner, const std::function<bool()
     Message(owner, Fill(texts::kUndoBackupFailed, {undoPath}), texts::kRestoreCaption, svc::kMbIconError);
     return false;
   }
+  backup::KeepNewestUndoCopies(DocumentsFolder());
   if (refusal != backup::Refusal::kNone) {
     Message(owner,
             refusal == backup::Refusal::kSwapFailed ? texts::kRestoreSwapFailed : texts::kRestoreWriteFailed,

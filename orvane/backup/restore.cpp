@@ -9,6 +9,7 @@
 #include "archive/sha256.h"
 #include "files/file_names.h"
 #include "files/files.h"
+#include "files/place_swap.h"
 #include "library/folder_paths.h"
 #include "library/library_layout.h"
 #include "library/list_keys.h"
@@ -87,10 +88,6 @@ Refusal RegisteredIn(archive::ZipReader& reader, const CheckedArchive& checked, 
   return Refusal::kNone;
 }
 
-void RemoveAny(const std::string& path) {
-  if (!files::RemoveFile(path)) files::RemoveTree(path);
-}
-
 // Makes every folder on the way to `path` (not `path` itself).
 void MakeParents(const std::string& path) {
   for (size_t i = 1; i < path.size(); i += gbk::CharLength(path, i))
@@ -118,7 +115,7 @@ bool Unpack(const CheckedArchive& checked, Progress& progress) {
   archive::ZipReader reader;
   if (!reader.Open(checked.path)) return false;
   for (const Place& p : checked.manifest.places) {
-    RemoveAny(StagingOf(p));  // left by a restore that did not end
+    files::RemoveAny(StagingOf(p));  // left by a restore that did not end
     MakeParents(StagingOf(p));
     if (p.folder && !files::CreateFolder(StagingOf(p))) return false;
   }
@@ -131,39 +128,11 @@ bool Unpack(const CheckedArchive& checked, Progress& progress) {
   return true;
 }
 
-// Swaps each unpacked place in, keeping the one it replaces beside it; on a refused rename the
-// places swapped so far go back.
+// Swaps the unpacked places in, through the journal that lets a start after a kill finish it.
 bool SwapIn(const std::vector<Place>& places) {
-  size_t swapped = 0;
-  std::vector<bool> hadOld(places.size(), false);
-  bool ok = true;
-  for (; ok && swapped < places.size(); ++swapped) {
-    const Place& p = places[swapped];
-    hadOld[swapped] = files::Exists(p.path);
-    if (hadOld[swapped]) {
-      if (files::Exists(ReplacedOf(p))) RemoveAny(ReplacedOf(p));  // the swap of an earlier restore ended
-      if (!files::Rename(p.path, ReplacedOf(p))) {
-        ok = false;
-        break;
-      }
-    }
-    if (!files::Rename(StagingOf(p), p.path)) {
-      if (hadOld[swapped]) files::Rename(ReplacedOf(p), p.path);
-      ok = false;
-      break;
-    }
-  }
-  if (!ok) {
-    while (swapped-- > 0) {
-      const Place& p = places[swapped];
-      files::Rename(p.path, StagingOf(p));
-      if (hadOld[swapped]) files::Rename(ReplacedOf(p), p.path);
-    }
-    return false;
-  }
-  for (size_t i = 0; i < places.size(); ++i)
-    if (hadOld[i]) RemoveAny(ReplacedOf(places[i]));
-  return true;
+  std::vector<files::SwapPlace> swapped;
+  for (const Place& p : places) swapped.push_back({p.path, StagingOf(p), ReplacedOf(p)});
+  return files::SwapPlaces(swapped);
 }
 
 }  // namespace
@@ -285,14 +254,10 @@ Refusal RestoreArchive(const CheckedArchive& checked, Progress& progress) {
   progress.total = total;
   const std::vector<Place>& places = checked.manifest.places;
   if (!Unpack(checked, progress) || progress.Stopped()) {
-    for (const Place& p : places) RemoveAny(StagingOf(p));
+    for (const Place& p : places) files::RemoveAny(StagingOf(p));
     return progress.Stopped() ? Refusal::kStopped : Refusal::kWriteFailed;
   }
-  if (!SwapIn(places)) {
-    for (const Place& p : places) RemoveAny(StagingOf(p));
-    return Refusal::kSwapFailed;
-  }
-  return Refusal::kNone;
+  return SwapIn(places) ? Refusal::kNone : Refusal::kSwapFailed;
 }
 
 }  // namespace backup

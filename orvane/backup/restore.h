@@ -1,8 +1,9 @@
 #pragma once
 // Restores a backup archive: every entry is checked before anything is touched, then each place
-// is unpacked beside where it lies and the unpacked places are swapped in by renames. A failure
-// at any step (a damaged entry, a full disk, a rename refused) undoes the renames made so far, so
-// the data in use stays as it was.
+// is unpacked beside where it lies and the unpacked places are swapped in by renames
+// (files/place_swap.h). A failure at any step (a damaged entry, a full disk, a rename refused)
+// undoes the renames made so far, so the data in use stays as it was; a kill during the swap is
+// finished, all one way, at the next start of any of the programs.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,8 @@
 // 备份 and 恢复 on the real main program: a backup of a fresh program folder with a note and a
 // card, the note deleted, the backup restored, and the program started again by itself.
 #include <map>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "../support/crafted_zip.h"
@@ -65,6 +67,41 @@ void ExitRestartedBar(HWND bar) {
   if (process && !ended) TerminateProcess(process, 1);
   if (process) CloseHandle(process);
   Check(ended, "the restarted program ends by its exit command");
+}
+
+// Every folder and file below the places a backup holds, by path, with its bytes; the run
+// marker aside, which every start and end writes.
+using Data = std::map<std::string, std::string>;
+void Walk(const Folder& f, const std::string& relative, Data& data) {
+  std::vector<files::FolderEntry> entries;
+  files::ListFolder(f.Path() + "\\" + relative + "\\", entries);
+  for (const files::FolderEntry& e : entries) {
+    if (e.name == "." || e.name == "..") continue;
+    const std::string path = relative + "\\" + e.name;
+    const bool folder = e.attributes & files::kAttributeDirectory;
+    data[path] = folder ? "<folder>" : f.Read(path);
+    if (folder) Walk(f, path, data);
+  }
+}
+Data DataOf(const Folder& f) {
+  Data data;
+  for (const char* place : {"set", "note", "communication", "datumlib"}) {
+    data[place] = f.Exists(place) ? "<folder>" : "<missing>";
+    Walk(f, place, data);
+  }
+  data.erase("set\\run.ing.m");
+  return data;
+}
+// The first path where `actual` differs from `expected`, for the failure's message.
+std::string FirstDifference(const Data& actual, const Data& expected) {
+  for (const auto& [path, bytes] : expected) {
+    const auto it = actual.find(path);
+    if (it == actual.end()) return path + " is missing";
+    if (it->second != bytes) return path + " differs";
+  }
+  for (const auto& entry : actual)
+    if (!expected.count(entry.first)) return entry.first + " is there besides";
+  return "none";
 }
 
 }  // namespace
@@ -289,4 +326,82 @@ E2E_CASE(a_library_outside_the_program_folder_comes_back_once_confirmed) {
 
   HWND again = WaitDialogAnywhere({IDC_BAR_MENU, IDC_BAR_NOTICE}, "the bar started again", 20000);
   ExitRestartedBar(again);
+}
+
+// The main program killed again and again the moment its restore begins to swap the places in
+// (its journal has appeared), and a little later: the next start finishes the swap and says so,
+// and the data is then the backed-up data, byte for byte, with nothing left beside it.
+E2E_CASE(a_restore_killed_in_its_swap_is_finished_whole_at_the_next_start) {
+  constexpr int kRounds = 12;
+  const char* const kFinished =
+      "上次恢复备份时程序被中断了。恢复现在已经做完:备份中的数据已全部换入。\n\n"
+      "恢复之前的数据仍在文档文件夹中的“Orvane恢复前-…”备份里。";
+  Folder f(programFolder);
+  for (int i = 0; i < 30; ++i) f.Write("note\\n." + std::to_string(i) + ".xml", kNote);
+  for (int i = 0; i < 10; ++i) f.Write("communication\\com." + std::to_string(i) + ".xml", "<comu>名片</comu>");
+  files::CreateFolder(f.Path() + "\\datumlib\\default\\类");
+  f.Write("datumlib\\default\\类\\卡片.datum.1.xml", kCard);
+  const std::string archive = f.Path() + "\\备份.zip";
+  Data backedUp;
+  {
+    Program p(f, "Orvane.exe", "");
+    HWND bar = WaitBar(p);
+    backedUp = DataOf(f);  // as the backup reads it: the program writes set\sets.conf when it ends
+    PostMessageW(bar, WM_COMMAND, ID_CMD_BACKUP, 0);
+    ChooseFile(archive, "the Save dialog of 备份");
+    AnswerMessageStarting(p, "备份完成:", IDOK);
+    ExitBar(p, bar);
+  }
+  std::mt19937 random(GetTickCount());
+  int inTheSwap = 0;
+  std::string progress;  // of each kill in the swap: places still staged / old ones hidden
+  for (int round = 0; round < kRounds; ++round) {
+    const std::string what = "round " + std::to_string(round);
+    files::RemoveFile(f.Path() + "\\note\\n.0.xml");
+    f.Write("note\\n.99.xml", kNote);
+    f.Write("datumlib\\default\\类\\卡片.datum.1.xml", "改过的卡片");
+    auto p = std::make_unique<Program>(f, "Orvane.exe", "");
+    HWND bar = WaitBar(*p);
+    PostMessageW(bar, WM_COMMAND, ID_CMD_RESTORE, 0);
+    ChooseFile(archive, "the Open dialog of 恢复");
+    AnswerMessageStarting(*p, "用这个备份", IDYES);
+    // Looked for without a pause: the swap lasts milliseconds.
+    const DWORD start = GetTickCount();
+    while (!f.Exists(".orvane.swap.lst") && GetTickCount() - start < 30000) {
+    }
+    Check(GetTickCount() - start < 30000, what + ": the swap began");
+    Sleep(std::uniform_int_distribution<DWORD>(0, 12)(random));
+    p.reset();  // killed
+    const bool unfinished = f.Exists(".orvane.swap.lst");
+    inTheSwap += unfinished;
+    if (unfinished) {  // how far it came: the places not yet swapped in, the old ones hidden
+      int staged = 0, hidden = 0;
+      std::vector<files::FolderEntry> entries;
+      for (const char* folder : {"", "datumlib\\", "tools\\jotline\\"}) {
+        files::ListFolder(f.Path() + "\\" + folder, entries);
+        for (const files::FolderEntry& e : entries) {
+          staged += e.name.find(".restoring") != std::string::npos;
+          hidden += e.name.find(".replaced") != std::string::npos;
+        }
+      }
+      progress += " " + std::to_string(staged) + "/" + std::to_string(hidden);
+    }
+    Program again(f, "Orvane.exe", "");
+    if (unfinished) again.AnswerMessage(kFinished, IDOK, 20000);
+    HWND restarted = WaitBar(again);
+    const Data now = DataOf(f);
+    Check(now == backedUp, what + (unfinished ? ", killed in the swap" : ", killed after it") +
+                               ": the data is not the backed-up data: " + FirstDifference(now, backedUp));
+    std::vector<files::FolderEntry> around;
+    for (const char* folder : {"", "datumlib\\"}) {
+      files::ListFolder(f.Path() + "\\" + folder, around);
+      for (const files::FolderEntry& e : around)
+        Check(e.name.find(".restoring") == std::string::npos && e.name.find(".replaced") == std::string::npos &&
+                  e.name.find(".orvane.swap") == std::string::npos,
+              what + ": left beside the data: " + e.name);
+    }
+    ExitBar(again, restarted);
+  }
+  std::printf("  of %d kills %d came in the swap (staged/hidden left:%s), %d after it\n", kRounds, inTheSwap,
+              progress.c_str(), kRounds - inTheSwap);
 }

@@ -117,6 +117,23 @@ TEST_F(BackupBar, ARestoreGivesTheDataBackAndStartsTheProgramAgain) {
   EXPECT_TRUE(files::Exists("docs\\Orvane恢复前-20261205-090703.zip"));
 }
 
+// The temporary file a killed backup left goes at the next backup; of the undo copies the five
+// newest stay, the one this restore made among them.
+TEST_F(BackupBar, TheBackupFolderKeepsTheFiveNewestUndoCopiesAndNothingAKilledBackupLeft) {
+  const std::vector<std::string> older = {"20261201-080000", "20261202-080000", "20261203-080000",
+                                          "20261204-080000", "20261205-090702"};
+  for (const std::string& stamp : older) f.dir.Write("docs/Orvane恢复前-" + stamp + ".zip", stamp);
+  f.dir.Write("docs/.Orvane备份-20261204-2200.zip.saving", "half an archive");
+  BackUpTo("docs\\b.zip");
+  EXPECT_EQ(f.dir.Read("docs/.Orvane备份-20261204-2200.zip.saving"), "<missing>");
+  RestoreFrom("docs\\b.zip", {svc::kIdYes});
+  EXPECT_EQ(LastBox(), "恢复完成。Orvane将重新启动,显示恢复的数据。");
+  EXPECT_TRUE(files::Exists("docs\\Orvane恢复前-20261205-090703.zip"));
+  EXPECT_EQ(f.dir.Read("docs/Orvane恢复前-20261201-080000.zip"), "<missing>");
+  for (size_t i = 1; i < older.size(); ++i)
+    EXPECT_EQ(f.dir.Read("docs/Orvane恢复前-" + older[i] + ".zip"), older[i]);
+}
+
 TEST_F(BackupBar, NothingChangesWhenTheRestoreIsRefusedOrCannotBeUndone) {
   BackUpTo("docs\\b.zip");
   f.dir.Write("note/n.2.xml", "新的");

@@ -17,6 +17,7 @@
 #include "archive/zip_writer.h"
 #include "files/fault_injection.h"
 #include "files/files.h"
+#include "files/place_swap.h"
 #include "orvane/backup/backup_places.h"
 #include "orvane/backup/backup_writer.h"
 #include "orvane/backup/restore.h"
@@ -95,7 +96,10 @@ struct BackupTest : ::testing::Test {
     fs::create_directories(program / "datumlib/默认资料库/空的类");
     fs::current_path(program);
   }
-  void TearDown() override { files::faults::FailStep(0); }
+  void TearDown() override {
+    files::faults::FailStep(0);
+    files::swap_seam::StopAfter(-1);
+  }
 
   Tree Everything() const {
     Tree t = Snapshot(program);
@@ -115,6 +119,31 @@ struct BackupTest : ::testing::Test {
     const backup::Refusal r = backup::CheckArchive(archive, kPlenty, checked, progress);
     refused = checked.badName;
     return r != backup::Refusal::kNone ? r : backup::RestoreArchive(checked, progress);
+  }
+  // The data backed up to ..\备份.zip and the archive checked, then the data changed and a copy of
+  // it kept.
+  backup::CheckedArchive BackedUpThenChanged() {
+    EXPECT_TRUE(Backup("..\\备份.zip"));
+    backup::Progress progress;
+    backup::CheckedArchive checked;
+    EXPECT_EQ(backup::CheckArchive("..\\备份.zip", kPlenty, checked, progress), backup::Refusal::kNone);
+    ChangeTheData();
+    KeepACopy();
+    return checked;
+  }
+  // A copy of the data beside the program folder, put back before each run of a loop over steps.
+  void KeepACopy() {
+    fs::create_directories(top / "scratch");
+    fs::copy(program, top / "scratch/program", fs::copy_options::recursive);
+    fs::copy(outside, top / "scratch/outside", fs::copy_options::recursive);
+  }
+  void BackToTheCopy() {
+    fs::current_path(top);
+    fs::remove_all(program);
+    fs::remove_all(outside);
+    fs::copy(top / "scratch/program", program, fs::copy_options::recursive);
+    fs::copy(top / "scratch/outside", outside, fs::copy_options::recursive);
+    fs::current_path(program);
   }
   // Changes everything a restore must undo: a file deleted, one changed, one added.
   void ChangeTheData() {
@@ -229,29 +258,16 @@ TEST_F(BackupTest, BadArchivesAreRefusedWithTheDataUnchanged) {
 }
 
 TEST_F(BackupTest, ARestoreThatFailsAtAnyStepLeavesTheDataAsItWas) {
-  ASSERT_TRUE(Backup("..\\备份.zip"));
-  ChangeTheData();
+  const backup::CheckedArchive checked = BackedUpThenChanged();
   const Tree changed = Everything();
   backup::Progress progress;
-  backup::CheckedArchive checked;
-  ASSERT_EQ(backup::CheckArchive("..\\备份.zip", kPlenty, checked, progress), backup::Refusal::kNone);
-  const fs::path scratch = top / "scratch";
-  fs::create_directories(scratch);
-  fs::copy(program, scratch / "program", fs::copy_options::recursive);
-  fs::copy(outside, scratch / "outside", fs::copy_options::recursive);
   files::faults::FailStep(0);
   ASSERT_EQ(backup::RestoreArchive(checked, progress), backup::Refusal::kNone);
   const int steps = files::faults::StepsTaken();
   const Tree restored = Everything();
   ASSERT_NE(restored, changed);
   for (int n = 1; n <= steps; ++n) {
-    // Back to the changed data for each run.
-    fs::current_path(top);
-    fs::remove_all(program);
-    fs::remove_all(outside);
-    fs::copy(scratch / "program", program, fs::copy_options::recursive);
-    fs::copy(scratch / "outside", outside, fs::copy_options::recursive);
-    fs::current_path(program);
+    BackToTheCopy();  // the changed data for each run
     files::faults::FailStep(n);
     const backup::Refusal r = backup::RestoreArchive(checked, progress);
     files::faults::FailStep(0);
@@ -261,6 +277,107 @@ TEST_F(BackupTest, ARestoreThatFailsAtAnyStepLeavesTheDataAsItWas) {
       EXPECT_TRUE(entry.first.find(".restoring") == std::string::npos &&
                   entry.first.find(".replaced") == std::string::npos)
           << "left behind at step " << n << ": " << entry.first;
+  }
+}
+
+// A kill at any step of the swap (the journal written, each rename, each old copy removed, the
+// journal removed), and even a second kill while the next start finishes it: after a start the
+// data is the old whole or the restored whole, byte for byte, with nothing left beside it. The
+// start goes forward when every new copy is whole; with one cut short before the start it goes
+// back, unless the swap had already decided forward and begun removing the old copies.
+TEST_F(BackupTest, ARestoreKilledAtAnyStepOfItsSwapIsFinishedWholeAtTheNextStart) {
+  const backup::CheckedArchive checked = BackedUpThenChanged();
+  const Tree changed = Everything();
+  backup::Progress progress;
+  files::swap_seam::StopAfter(-1);
+  ASSERT_EQ(backup::RestoreArchive(checked, progress), backup::Refusal::kNone);
+  const int steps = files::swap_seam::StepsTaken();
+  const Tree restored = Everything();
+  ASSERT_NE(restored, changed);
+  ASSERT_GT(steps, 2 * 7);  // seven places, each renamed twice
+  // The new note n.2.xml, wherever its copy lies when the program starts again.
+  const auto cutANewNoteShort = [&] {
+    const fs::path staged = program / ".note.restoring/n.2.xml";
+    ASSERT_TRUE(fs::remove(fs::exists(staged) ? staged : program / "note/n.2.xml"));
+  };
+  Tree restoredButCut = restored;
+  restoredButCut.erase("note/n.2.xml");
+
+  for (const bool cut : {false, true}) {
+    for (int k = 1; k <= steps; ++k) {
+      // The second kill: at each step of the start's work, and not at all (0).
+      for (int second = 0;; ++second) {
+        const std::string what =
+            "killed after step " + std::to_string(k) + (cut ? ", a new copy cut short" : "") +
+            (second ? ", the start killed after step " + std::to_string(second) : "");
+        BackToTheCopy();
+        files::swap_seam::StopAfter(k);
+        backup::RestoreArchive(checked, progress);
+        std::string journal;
+        const bool unfinished = files::ReadWhole(files::kSwapJournal, journal);
+        EXPECT_EQ(unfinished, k < steps) << what;
+        const bool decidedForward = journal.find("way=forward") != std::string::npos;
+        if (cut && unfinished) cutANewNoteShort();
+        const bool forward = !unfinished || !cut || decidedForward;
+        files::swap_seam::StopAfter(second);
+        const files::SwapEnding firstStart = files::FinishUnendedSwap();
+        const bool killedAgain = files::swap_seam::StepsTaken() == second;
+        files::swap_seam::StopAfter(-1);
+        const files::SwapEnding ending = killedAgain ? files::FinishUnendedSwap() : firstStart;
+        const files::SwapEnding expected = !unfinished ? files::SwapEnding::kNone
+                                           : forward   ? files::SwapEnding::kForward
+                                                       : files::SwapEnding::kBack;
+        EXPECT_EQ(ending, expected) << what;
+        EXPECT_EQ(Everything(), !forward ? changed : cut && unfinished ? restoredButCut : restored) << what;
+        for (const auto& entry : Snapshot(top))
+          EXPECT_TRUE(entry.first.find(".restoring") == std::string::npos &&
+                      entry.first.find(".replaced") == std::string::npos)
+              << what << ": left behind " << entry.first;
+        if (!killedAgain) break;
+      }
+    }
+  }
+}
+
+// A rename of the swap refused (a folder in use), and the program killed while it renames the
+// places back: the next start finishes it, forward while the journal still says the swap was
+// under way, back once it says back; either way whole.
+TEST_F(BackupTest, ARestoreKilledWhileItUndoesARefusedSwapIsFinishedWholeAtTheNextStart) {
+  const backup::CheckedArchive checked = BackedUpThenChanged();
+  const Tree changed = Everything();
+  backup::Progress progress;
+  ASSERT_EQ(backup::RestoreArchive(checked, progress), backup::Refusal::kNone);
+  const Tree restored = Everything();
+  // The steps of the saves and renames up to the journal's: the swap's renames come next.
+  BackToTheCopy();
+  files::faults::FailStep(0);
+  files::swap_seam::StopAfter(1);
+  backup::RestoreArchive(checked, progress);
+  const int journalWritten = files::faults::StepsTaken();
+  for (int refused = 1; refused <= 2 * 7; ++refused) {
+    for (int k = 1;; ++k) {
+      const std::string what = "rename " + std::to_string(refused) + " refused, killed after step " + std::to_string(k);
+      BackToTheCopy();
+      files::faults::FailStep(journalWritten + refused);
+      files::swap_seam::StopAfter(k);
+      EXPECT_EQ(backup::RestoreArchive(checked, progress), backup::Refusal::kSwapFailed) << what;
+      files::faults::FailStep(0);
+      const bool killed = files::swap_seam::StepsTaken() == k;
+      const bool unfinished = files::Exists(files::kSwapJournal);
+      files::swap_seam::StopAfter(-1);
+      const files::SwapEnding ending = files::FinishUnendedSwap();
+      const Tree now = Everything();
+      EXPECT_TRUE(now == changed || now == restored) << what;
+      EXPECT_EQ(ending, !unfinished        ? files::SwapEnding::kNone
+                        : now == restored ? files::SwapEnding::kForward
+                                          : files::SwapEnding::kBack)
+          << what;
+      for (const auto& entry : Snapshot(top))
+        EXPECT_TRUE(entry.first.find(".restoring") == std::string::npos &&
+                    entry.first.find(".replaced") == std::string::npos)
+            << what << ": left behind " << entry.first;
+      if (!killed) break;
+    }
   }
 }
 
