@@ -205,7 +205,8 @@ E2E_CASE(libroset_popup_shows_a_failed_step_before_the_message) {
   files::RemoveFolder(f.Path() + "\\xmlstyle\\datumstyle");
   Program p(f, kExe, "");
   HWND w = MainWindow(p);
-  HWND popup = p.WaitWindow([](HWND h) { return GetDlgItem(h, IDC_SHOW_MSG_TEXT) != nullptr; }, "popup");
+  // The main window's "上一则" has the popup text's id too.
+  HWND popup = p.WaitWindow([w](HWND h) { return h != w && GetDlgItem(h, IDC_SHOW_MSG_TEXT) != nullptr; }, "popup");
   // The failed step's text stands for a second while the window waits, busy, before its message.
   // The window is also busy while it scans, so the text is read without a message while it waits.
   HWND text = GetDlgItem(popup, IDC_SHOW_MSG_TEXT);
