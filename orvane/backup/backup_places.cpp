@@ -52,24 +52,19 @@ bool IsFixedPlace(const Place& p) {
          path == library::LowerCase(WithoutTrailingBackslash(kContactFileNames.folder));
 }
 
-// The first program file below the folder `path`, or "".
-std::string ProgramFileBelow(const std::string& path) {
-  std::vector<files::FolderEntry> entries;
-  files::ListFolder(path + "\\", entries);
-  for (const files::FolderEntry& e : entries) {
-    if (e.name == "." || e.name == "..") continue;
-    const std::string inner = path + "\\" + e.name;
-    if (!(e.attributes & files::kAttributeDirectory)) {
-      if (IsProgramFile(e.name)) return inner;
-    } else if (const std::string found = ProgramFileBelow(inner); !found.empty()) {
-      return found;
-    }
-  }
+// The program's own files, relative to the program folder.
+constexpr const char* kOwnPrograms[] = {"Orvane.exe", "Libroset.plus.EXE", "tools\\jotline\\jotline.exe",
+                                        "uninstall.exe", "orvane.chm"};
+
+// The first of the program's own files below the folder `path`, or "". Other program files a
+// user keeps in a library (a shortcut, a help file) are the user's data and come back with it.
+std::string OwnProgramBelow(const std::string& path, const std::string& programFolder) {
+  for (const char* program : kOwnPrograms)
+    if (library::LiesBelow(program, path, programFolder)) return program;
   return "";
 }
 
-}  // namespace
-
+// Whether `name`, the last part of a path, names a file Windows runs or opens as code.
 bool IsProgramFile(const std::string& name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos) return false;
@@ -80,6 +75,8 @@ bool IsProgramFile(const std::string& name) {
     if (extension == code) return true;
   return false;
 }
+
+}  // namespace
 
 PlaceVerdict JudgePlace(Place& place, const std::vector<Place>& all, const RegisteredPlaces& registered,
                         const std::string& programFolder, std::string& offending) {
@@ -108,7 +105,7 @@ PlaceVerdict JudgePlace(Place& place, const std::vector<Place>& all, const Regis
                              library::LiesBelow(other.path, place.path, programFolder)))
       return PlaceVerdict::kNotOurs;
   if (place.folder) {
-    offending = ProgramFileBelow(place.path);
+    offending = OwnProgramBelow(place.path, programFolder);
     if (!offending.empty()) return PlaceVerdict::kProgramFile;
   }
   return IsInsideRelative(place.path) ? PlaceVerdict::kRestore : PlaceVerdict::kAskFirst;

@@ -25,15 +25,10 @@ inline constexpr const char* kJotlineConfig = "tools\\jotline\\orvane.jotline.co
 // file that does not exist is left out.
 std::vector<Place> PlacesOfProgramFolder();
 
-// Whether `name`, the last part of a path, is one of the program's own files, which no restore
-// replaces: the programs, their libraries and help, the uninstaller, and anything else Windows
-// runs or opens as code.
-bool IsProgramFile(const std::string& name);
-
 // What a restore may do with a place an archive names. It may touch only the places a backup of
 // ours writes: set\, note\, communication\ and Jotline's configuration, the libraries that the
 // archive's own set\datumlib.lst registers, and the output file that its Jotline configuration
-// names. None of them may be or hold a program file, hold the program folder, or overlap another
+// names. None of them may be a program file or hold one of the program's own, hold the program folder, or overlap another
 // place; one outside the program folder is restored only when the user confirms it.
 enum class PlaceVerdict {
   kRestore,      // inside the program folder

@@ -162,7 +162,6 @@ Refusal CheckArchive(const std::string& archivePath, std::uint64_t freeSpace, Ch
     if (!added)
       return at->second == path ? refuse(Refusal::kRepeatedName, path)
                                 : refuse(Refusal::kCaseCollision, at->second, path);
-    if (!e.folder && IsProgramFile(LastPartOf(path))) return refuse(Refusal::kProgramFile, path);
     checked.entryPaths.push_back(path);
   }
 

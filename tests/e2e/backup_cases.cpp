@@ -252,7 +252,7 @@ E2E_CASE(hostile_archives_are_refused_or_asked_about_and_change_nothing) {
       {"restore_outside_place_not_registered", victimPlaces, victimEntries("datumlib\\default"),
        "备份要替换的位置不是Orvane备份的数据", "\n" + victim + "\n"},
       {"restore_program_file_refused", claims + "count=1\r\npath0=Orvane.exe\r\nstored0=Orvane.exe\r\nkind0=file\r\n",
-       {File("Orvane.exe", "MZ another program")}, "备份中有程序文件", "\nOrvane.exe\n"},
+       {File("Orvane.exe", "MZ another program")}, "备份中有程序文件", "\\Orvane.exe\n"},
       {"restore_zip_bomb_refused", notePlace, {Folder("note/"), crafted::Zeros("note/n.0.xml", 2048)},
        "备份中的文件解压后比它的数据所需的大得多", "\nnote\\n.0.xml\n"},
       {"restore_lying_counts_asked", notePlace, {Folder("note/")}, "用这个备份",

@@ -223,7 +223,7 @@ TEST_F(BackupBar, TheQuestionTellsWhatTheArchiveHoldsAndARefusalNamesWhy) {
       {"the main program",
        archive({crafted::File("Orvane.exe", "MZ")},
                claims + "count=1\r\npath0=Orvane.exe\r\nstored0=Orvane.exe\r\nkind0=file\r\n"),
-       "备份中有程序文件", "\nOrvane.exe\n"},
+       "备份中有程序文件", "\\Orvane.exe\n"},
       {"a device name", archive({crafted::Folder("note/"), crafted::File("note/CON", "")}, notePlace),
        "备份中有Windows保留的设备名", "\nnote\\CON\n"},
       {"too little space", archive({crafted::Folder("note/"), crafted::File("note/n.1.xml", std::string(3 << 20, 'x'))}, notePlace),
