@@ -57,7 +57,9 @@ Query::Query(std::string_view typed) : plain_(Fold(typed)), setByCode_(ReadingSe
 }
 
 bool Query::Narrows(const Query& earlier) const {
-  return !earlier.Empty() && plain_.compare(0, earlier.plain_.size(), earlier.plain_) == 0;
+  // A query of spaces alone matches no pinyin: the letters typed after it find what it did not.
+  return !earlier.Empty() && plain_.compare(0, earlier.plain_.size(), earlier.plain_) == 0 &&
+         (pinyin_.empty() || !earlier.pinyin_.empty());
 }
 
 bool Query::MaySpell(const PinyinSummary& summary) const {

@@ -12,10 +12,13 @@
 
 namespace {
 
-std::vector<LineIndexEntry> EntriesOf(XML& xml, const std::string& bytes, bool& head) {
+// The entries of the list at `path`; `head` false when it has none (or cannot be read).
+std::vector<LineIndexEntry> EntriesOf(XML& xml, const std::string& path, bool& head) {
+  std::string bytes;
+  head = files::ReadWhole(path, bytes);
   LineReader reader{std::string_view(bytes)};
   LineIndexHead h;
-  head = xml.ReadLineIndexHead(reader, h);
+  head = head && xml.ReadLineIndexHead(reader, h);
   std::vector<LineIndexEntry> entries;
   for (LineIndexEntry entry; head && xml.ReadLineIndexEntry(reader, entry);) entries.push_back(entry);
   return entries;
@@ -25,22 +28,20 @@ std::vector<LineIndexEntry> EntriesOf(XML& xml, const std::string& bytes, bool& 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FuzzXml fuzz;
-  const std::string before(Input(data, size));
-  const std::string path = WriteInputFile("bookmark.list", before);
+  const std::string path = WriteInputFile("bookmark.list", Input(data, size));
   bool head = false;
-  const std::vector<LineIndexEntry> old = EntriesOf(fuzz.xml, before, head);
+  const std::vector<LineIndexEntry> old = EntriesOf(fuzz.xml, path, head);
   Reached(head);
   // The card that moves: the url of the list's first entry when it has one.
   const lib::RenamedCard card{old.empty() ? "lib\\a.datum.1.xml" : old[0].url, "lib\\b.datum.1.xml", "新", "类"};
   if (lib::FollowRename(fuzz.xml, path, card) != lib::FollowResult::kUpdated) return 0;
-  std::string after;
   bool headAfter = false;
-  if (!files::ReadWhole(path, after)) std::abort();
-  const std::vector<LineIndexEntry> now = EntriesOf(fuzz.xml, after, headAfter);
+  const std::vector<LineIndexEntry> now = EntriesOf(fuzz.xml, path, headAfter);
   if (!headAfter || now.size() != old.size()) std::abort();
   for (size_t i = 0; i < old.size(); ++i)
-    if (now[i].url != card.newUrl && (now[i].url != old[i].url || now[i].name != old[i].name ||
-                                      now[i].className != old[i].className || now[i].date != old[i].date))
+    if (now[i].date != old[i].date || now[i].keyword != old[i].keyword || now[i].source != old[i].source ||
+        (now[i].url != card.newUrl &&
+         (now[i].url != old[i].url || now[i].name != old[i].name || now[i].className != old[i].className)))
       std::abort();
   return 0;
 }

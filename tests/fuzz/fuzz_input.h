@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,17 +30,27 @@ inline std::pair<std::string_view, std::string_view> TwoInputs(const uint8_t* da
 }
 
 // A folder of this process's own, made at the first call and made the current directory, so that
-// readers that look for their file below the program folder ("set\\...") find it there.
+// readers that look for their file below the program folder ("set\\...") find it there. In memory
+// when the system has such a folder (the writers wait for the disk at every save), and removed
+// when the target ends without a crash.
 inline const std::string& WorkFolder() {
-  static const std::string folder = [] {
-    char name[] = "/tmp/orvane-fuzz-XXXXXX";
-    if (!::mkdtemp(name) || ::chdir(name) != 0) {
+  static const struct Folder {
+    std::string path;
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  } folder{[] {
+    char inMemory[] = "/dev/shm/orvane-fuzz-XXXXXX", onDisk[] = "/tmp/orvane-fuzz-XXXXXX";
+    const char* made = ::mkdtemp(inMemory);
+    if (!made) made = ::mkdtemp(onDisk);
+    if (!made || ::chdir(made) != 0) {
       std::perror("orvane fuzz: no work folder");
       std::abort();
     }
-    return std::string(name);
-  }();
-  return folder;
+    return std::string(made);
+  }()};
+  return folder.path;
 }
 
 // Writes `bytes` (directly, not through the writer under test) to `name` below the work folder

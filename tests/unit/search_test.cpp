@@ -129,11 +129,12 @@ TEST_F(SearchFolder, QueriesFindTheirRecordsByCharactersCaseWidthAndPinyin) {
   EXPECT_EQ(searcher.Unreadable(), 2);
 }
 
-// Typing on narrows the last results; deleting and typing something else searches everything.
+// Typing on narrows the last results; deleting and typing something else searches everything, and
+// so does a letter after spaces alone (they match no pinyin).
 TEST_F(SearchFolder, EachKeyStrokeGivesWhatAFreshSearchGives) {
   TheCorpus();
   searcher.Open(kEverything);
-  const char* const keys[] = {"z", "zh", "zhang", "zhang ", "zhang s", "zhang", "l", "lv", "lvb", "a", "ab"};
+  const char* const keys[] = {"z", "zh", "zhang", "zhang ", "zhang s", "zhang", "l", "lv", "lvb", "a", "ab", " ", " z", " zs"};
   // Each hit as its title and where its match is.
   const auto listed = [](search::Searcher& s, const char* typed) {
     std::vector<std::string> rows;
