@@ -69,13 +69,33 @@ inline std::string WriteInputFile(const std::string& name, std::string_view byte
   return name;
 }
 
-// Counts the inputs whose bytes the reader took in (a file it opened, lines it read). A harness
-// that never reaches its reader (a file it cannot write, a path the reader cannot open) stops
-// after a thousand inputs instead of fuzzing nothing for hours.
+// How many inputs a target's run may take before one must have reached its reader: the files of
+// the corpus folders it was given, which libFuzzer runs first (smallest first, so the seeds may
+// come last), and a thousand beyond them.
+inline size_t& ReachDeadline() {
+  static size_t deadline = 1000;
+  return deadline;
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  for (int i = 1; i < *argc; ++i) {
+    std::error_code error;
+    if ((*argv)[i][0] == '-' || !std::filesystem::is_directory((*argv)[i], error)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator((*argv)[i], error)) {
+      (void)entry;
+      ++ReachDeadline();
+    }
+  }
+  return 0;
+}
+
+// Counts the inputs whose bytes the reader took in (a file it opened, a record it read). A
+// harness that never reaches its reader (a file it cannot write, a path the reader cannot open)
+// stops once the corpus and a thousand more inputs have run, instead of fuzzing nothing for hours.
 inline void Reached(bool reached) {
   static size_t inputs = 0, reachedInputs = 0;
   if (reached) ++reachedInputs;
-  if (++inputs == 1000 && reachedInputs == 0) {
+  if (++inputs == ReachDeadline() && reachedInputs == 0) {
     std::fprintf(stderr, "orvane fuzz: none of the first %zu inputs reached the reader\n", inputs);
     std::abort();
   }

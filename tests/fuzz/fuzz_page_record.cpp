@@ -36,7 +36,7 @@ bool ReadBack(const std::string& bytes) {
     if (!found || found->card != entry.card) std::abort();
     text.Add(entry.card, entry.stamp);
   }
-  if (record.Find("\x01 no card") != nullptr) std::abort();
+  if (record.Find("no\r\ncard") != nullptr) std::abort();  // no entry holds a line break
   library::PageRecord again;
   if (!again.Read(WriteInputFile("cards.lst", text.Finish())) ||
       again.Entries().size() != record.Entries().size())
