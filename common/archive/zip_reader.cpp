@@ -36,8 +36,9 @@ bool SizeOf(std::FILE* f, std::uint64_t& size) {
 }  // namespace
 
 bool ZipReader::ReadAt(std::uint64_t offset, size_t size, std::string& out) {
-  out.resize(size);
+  // A size read from the archive is room reserved only once the file is known to hold it.
   if (offset + size > fileSize_ || !SeekTo(file_.get(), offset)) return false;
+  out.resize(size);
   return size == 0 || std::fread(&out[0], 1, size, file_.get()) == size;
 }
 

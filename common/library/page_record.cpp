@@ -13,21 +13,8 @@ namespace {
 constexpr std::string_view kVersionLine = "orvane card pages 2\r\n";
 constexpr std::string_view kEndMark = "end\t";
 
-// A hash of the record's bytes, eight at a time: enough to tell a damaged record, which is all it
-// is for.
-std::uint64_t HashOf(std::string_view bytes) {
-  constexpr std::uint64_t kPrime = 1099511628211ULL;
-  std::uint64_t h = 14695981039346656037ULL ^ bytes.size();
-  size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, bytes.data() + i, 8);
-    h = (h ^ w) * kPrime;
-    h ^= h >> 29;
-  }
-  for (; i < bytes.size(); ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * kPrime;
-  return h;
-}
+// The shortest entry line: a digit for each stamp, a one-character path and the separators.
+constexpr size_t kShortestEntry = std::string_view("0\t0\tx\r\n").size();
 
 // Takes the decimal (or hexadecimal) number up to `end` off the front of `text`.
 bool TakeNumber(std::string_view& text, char end, std::uint64_t& value, int base = 10) {
@@ -46,6 +33,21 @@ void AppendNumber(std::string& out, std::uint64_t value) {
 
 }  // namespace
 
+// Eight bytes at a time: enough to tell a damaged record, which is all it is for.
+std::uint64_t PageRecordHash(std::string_view bytes) {
+  constexpr std::uint64_t kPrime = 1099511628211ULL;
+  std::uint64_t h = 14695981039346656037ULL ^ bytes.size();
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);
+    h = (h ^ w) * kPrime;
+    h ^= h >> 29;
+  }
+  for (; i < bytes.size(); ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * kPrime;
+  return h;
+}
+
 bool PageRecord::Read(const std::string& path) {
   entries_.clear();
   index_.clear();
@@ -62,10 +64,12 @@ bool PageRecord::Read(const std::string& path) {
   if (end.substr(0, kEndMark.size()) != kEndMark) return false;
   end.remove_prefix(kEndMark.size());
   if (!TakeNumber(end, '\t', count) || !TakeNumber(end, '\r', hash, 16) || end != "\n" ||
-      hash != HashOf(all.substr(0, endLine)))
+      hash != PageRecordHash(all.substr(0, endLine)))
     return false;
 
   std::string_view body = all.substr(kVersionLine.size(), endLine - kVersionLine.size());
+  // A count the body cannot hold is a damaged record, not room to reserve.
+  if (count > body.size() / kShortestEntry) return false;
   entries_.reserve(count);
   while (!body.empty()) {
     const size_t lineEnd = body.find("\r\n");
@@ -108,7 +112,7 @@ void PageRecordText::Add(std::string_view relativePath, const CardStamp& stamp) 
 std::string PageRecordText::Finish() {
   char end[64];
   const int n = std::snprintf(end, sizeof end, "end\t%zu\t%016llx\r\n", count_,
-                              static_cast<unsigned long long>(HashOf(text_)));
+                              static_cast<unsigned long long>(PageRecordHash(text_)));
   text_.append(end, static_cast<size_t>(n));
   return std::move(text_);
 }

@@ -19,6 +19,9 @@ struct CardStamp {
   bool operator==(const CardStamp& other) const { return lastWrite == other.lastWrite && size == other.size; }
 };
 
+// The hash the end line holds of everything before it.
+std::uint64_t PageRecordHash(std::string_view bytes);
+
 // A record as read: its entries point into the bytes it keeps.
 class PageRecord {
  public:

@@ -57,7 +57,9 @@ Query::Query(std::string_view typed) : plain_(Fold(typed)), setByCode_(ReadingSe
 }
 
 bool Query::Narrows(const Query& earlier) const {
-  return !earlier.Empty() && plain_.compare(0, earlier.plain_.size(), earlier.plain_) == 0;
+  // A query of spaces alone matches no pinyin: the letters typed after it find what it did not.
+  return !earlier.Empty() && plain_.compare(0, earlier.plain_.size(), earlier.plain_) == 0 &&
+         (pinyin_.empty() || !earlier.pinyin_.empty());
 }
 
 bool Query::MaySpell(const PinyinSummary& summary) const {
@@ -132,6 +134,7 @@ bool Query::FindPinyin(std::string_view folded, Match& match) const {
 
 bool Query::FirstSpelt(std::string_view folded, size_t from, size_t to, Match& match) const {
   const std::uint32_t initial = 1u << (pinyin_[0] - 'a');
+  std::unordered_set<std::uint64_t> unspelt;
   for (size_t pos = from; pos < to && pos + 1 < folded.size();) {
     const auto lead = static_cast<unsigned char>(folded[pos]);
     if (!gbk::IsLeadByte(lead)) {
@@ -140,7 +143,7 @@ bool Query::FirstSpelt(std::string_view folded, size_t from, size_t to, Match& m
     }
     size_t end;
     if ((InitialsOf(lead, static_cast<unsigned char>(folded[pos + 1])) & initial) &&
-        SpeltFrom(folded, pos, pinyin_, end)) {
+        SpeltFrom(folded, pos, pinyin_, end, unspelt)) {
       match = {pos, end - pos};
       return true;
     }
@@ -149,18 +152,25 @@ bool Query::FirstSpelt(std::string_view folded, size_t from, size_t to, Match& m
   return false;
 }
 
-bool Query::SpeltFrom(std::string_view folded, size_t pos, std::string_view rest, size_t& end) const {
+std::uint64_t Query::Unspelt(size_t pos, std::string_view rest) const {
+  return std::uint64_t{pos} * (pinyin_.size() + 1) + rest.size();
+}
+
+bool Query::SpeltFrom(std::string_view folded, size_t pos, std::string_view rest, size_t& end,
+                      std::unordered_set<std::uint64_t>& unspelt) const {
   if (rest.empty()) {
     end = pos;
     return true;
   }
   if (pos + 1 >= folded.size() || !gbk::IsLeadByte(static_cast<unsigned char>(folded[pos]))) return false;
+  if (unspelt.count(Unspelt(pos, rest))) return false;
   for (std::string_view reading :
        ReadingsOf(static_cast<unsigned char>(folded[pos]), static_cast<unsigned char>(folded[pos + 1]))) {
     // Longer starts of the reading first: a whole syllable is what the user most likely meant.
     for (size_t n = SpeltLength(reading, rest); n > 0; --n)
-      if (SpeltFrom(folded, pos + 2, rest.substr(n), end)) return true;
+      if (SpeltFrom(folded, pos + 2, rest.substr(n), end, unspelt)) return true;
   }
+  unspelt.insert(Unspelt(pos, rest));
   return false;
 }
 

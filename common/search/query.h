@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "search/pinyin_summary.h"
@@ -41,7 +42,12 @@ class Query {
   // The first character from `from` up to `to` from which the pinyin is spelt (see SpeltFrom).
   bool FirstSpelt(std::string_view folded, size_t from, size_t to, Match& match) const;
   // Whether the pinyin `rest` is spelt by the characters from `pos` on; `end` is past the last one.
-  bool SpeltFrom(std::string_view folded, size_t pos, std::string_view rest, size_t& end) const;
+  // `unspelt` holds the (pos, rest) already found not to be spelt, by Unspelt(): a character whose
+  // readings start alike meets the same rest more than once, and each start of a scan meets the
+  // rests of the starts before it.
+  bool SpeltFrom(std::string_view folded, size_t pos, std::string_view rest, size_t& end,
+                 std::unordered_set<std::uint64_t>& unspelt) const;
+  std::uint64_t Unspelt(size_t pos, std::string_view rest) const;
 
   std::string plain_;   // folded
   std::string pinyin_;  // the letters, when the query is letters and spaces only; else empty

@@ -1,17 +1,16 @@
 // CConfigFile::Open on any bytes, then the lookups and a save of what was loaded.
-#include <unistd.h>
-
 #include <cstdint>
 #include <string>
 
 #include "config/config_file.h"
-#include "files/files.h"
+#include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/dev/shm/orvane-fuzz-config-" + std::to_string(::getpid());
-  files::WriteWhole(path, std::string(reinterpret_cast<const char*>(data), size));
+  const std::string path = WriteInputFile("input.conf", Input(data, size));
   CConfigFile file;
-  if (file.Open(path) == 1) {
+  const bool opened = file.Open(path) == 1;
+  Reached(opened);
+  if (opened) {
     file.Get("count");
     file.Get("SYS", "count");
     file.Set("use", "1");

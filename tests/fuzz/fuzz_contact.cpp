@@ -5,7 +5,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FuzzXml fuzz;
   LineReader reader(Input(data, size));
   ContactRecord contact;
-  fuzz.xml.ReadContact(reader, contact);
+  Reached(fuzz.xml.ReadContact(reader, contact));
   std::string out;
   fuzz.xml.WriteContact(out, contact);
   return 0;

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DatumRecord card;
   {
     LineReader reader(Input(data, size));
-    fuzz.xml.ReadDatum(reader, card);
+    Reached(fuzz.xml.ReadDatum(reader, card));
   }
   {
     LineReader reader(Input(data, size));

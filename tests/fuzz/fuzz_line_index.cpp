@@ -5,7 +5,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FuzzXml fuzz;
   LineReader reader(Input(data, size));
   LineIndexHead head;
-  fuzz.xml.ReadLineIndexHead(reader, head);
+  Reached(fuzz.xml.ReadLineIndexHead(reader, head));
   LineIndexEntry entry;
   while (fuzz.xml.ReadLineIndexEntry(reader, entry)) {
   }

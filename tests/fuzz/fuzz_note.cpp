@@ -4,8 +4,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FuzzXml fuzz;
   LineReader reader(Input(data, size));
-  fuzz.xml.ReadNoteType(reader);
+  const int type = fuzz.xml.ReadNoteType(reader);
   NoteRecord note;
-  fuzz.xml.ReadNote(reader, note);
+  Reached(fuzz.xml.ReadNote(reader, note) || type != -1);
   return 0;
 }

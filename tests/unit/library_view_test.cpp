@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -12,6 +13,7 @@
 #include "library/card_page.h"
 #include "library/card_pages.h"
 #include "library/library_view.h"
+#include "library/page_record.h"
 #include "library/view_script.h"
 #include "library/view_tree.h"
 #include "record_fixture.h"
@@ -109,6 +111,14 @@ TEST_F(LibraryView, TheRecordSparesOnlyUnchangedCardsAndIsNeverTrustedWhenDamage
     return "lib/" + card;
   };
   const auto removeC = [&] { fs::remove(hostPath(cards[2])); };
+  // The end line claims `count` entries, its hash right for the lines before it.
+  const auto claimCount = [&](const std::string& count) {
+    std::string bytes = dir.Read(record);
+    bytes.erase(bytes.rfind("end\t"));
+    char hash[32];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(library::PageRecordHash(bytes)));
+    dir.Write(record, bytes + "end\t" + count + "\t" + hash + "\r\n");
+  };
   const auto cutRecord = [&] {
     const std::string bytes = dir.Read(record);
     dir.Write(record, bytes.substr(0, bytes.size() / 2));
@@ -148,6 +158,12 @@ TEST_F(LibraryView, TheRecordSparesOnlyUnchangedCardsAndIsNeverTrustedWhenDamage
        },
        {cards[0], cards[1], cards[2]},
        {}},
+      // A count read from the record is never room reserved before it is checked.
+      {"an end line claiming about 120 TB of entries", [&] { claimCount("3999999999999999"); },
+       {cards[0], cards[1], cards[2]}, {}},
+      {"an end line claiming one entry more than it holds", [&] { claimCount("4"); },
+       {cards[0], cards[1], cards[2]}, {}},
+      {"an end line claiming the entries it holds", [&] { claimCount("3"); }, {}, {}},
       {"the version before, with the right times",
        [&] {
          // time TAB path per line, no version line and no end line

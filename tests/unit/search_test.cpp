@@ -129,11 +129,12 @@ TEST_F(SearchFolder, QueriesFindTheirRecordsByCharactersCaseWidthAndPinyin) {
   EXPECT_EQ(searcher.Unreadable(), 2);
 }
 
-// Typing on narrows the last results; deleting and typing something else searches everything.
+// Typing on narrows the last results; deleting and typing something else searches everything, and
+// so does a letter after spaces alone (they match no pinyin).
 TEST_F(SearchFolder, EachKeyStrokeGivesWhatAFreshSearchGives) {
   TheCorpus();
   searcher.Open(kEverything);
-  const char* const keys[] = {"z", "zh", "zhang", "zhang ", "zhang s", "zhang", "l", "lv", "lvb", "a", "ab"};
+  const char* const keys[] = {"z", "zh", "zhang", "zhang ", "zhang s", "zhang", "l", "lv", "lvb", "a", "ab", " ", " z", " zs"};
   // Each hit as its title and where its match is.
   const auto listed = [](search::Searcher& s, const char* typed) {
     std::vector<std::string> rows;
@@ -204,6 +205,9 @@ TEST(SearchQuery, PinyinMatchesStartAtTheEarliestCharacterThatSpellsTheQuery) {
   for (int i = 0; i < 40; ++i) pairs += "张三";
   std::string zs;  // zs, 32 times: 64 letters
   for (int i = 0; i < 32; ++i) zs += "zs";
+  // 都 reads dou and du: every character spells "d" twice over, and each way meets the same rest.
+  std::string dous, ds(70, 'd');
+  for (int i = 0; i < 100; ++i) dous += "都";
   const struct {
     std::string text, typed;
     bool found;
@@ -226,6 +230,10 @@ TEST(SearchQuery, PinyinMatchesStartAtTheEarliestCharacterThatSpellsTheQuery) {
       {pairs, "zhangsanzhangsanzhangsanzhangsanzhangsanzhangsanzhangsan", true, 0, 28},
       {pairs, "zhangsanzhangsanzhangsanzhangsanzhangsanzhangsanzhangsanzhangsan", true, 0, 32},
       {pairs.substr(0, 60), zs + zs, false, 0, 0},
+      // Found, or not, without trying every way of spelling each character again for each start.
+      {dous, ds, true, 0, 140},
+      {dous, ds + "x", false, 0, 0},
+      {dous, ds.substr(0, 40) + "x", false, 0, 0},
   };
   for (const auto& c : cases) {
     const std::string folded = search::Fold(c.text);
