@@ -35,6 +35,10 @@ Query::Query(std::string_view typed) : plain_(Fold(typed)), setByCode_(ReadingSe
       break;
     }
   }
+  // Spelling recurses once a character: letters far beyond any name or phrase (a pasted page)
+  // are searched as text only, so that no query can run the stack out.
+  constexpr size_t kLongestPinyin = 1024;
+  if (pinyin_.size() > kLongestPinyin) pinyin_.clear();
   const size_t letters = pinyin_.size();
   const std::vector<std::string_view>& syllables = Syllables();
   for (size_t from = 0; from < letters; ++from)

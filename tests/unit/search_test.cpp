@@ -200,6 +200,18 @@ TEST_F(SearchFolder, TheMatchingLineShowsTheMatchAsWritten) {
 
 // Where a pinyin match lies: the earliest character it can start at, through as many characters as
 // the query spells, in text long enough that a query can spell more characters than fit in a word.
+// A pasted page of letters is searched as text, not spelt character by character: spelling
+// recurses once a character, and a hundred thousand letters over text that spells them would
+// overflow the stack.
+TEST(SearchQuery, LettersFarBeyondAnyPinyinAreSearchedAsTextOnly) {
+  std::string ahs;
+  for (int i = 0; i < 100000; ++i) ahs += "啊";
+  search::Match match;
+  EXPECT_FALSE(search::Query(std::string(100000, 'a')).FindIn(ahs, match));
+  EXPECT_TRUE(search::Query(std::string(100000, 'a')).FindIn(std::string(100001, 'a'), match));
+  EXPECT_TRUE(search::Query(std::string(1000, 'a')).FindIn(ahs, match));
+}
+
 TEST(SearchQuery, PinyinMatchesStartAtTheEarliestCharacterThatSpellsTheQuery) {
   std::string pairs;  // 张三 forty times
   for (int i = 0; i < 40; ++i) pairs += "张三";
