@@ -119,9 +119,16 @@ Program::Program(const Folder& folder, const std::string& exe, const std::string
   if (!arguments.empty()) cmd += L" " + W(arguments);
   STARTUPINFOW si{};
   si.cb = sizeof si;
-  const BOOL ok = CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
-                                 W(directory.empty() ? folder.Path() : directory).c_str(), &si, &info_);
-  Check(ok != FALSE, "cannot start " + exe);
+  const std::wstring current = W(directory.empty() ? folder.Path() : directory);
+  BOOL ok = CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, current.c_str(), &si, &info_);
+  if (!ok) {
+    // Seen once under a heavily loaded machine, and not again in the same case: said, and tried
+    // once more, so that a program that cannot start at all still fails the case.
+    std::printf("  starting %s failed with error %lu; trying once more\n", exe.c_str(), GetLastError());
+    Sleep(500);
+    ok = CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, current.c_str(), &si, &info_);
+  }
+  Check(ok != FALSE, "cannot start " + exe + " (error " + std::to_string(GetLastError()) + ")");
   WaitForInputIdle(info_.hProcess, 10000);
 }
 
