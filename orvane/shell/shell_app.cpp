@@ -1,7 +1,6 @@
 #include "orvane/shell/shell_app.h"
 
 #include "files/files.h"
-#include "orvane/backup/backup_folder.h"
 #include "orvane/orvane_texts.h"
 #include "orvane/shell/run_marker.h"
 #include "ui/unended_swap.h"
@@ -22,7 +21,6 @@ bool CShellApp::InitInstance(const std::string& commandLine) {
   }
   // A restore killed in its swap may have left `set` itself under another name.
   if (!ui::FinishUnendedRestore(services_.prompts)) return false;
-  backup::RemoveUnfinishedBackups(backup::BackupFolder(services_.shell));
   if (!run_marker::MarkRunning()) {
     services_.prompts.ShowMessage(nullptr, texts::kMarkerNotWritten, texts::kProgramCaption,
                                   svc::kMbIconError);

@@ -5,6 +5,7 @@
 #include "config/config_file.h"
 #include "hotkey/hotkey.h"
 #include "orvane/about/about_dlg.h"
+#include "orvane/backup/backup_folder.h"
 #include "orvane/orvane_texts.h"
 #include "orvane/sets_keys.h"
 #include "orvane/settings/set_sheet.h"
@@ -50,7 +51,6 @@ CShellBar::~CShellBar() {
 
 void CShellBar::OnInitDialog() {
   ui::Window& w = Wnd();
-  ui::SetItemTips(w, texts::kBarTips);
   const ui::Rect r = w.WindowRect();
   w.MoveWindow(ui::Scaled(w, kBarX), ui::Scaled(w, kBarY), r.Width(), r.Height());
   w.SetTopmost();
@@ -83,7 +83,11 @@ void CShellBar::OnTimer(int id) {
   if (id == TIMER_ID_BAR_START) {
     // The tray icon comes with the panels, once the bar is on the screen: adding it loads the
     // shell and waits for the notification area, which would hold back the bar's first showing.
+    // So do the button tips and the tidying of what a killed backup left: asking the shell for the
+    // Documents folder loads it too.
     tray_.Create(*this, WM_TRAY_NOTIFY, "Orvane个人电脑管家", IDR_ORVANE_ICON, IDR_TRAY_MENU);
+    ui::SetItemTips(w, texts::kBarTips);
+    backup::RemoveUnfinishedBackups(backup::BackupFolder(services_.shell));
     CreatePanels();
   }
   const ui::Rect r = w.WindowRect();

@@ -32,7 +32,10 @@ bool StartOrvane(FakeServices& s) {
   FakeRunner runner;
   FakeModeless modeless;
   RecordingFactory factory{s.services};
-  runner.scripts.push_back([](ui::Dialog&, FakeWindow&) { return ui::kResultOk; });
+  runner.scripts.push_back([](ui::Dialog& bar, FakeWindow&) {
+    bar.OnTimer(TIMER_ID_BAR_START);  // the bar's first timer, once it is on the screen
+    return ui::kResultOk;
+  });
   CShellApp(s.services, runner, modeless, factory).InitInstance("");
   return !runner.ran.empty();
 }
