@@ -13,6 +13,7 @@
 #include "libroset/card_names.h"
 #include "libroset/lib_paths.h"
 #include "libroset/libroset_ids.h"
+#include "libroset/managers/folder_copy.h"
 #include "libroset/start_card.h"
 #include "ui/dpi.h"
 #include "ui/unsaved.h"
@@ -55,19 +56,20 @@ void CLibrarianDlg::OnTimer(int id) {
 // ---- Start-up and the lists ----
 
 void CLibrarianDlg::StartUp() {
-  if (!Step(texts::kReadingRegistry, &CLibrarianDlg::ReadRegistry, texts::kRegistryFailed)) return;
+  Step(texts::kReadingRegistry, &CLibrarianDlg::ReadRegistry, texts::kRegistryFailed);
   if (libraries_.empty()) {
     // Nothing to scan: the window stays, with an empty tree, and offers the library manager.
-    if (!Step(texts::kScanningStyles, &CLibrarianDlg::ScanStyles, texts::kStylesFailed)) return;
+    Step(texts::kScanningStyles, &CLibrarianDlg::ScanStyles, texts::kStylesFailed);
     HidePopup();
     OfferLibraryManager();
     return;
   }
   const bool startCardFound = !startCard_.empty() && UseLibraryOfStartCard();
-  if (!LoadLibraryInUse()) return;
-  if (!Step(texts::kScanningStyles, &CLibrarianDlg::ScanStyles, texts::kStylesFailed)) return;
+  // A library that cannot be shown leaves the tree empty; the window stays, its managers at hand.
+  const bool loaded = LoadLibraryInUse();
+  Step(texts::kScanningStyles, &CLibrarianDlg::ScanStyles, texts::kStylesFailed);
   HidePopup();
-  if (!startCard_.empty()) ShowStartCard(startCardFound);
+  if (loaded && !startCard_.empty()) ShowStartCard(startCardFound);
 }
 
 bool CLibrarianDlg::UseLibraryOfStartCard() {
@@ -99,12 +101,51 @@ void CLibrarianDlg::ShowStartCard(bool libraryFound) {
 }
 
 bool CLibrarianDlg::LoadLibraryInUse() {
-  folderInUse_ = lib::FolderInUse(Wnd().ItemText(IDC_LIB_PATH));
-  if (!Step(texts::kScanningLibrary, &CLibrarianDlg::Rescan, texts::kScanFailed)) return false;
+  const std::string path = Wnd().ItemText(IDC_LIB_PATH);
+  // An empty path would name the root of the drive.
+  folderInUse_ = path.empty() ? std::string() : lib::FolderInUse(path);
+  if (folderInUse_.empty()) {
+    HidePopup();
+    if (Message(texts::EmptyLibraryPath(libraries_[static_cast<size_t>(currentLibrary_)].name), texts::kQuestion,
+                svc::kMbYesNo | svc::kMbIconQuestion) == svc::kIdYes)
+      ManageLibraries();
+    return false;
+  }
+  if (!Step(texts::kScanningLibrary, &CLibrarianDlg::Rescan, texts::kScanFailed) && !RepairLibraryFolder())
+    return false;
   cursor_ = 0;
   SelectCursor();
-  return Step(texts::kReadingClasses, &CLibrarianDlg::ReadClasses, texts::kClassesFailed) &&
-         Step(texts::kReadingSources, &CLibrarianDlg::ReadSources, texts::kSourcesFailed);
+  // A list that cannot be read stays empty in its drop-down; the tree is there.
+  ReadList(texts::kReadingClasses, &CLibrarianDlg::ReadClasses, texts::kClassesFailed, library::kClassList);
+  ReadList(texts::kReadingSources, &CLibrarianDlg::ReadSources, texts::kSourcesFailed, library::kSourceList);
+  return true;
+}
+
+bool CLibrarianDlg::RepairLibraryFolder() {
+  if (Message(texts::OfferFolderFromTemplate(folderInUse_, library::kTemplateFolder), texts::kQuestion,
+              svc::kMbYesNo | svc::kMbIconQuestion) != svc::kIdYes)
+    return false;
+  if (!files::CreateFolder(folderInUse_) ||
+      !managers::CopyFolderTree(services_.prompts, library::kTemplateFolder, folderInUse_)) {
+    Message(texts::CantRepair(folderInUse_), texts::kError, svc::kMbIconError);
+    return false;
+  }
+  return Step(texts::kScanningLibrary, &CLibrarianDlg::Rescan, texts::kScanFailed);
+}
+
+bool CLibrarianDlg::ReadList(const char* progress, bool (CLibrarianDlg::*read)(), const texts::Failure& failure,
+                             const char* name) {
+  if (Step(progress, read, failure)) return true;
+  const std::string path = ListFile(name);
+  if (files::Exists(path) ||
+      Message(texts::OfferListFromTemplate(path, library::kTemplateFolder), texts::kQuestion,
+              svc::kMbYesNo | svc::kMbIconQuestion) != svc::kIdYes)
+    return false;
+  if (!files::CopyFileTo(library::SettingsFolder(library::kTemplateFolder) + name, path)) {
+    Message(texts::CantRepair(path), texts::kError, svc::kMbIconError);
+    return false;
+  }
+  return Step(progress, read, failure);
 }
 
 bool CLibrarianDlg::Step(const char* progress, bool (CLibrarianDlg::*read)(), const texts::Failure& failure) {
@@ -118,8 +159,8 @@ void CLibrarianDlg::Fail(const texts::Failure& failure) {
   if (popupMade_) popup_.SetText(failure.popup);
   services_.clock.Sleep(1000);
   HidePopup();
+  // The window stays: what could not be read is empty, and the managers can repair it.
   Message(failure.prefix + error_, texts::kError, svc::kMbIconError);
-  Exit();
 }
 
 void CLibrarianDlg::OfferLibraryManager() {
@@ -200,6 +241,10 @@ void CLibrarianDlg::ScanAheadOfStart() {
 }
 
 bool CLibrarianDlg::Rescan() {
+  if (folderInUse_.empty()) {
+    error_ = texts::kEmptyPath;
+    return false;
+  }
   std::optional<lib::ScanWalk> walk = scanAhead_.Take(folderInUse_);
   if (!walk) walk = lib::WalkLibraryFolder(folderInUse_, scan_.size());
   if (!scan_.Take(std::move(*walk), port_, error_)) return false;
@@ -273,7 +318,9 @@ void CLibrarianDlg::OnCommand(int id, int code) {
       ShowNoCard();  // the card belongs to the library left
       currentLibrary_ = Wnd().ListSelection(IDC_LIB_LIBRARY);
       Wnd().SetItemText(IDC_LIB_PATH, libraries_[static_cast<size_t>(currentLibrary_)].path);
-      folderInUse_ = lib::FolderInUse(libraries_[static_cast<size_t>(currentLibrary_)].path);
+      folderInUse_ = libraries_[static_cast<size_t>(currentLibrary_)].path.empty()
+                         ? std::string()
+                         : lib::FolderInUse(libraries_[static_cast<size_t>(currentLibrary_)].path);
       if (!Step(texts::kRescanning, &CLibrarianDlg::Rescan, texts::kScanFailed)) return;
       HidePopup();
       cursor_ = 0;

@@ -88,7 +88,7 @@ class CLibrarianDlg : public ui::Dialog {
  private:
   // Start-up and the lists. Each step returns false after it ran the failure pattern.
   void StartUp();
-  bool LoadLibraryInUse();  // scan, class and source lists of the library in edit 1002
+  bool LoadLibraryInUse();  // scan, class and source lists of the library in edit 1002; false: no tree
   bool UseLibraryOfStartCard();  // false when no registered library holds it
   void ShowStartCard(bool libraryFound);
   bool ReadRegistry();
@@ -96,6 +96,11 @@ class CLibrarianDlg : public ui::Dialog {
   bool ReadSources();
   bool ScanStyles();
   bool Rescan();
+  // The library folder is missing: made from the template when the user wants it, then scanned.
+  bool RepairLibraryFolder();
+  // A list step; a missing list is copied from the template when the user wants it, then read.
+  bool ReadList(const char* progress, bool (CLibrarianDlg::*read)(), const lib::texts::Failure& failure,
+                const char* name);
   bool Step(const char* progress, bool (CLibrarianDlg::*read)(), const lib::texts::Failure& failure);
   void Fail(const lib::texts::Failure& failure);
   void OfferLibraryManager();

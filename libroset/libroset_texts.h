@@ -64,6 +64,18 @@ inline const char* const kNewCard = "新资料卡";
 inline const char* const kNoLibrary =
     "还没有登记任何资料库(或找不到 set\\datumlib.lst),资料库目录树是空的。\n"
     "现在打开资料库管理器,新建或登记一个资料库吗?";
+// Start-up states the user can repair.
+inline std::string EmptyLibraryPath(const std::string& name) {
+  return "资料库 " + name + " 登记的路径是空的,资料库目录树是空的。\n现在打开资料库管理器吗?";
+}
+inline const char* const kEmptyPath = "资料库登记的路径是空的";
+inline std::string OfferFolderFromTemplate(const std::string& folder, const std::string& templ) {
+  return "资料库目录 " + folder + " 不存在。\n要用资料库模板 " + templ + " 新建它吗?";
+}
+inline std::string OfferListFromTemplate(const std::string& path, const std::string& templ) {
+  return "找不到文件 " + path + "。\n要从资料库模板 " + templ + " 复制一份吗?";
+}
+inline std::string CantRepair(const std::string& path) { return "不能从资料库模板建立 " + path; }
 // The card file Libroset was started with lies in no registered library.
 inline std::string CardInNoLibrary(const std::string& path) {
   return "资料卡 " + path + " 不在任何已登记的资料库中,现在显示的是默认资料库。";

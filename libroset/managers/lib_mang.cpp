@@ -122,7 +122,11 @@ void CDatumLibMang::Edit() {
 void CDatumLibMang::Delete() {
   const int row = SelectedRow();
   if (row < 0) return;
-  if (row == defaultIndex_) defaultIndex_ = 0;
+  // The default stays the same library: a row above it moves it up by one.
+  if (row == defaultIndex_)
+    defaultIndex_ = 0;
+  else if (row < defaultIndex_)
+    --defaultIndex_;
   const std::string path = entries_[static_cast<size_t>(row)].path;
   entries_.erase(entries_.begin() + row);
   if (Show(texts::kRemoveLibraryFolder, texts::kQuestion, svc::kMbYesNo | svc::kMbIconQuestion) ==

@@ -222,7 +222,10 @@ E2E_CASE(libroset_popup_shows_a_failed_step_before_the_message) {
                                seen + "\" while the window was " + (waiting ? "busy" : "answering"));
   Screenshot("libroset-popup", {w, popup});
   p.AnswerMessage("扫描已有的风格信息文件现错误:目录 xmlstyle\\datumstyle\\ 不存在");
-  Check(p.WaitExit(5000), "Libroset ends after a failed start");
+  // Without its style sheets the window stays, the style drop-down empty.
+  Check(!p.WaitExit(500), "Libroset stays after a failed start");
+  PostMessageW(w, WM_COMMAND, IDOK, 0);
+  Check(p.WaitExit(5000), "Libroset ends when asked");
 }
 
 E2E_CASE(libroset_hover_buttons_look_normal_hovered_and_focused) {

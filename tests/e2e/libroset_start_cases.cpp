@@ -106,3 +106,22 @@ E2E_CASE(libroset_started_for_a_card_outside_every_library_shows_the_default_one
   PostMessageW(w, WM_COMMAND, IDOK, 0);
   Check(p.WaitExit(5000), "Libroset ends");
 }
+
+E2E_CASE(libroset_without_its_class_list_stays_and_copies_the_list_of_the_template) {
+  Folder f(programFolder);
+  const std::string list = "datumlib\\default\\_ _SETS_ _\\class.list";
+  Check(files::RemoveFile(f.Path() + "\\" + list), "the default library's class list removed");
+  Program p(f, "Libroset.plus.EXE", "");
+  p.AnswerMessage("读取类别信息出现错误:找不到文件 " + list);
+  HWND w = p.WaitDialog({IDC_LIB_TREE, IDC_LIB_CONTENT}, "Libroset main window");
+  const std::string offer = "找不到文件 " + list + "。\n要从资料库模板 set\\null.daum\\ 复制一份吗?";
+  Screenshot("libroset-offers-the-class-list", {w});
+  p.AnswerMessage(offer, IDYES);
+  WaitUntil([&] { return f.Exists(list); });
+  CheckEqual(f.Read(list), f.Read("set\\null.daum\\_ _SETS_ _\\class.list"), "the template's list copied");
+  CheckEqual(ItemText(w, IDC_LIB_PATH), "datumlib\\default", "the default library shown");
+  Check(!p.WaitExit(500), "Libroset still runs");
+  Screenshot("libroset-started-after-the-repair", w);
+  PostMessageW(w, WM_COMMAND, IDOK, 0);
+  Check(p.WaitExit(5000), "Libroset ends when asked");
+}

@@ -176,28 +176,34 @@ TEST_F(LibMang, EditTakesTheNameButNotThePath) {
   EXPECT_EQ(Table()[1], (std::vector<std::string>{"bee", "lib\\b"}));
 }
 
-TEST_F(LibMang, DeleteMovesTheDefaultAsTheRegistryNumbersIt) {
+TEST_F(LibMang, DeleteKeepsTheDefaultOnItsLibraryWithinTheTable) {
   Start({{"a", "lib\\a"}, {"b", "lib\\b"}, {"c", "lib\\c"}}, 2);
-  s.prompts.answers = {svc::kIdNo, svc::kIdNo};
+  s.prompts.answers = {svc::kIdNo, svc::kIdNo, svc::kIdNo};
   Select(0);
   Click(dlg, IDC_MANG_DELETE);
-  EXPECT_EQ(Table(), (std::vector<std::vector<std::string>>{{"b", "lib\\b"}, {"c", "lib\\c"}}))
-      << "the default keeps its number 2, past the end now";
-  Select(1);
-  Click(dlg, IDC_LIBS_DEFAULT);
-  EXPECT_EQ(Table()[1][0], "c **");
-  Select(1);
-  Click(dlg, IDC_MANG_DELETE);
-  EXPECT_EQ(Table(), (std::vector<std::vector<std::string>>{{"b **", "lib\\b"}}))
-      << "the deleted default: the first";
+  EXPECT_EQ(Table(), (std::vector<std::vector<std::string>>{{"b", "lib\\b"}, {"c **", "lib\\c"}}))
+      << "a row above the default: the default stays the same library";
   EXPECT_EQ(s.prompts.boxes[0].text, "资料库已经从列表中删除，你要把该目录彻底删除吗？删除后不可恢复哦。");
-  Select(0);
-  s.prompts.answers = {svc::kIdNo};
-  Click(dlg, IDC_MANG_DELETE);
   dlg.OnOK();
-  EXPECT_NE(Read(kRegistry).find("count=0\r\nuse=0\r\nname0=a\r\npath0=lib\\a\r\nname1=b\r\n"),
+  EXPECT_NE(Read(kRegistry).find("count=2\r\nuse=1\r\n"), std::string::npos) << "use stays within the table";
+  Select(0);
+  Click(dlg, IDC_MANG_DELETE);
+  EXPECT_EQ(Table(), (std::vector<std::vector<std::string>>{{"c **", "lib\\c"}}));
+  Select(0);
+  Click(dlg, IDC_MANG_DELETE);
+  EXPECT_TRUE(Table().empty());
+  dlg.OnOK();
+  EXPECT_NE(Read(kRegistry).find("count=0\r\nuse=0\r\nname0=b\r\npath0=lib\\b\r\nname1=c\r\n"),
             std::string::npos)
       << "keys from count upward stay as they were";
+}
+
+TEST_F(LibMang, DeletingTheDefaultMakesTheFirstTheDefault) {
+  Start({{"a", "lib\\a"}, {"b", "lib\\b"}, {"c", "lib\\c"}}, 1);
+  s.prompts.answers = {svc::kIdNo};
+  Select(1);
+  Click(dlg, IDC_MANG_DELETE);
+  EXPECT_EQ(Table(), (std::vector<std::vector<std::string>>{{"a **", "lib\\a"}, {"c", "lib\\c"}}));
 }
 
 TEST_F(LibMang, DeleteRemovesOnlyAnEmptyFolderOfTheProgramFolder) {

@@ -54,37 +54,96 @@ struct StartFailure {
   const char* removed;  // host path removed before the start
   const char* popup;
   const char* message;
+  const char* offer;  // the start of the repair question that follows; empty when none
 };
 
 class StartFailureTest : public LibrarianTest, public ::testing::WithParamInterface<StartFailure> {};
 
-TEST_P(StartFailureTest, ShowsItsTextWaitsTellsAndEnds) {
+TEST_P(StartFailureTest, ShowsItsTextWaitsTellsAndStays) {
   std::filesystem::remove_all(dir.Path() + "/" + GetParam().removed);
   std::string popupAtBox = "?";
   prompts.whileShown = [&](const FakePrompts::Box&) {
-    popupAtBox = dlg.Popup().Text() + (PopupWindow().shown ? " shown" : " hidden");
+    if (popupAtBox == "?") popupAtBox = dlg.Popup().Text() + (PopupWindow().shown ? " shown" : " hidden");
   };
+  prompts.answers = {svc::kIdOk, svc::kIdNo};
   Start();
-  ASSERT_EQ(prompts.boxes.size(), 1u);
+  const bool offered = *GetParam().offer != '\0';
+  ASSERT_EQ(prompts.boxes.size(), offered ? 2u : 1u);
   EXPECT_EQ(prompts.boxes[0].text, GetParam().message);
   EXPECT_EQ(prompts.boxes[0].caption, "ERROR");
   EXPECT_EQ(prompts.boxes[0].style, svc::kMbIconError);
+  if (offered) {
+    EXPECT_EQ(prompts.boxes[1].text.rfind(GetParam().offer, 0), 0u) << prompts.boxes[1].text;
+    EXPECT_EQ(prompts.boxes[1].style, svc::kMbYesNo | svc::kMbIconQuestion);
+  }
   EXPECT_EQ(popupAtBox, std::string(GetParam().popup) + " hidden");
-  EXPECT_EQ(clock.slept, 1000u);
-  EXPECT_EQ(window.endResult, ui::kResultOk);
-  EXPECT_EQ(modeless.destroyed, std::vector<int>{IDD_SHOW_MSG});
+  EXPECT_FALSE(PopupWindow().shown);
+  EXPECT_EQ(window.endResult, 0) << "the window stays open";
+  EXPECT_TRUE(modeless.destroyed.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/" + GetParam().removed)) << "declined: nothing made";
+  // The library manager is reachable.
+  Click(IDC_LIB_MANAGE_LIBRARIES);
+  EXPECT_EQ(managers.calls, std::vector<std::string>{"libraries"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StartFailureTest,
     ::testing::Values(StartFailure{"lib", "扫描资料库中的文件出现错误!!",
-                                   "扫描资料库中的文件出现错误:目录 lib\\ 不存在"},
+                                   "扫描资料库中的文件出现错误:目录 lib\\ 不存在",
+                                   "资料库目录 lib\\ 不存在。"},
                       StartFailure{"lib/_ _SETS_ _/class.list", "读取类别信息出现错误!!",
-                                   "读取类别信息出现错误:找不到文件 lib\\_ _SETS_ _\\class.list"},
+                                   "读取类别信息出现错误:找不到文件 lib\\_ _SETS_ _\\class.list",
+                                   "找不到文件 lib\\_ _SETS_ _\\class.list。"},
                       StartFailure{"lib/_ _SETS_ _/source.list", "读取资料来源信息出现错误!!",
-                                   "读取资料来源信息出现错误:找不到文件 lib\\_ _SETS_ _\\source.list"},
+                                   "读取资料来源信息出现错误:找不到文件 lib\\_ _SETS_ _\\source.list",
+                                   "找不到文件 lib\\_ _SETS_ _\\source.list。"},
                       StartFailure{"xmlstyle", "扫描已有的风格信息文件出现错误!!",
-                                   "扫描已有的风格信息文件现错误:目录 xmlstyle\\datumstyle\\ 不存在"}));
+                                   "扫描已有的风格信息文件现错误:目录 xmlstyle\\datumstyle\\ 不存在", ""}));
+
+struct Repair {
+  const char* removed;
+  size_t classes;  // the class drop-down's entries once repaired
+};
+
+class StartRepairTest : public LibrarianTest, public ::testing::WithParamInterface<Repair> {};
+
+TEST_P(StartRepairTest, AYesMakesWhatIsMissingFromTheTemplateAndShowsTheLibrary) {
+  dir.Write("set/null.daum/_ _SETS_ _/class.list", NameList({"模板类"}, "", true));
+  dir.Write("set/null.daum/_ _SETS_ _/source.list", NameList({"模板来源"}, "", false));
+  dir.Write("set/null.daum/_ _SETS_ _/lineindex.list", EmptyList());
+  std::filesystem::remove_all(dir.Path() + "/" + GetParam().removed);
+  prompts.answers = {svc::kIdOk, svc::kIdYes};
+  Start();
+  ASSERT_EQ(prompts.boxes.size(), 2u);
+  EXPECT_EQ(window.endResult, 0);
+  EXPECT_EQ(dlg.FolderInUse(), "lib\\");
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() + "/" + GetParam().removed));
+  EXPECT_EQ(window[IDC_LIB_CLASS].items.size(), GetParam().classes);
+  EXPECT_EQ(window[IDC_LIB_SOURCE].items.empty(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, StartRepairTest,
+                         ::testing::Values(Repair{"lib", 1}, Repair{"lib/_ _SETS_ _/class.list", 1},
+                                           Repair{"lib/_ _SETS_ _/source.list", 3}));
+
+class EmptyPathTest : public LibrarianTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EmptyPathTest, IsNamedNeverScannedAndOffersTheLibraryManager) {
+  dir.Write("set/datumlib.lst", Registry(1, 0, {{"空库", ""}}));
+  WriteCard("a.datum.1.xml", {"a", "", "", "", "", "", ""});  // in the folder an empty path would scan
+  prompts.answers = {GetParam()};
+  Start();
+  EXPECT_EQ(window.endResult, 0);
+  EXPECT_EQ(dlg.FolderInUse(), "");
+  EXPECT_TRUE(port.Shown().empty());
+  ASSERT_GE(prompts.boxes.size(), 1u);
+  EXPECT_NE(prompts.boxes[0].text.find("资料库 空库 登记的路径是空的"), std::string::npos);
+  EXPECT_EQ(managers.calls, GetParam() == svc::kIdYes ? std::vector<std::string>{"libraries"}
+                                                       : std::vector<std::string>{});
+  EXPECT_FALSE(PopupWindow().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EmptyPathTest, ::testing::Values(svc::kIdYes, svc::kIdNo));
 
 class EmptyRegistryTest : public LibrarianTest, public ::testing::WithParamInterface<const char*> {};
 
