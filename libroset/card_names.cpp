@@ -3,20 +3,8 @@
 #include "files/file_names.h"
 #include "library/folder_paths.h"
 #include "libroset/libroset_texts.h"
-#include "text/gbk.h"
 
 namespace lib {
-namespace {
-
-// The part of `path` after its last backslash or slash.
-std::string FileNameOf(const std::string& path) {
-  size_t start = 0;
-  for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i))
-    if (path[i] == '\\' || path[i] == '/') start = i + 1;
-  return path.substr(start);
-}
-
-}  // namespace
 
 std::string CardSaveFault(const std::string& title, const std::string& className, const std::string& path,
                           const std::string& folderInUse, const std::string& programFolder) {
@@ -24,7 +12,7 @@ std::string CardSaveFault(const std::string& title, const std::string& className
   std::string fault = files::DescribeNameFault(files::CheckName(title), "标题");
   if (fault.empty() && !className.empty())
     fault = files::DescribeNameFault(files::CheckFolderPath(className), "类别");
-  if (fault.empty()) fault = files::DescribeNameFault(files::CheckName(FileNameOf(path)), "文件名");
+  if (fault.empty()) fault = files::DescribeNameFault(files::CheckName(library::LastPartOf(path)), "文件名");
   if (fault.empty() && !library::LiesBelow(path, folderInUse, programFolder))
     fault = texts::CardOutsideLibrary(path, folderInUse);
   return fault;

@@ -57,6 +57,19 @@ std::vector<std::string> Resolve(const std::string& path, const std::string& cur
 
 }  // namespace
 
+std::vector<std::string> PartsOf(const std::string& path) {
+  std::vector<std::string> parts(1);
+  for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i)) {
+    if (gbk::CharLength(path, i) == 1 && IsSeparator(path[i]))
+      parts.emplace_back();
+    else
+      parts.back().append(path, i, gbk::CharLength(path, i));
+  }
+  return parts;
+}
+
+std::string LastPartOf(const std::string& path) { return PartsOf(path).back(); }
+
 std::string WithTrailingBackslash(const std::string& path) {
   size_t last = std::string::npos;
   for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i)) last = i;

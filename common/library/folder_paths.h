@@ -3,6 +3,7 @@
 // that every folder string in memory carries, letter case, and whether a path stays inside a
 // folder once "." and ".." are resolved. GBK double-byte characters are stepped over.
 #include <string>
+#include <vector>
 
 namespace library {
 
@@ -11,6 +12,11 @@ std::string WithTrailingBackslash(const std::string& path);
 
 // The ASCII capitals of `text` in lower case; double-byte characters are kept as they are.
 std::string LowerCase(const std::string& text);
+
+// The parts of a path between its backslashes (or slashes), as typed: nothing resolved.
+std::vector<std::string> PartsOf(const std::string& path);
+// The last part of a path: the name of the file or folder it names.
+std::string LastPartOf(const std::string& path);
 
 // True when `path` names something strictly below `folder`, both read as the file system reads
 // them: relative ones from `currentFolder`, "." and ".." resolved, '\\' and '/' alike, letter

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "files/files.h"
+#include "library/folder_paths.h"
 #include "library/recognition.h"
 #include "records/record_ids.h"
 
@@ -49,7 +50,7 @@ bool IsDigest(const std::string& text) {
 
 void CountFile(const Place& place, const std::string& stored, Contents& contents) {
   if (place.library &&
-      library::ClassifyLibraryEntry(LastPartOf(stored), files::kAttributeArchive) == library::EntryKind::kCard)
+      library::ClassifyLibraryEntry(library::LastPartOf(stored), files::kAttributeArchive) == library::EntryKind::kCard)
     ++contents.cards;
   else if (RecordIdOfPath(stored, kNoteFileNames) >= 0)
     ++contents.notes;

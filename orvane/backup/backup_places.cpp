@@ -33,7 +33,7 @@ class PlaceList {
     Place place{path, path, folder, library};
     if (!IsInsideRelative(path)) {
       ++outside_;
-      place.stored = std::string(kOutsideFolder) + "\\" + std::to_string(outside_) + "\\" + LastPartOf(path);
+      place.stored = std::string(kOutsideFolder) + "\\" + std::to_string(outside_) + "\\" + library::LastPartOf(path);
     }
     places_.push_back(place);
   }
@@ -80,7 +80,7 @@ bool IsProgramFile(const std::string& name) {
 
 PlaceVerdict JudgePlace(Place& place, const std::vector<Place>& all, const RegisteredPlaces& registered,
                         const std::string& programFolder, std::string& offending) {
-  if (IsProgramFile(LastPartOf(place.path))) {
+  if (IsProgramFile(library::LastPartOf(place.path))) {
     offending = place.path;
     return PlaceVerdict::kProgramFile;
   }
@@ -116,25 +116,12 @@ std::string FullPathOf(const std::string& path, const std::string& programFolder
   return absolute ? path : programFolder + "\\" + path;
 }
 
-std::vector<std::string> PartsOf(const std::string& path) {
-  std::vector<std::string> parts(1);
-  for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i)) {
-    if (gbk::CharLength(path, i) == 1 && (path[i] == '\\' || path[i] == '/'))
-      parts.emplace_back();
-    else
-      parts.back().append(path, i, gbk::CharLength(path, i));
-  }
-  return parts;
-}
-
 bool IsInsideRelative(const std::string& path) {
   if (path.empty() || path[0] == '\\' || path[0] == '/') return false;
-  for (const std::string& part : PartsOf(path))
+  for (const std::string& part : library::PartsOf(path))
     if (part.empty() || part == "." || part == ".." || part.find(':') != std::string::npos) return false;
   return true;
 }
-
-std::string LastPartOf(const std::string& path) { return PartsOf(path).back(); }
 
 std::vector<Place> PlacesOfProgramFolder() {
   PlaceList list(files::CurrentDirectory());

@@ -50,9 +50,5 @@ std::string FullPathOf(const std::string& path, const std::string& programFolder
 // Whether `path` is a relative path that stays inside the program folder: no drive, no leading
 // backslash, no "." or ".." part.
 bool IsInsideRelative(const std::string& path);
-// The parts of a path between its backslashes (or slashes).
-std::vector<std::string> PartsOf(const std::string& path);
-// The last part of a path: the name of the file or folder it names.
-std::string LastPartOf(const std::string& path);
 
 }  // namespace backup

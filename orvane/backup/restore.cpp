@@ -34,7 +34,7 @@ const Place* PlaceOf(const Manifest& manifest, const std::string& path) {
 // A name beside `path` in its folder: "." + its name + `suffix`, which the library scans and
 // the record counters pass over.
 std::string Beside(const std::string& path, const char* suffix) {
-  const std::string name = LastPartOf(path);
+  const std::string name = library::LastPartOf(path);
   return path.substr(0, path.size() - name.size()) + "." + name + suffix;
 }
 std::string StagingOf(const Place& p) { return Beside(p.path, ".restoring"); }
@@ -153,7 +153,7 @@ Refusal CheckArchive(const std::string& archivePath, std::uint64_t freeSpace, Ch
   for (const archive::ZipEntry& e : checked.entries) {
     std::string path;
     if (!archive::PathOfEntry(e, path)) return refuse(Refusal::kUnsafeName, e.name);
-    for (const std::string& part : PartsOf(path)) {
+    for (const std::string& part : library::PartsOf(path)) {
       const files::NameFault fault = files::CheckName(part);
       if (fault.kind == files::NameFault::kDeviceName) return refuse(Refusal::kReservedName, path);
       if (fault.kind != files::NameFault::kNone) return refuse(Refusal::kUnsafeName, path);

@@ -14,6 +14,14 @@ TEST(FolderPaths, TrailingBackslashIsAddedOnlyWhenMissing) {
   EXPECT_EQ(library::WithTrailingBackslash(""), "\\");
 }
 
+TEST(FolderPaths, PartsAreCutAtSeparatorsOnlyNotAtTrailBytes) {
+  EXPECT_EQ(library::PartsOf("datumlib\\乗\\丄.datum.1.xml"),
+            (std::vector<std::string>{"datumlib", "乗", "丄.datum.1.xml"}));
+  EXPECT_EQ(library::PartsOf("a/b\\"), (std::vector<std::string>{"a", "b", ""}));
+  EXPECT_EQ(library::LastPartOf("datumlib\\default\\乗"), "乗");
+  EXPECT_EQ(library::LastPartOf("Orvane.exe"), "Orvane.exe");
+}
+
 TEST(FolderPaths, LowerCaseKeepsDoubleByteCharacters) {
   EXPECT_EQ(library::LowerCase("C:\\Orvane\\丄Lib\\X.Datum.1.XML"), "c:\\orvane\\丄lib\\x.datum.1.xml");
 }
