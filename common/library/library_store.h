@@ -1,0 +1,123 @@
+#pragma once
+// A library as both programs change it. Every change is one short transaction on the files as
+// they are on disk now: the library's lock is taken (held only for the change, never while the
+// user is asked anything), the list the change touches is read, this one change is applied, the
+// list is written back with files::WriteWhole and the lock is let go. Whatever another program
+// wrote before the lock was taken is kept; a change that no longer applies (the card was renamed
+// or removed meanwhile, the class is gone) writes nothing and says why in Chinese.
+//
+// The card editor of the bar, its tree browser and Libroset make every change of a library's
+// lists and cards through this store; nothing else writes `class.list`, `source.list`,
+// `lineindex.list`, `bookmark.list` or the counter of `datum.conf`.
+//
+// Reading takes no lock: every list is written whole in one step, so a reader sees the old list
+// or the new one. `Stamp` tells cheaply whether anything the store writes has changed since it
+// was last taken, so that a window can bring itself up to date when it is activated and before
+// every step.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "library/library_entries.h"
+#include "records/line_index_record.h"
+#include "records/xml.h"
+
+namespace library {
+
+// How a change or a read ended. Anything but kDone comes with a message for the user.
+enum class Outcome {
+  kDone,
+  kNoLongerApplies,  // the files changed meanwhile so that this change makes no sense any more
+  kUnreadable,       // a list that has to be read cannot be: it is left exactly as it is
+  kNotWritten,       // a file could not be written: the library is as it was before the change
+  kBusy,             // another program held the lock for longer than a change ever takes
+  kRefused,          // the change itself is not allowed (a name no folder can take, a full table)
+};
+
+struct Result {
+  Outcome outcome = Outcome::kDone;
+  std::string message;  // for the user, in Chinese; empty when done
+  explicit operator bool() const { return outcome == Outcome::kDone; }
+};
+
+// What a list read found.
+enum class ListState { kRead, kMissing, kUnreadable };
+
+// What the store's files were like when the stamp was taken: equal stamps, nothing changed.
+struct LibraryStamp {
+  std::vector<std::uint64_t> parts;
+  bool operator==(const LibraryStamp& o) const { return parts == o.parts; }
+  bool operator!=(const LibraryStamp& o) const { return !(*this == o); }
+};
+
+class LibraryStore {
+ public:
+  // `folderInUse` ends with a backslash; `programFolder` is the absolute program folder (for the
+  // check that a card lies inside the library). `indexHead` is the head written when a list has
+  // to be made from nothing; an existing list keeps its own head.
+  LibraryStore(XML& xml, std::string folderInUse, std::string programFolder, LineIndexHead indexHead);
+
+  const std::string& Folder() const { return folder_; }
+
+  // ---- Reading ----
+  ListState ReadClasses(std::vector<ClassEntry>& classes) const;
+  ListState ReadSources(std::vector<std::string>& sources) const;
+  ListState ReadIndex(std::vector<LineIndexEntry>& entries) const;
+  ListState ReadBookmarks(std::vector<LineIndexEntry>& entries) const;
+  // The stamp of the lists, the counter and the class folders' entries, taken now: one listing of
+  // the settings folder and of the library folder.
+  LibraryStamp Stamp() const;
+  // The stamp of one card file (its size and last write), to see whether the card on screen was
+  // written by another program.
+  static std::uint64_t CardStamp(const std::string& path);
+
+  // ---- Classes and sources ----
+  // Adds class `name` (a nested class carries its parent's name and a backslash) to the class list
+  // and makes its folder; a class listed already is found, not added twice. `folder` is the
+  // class's folder as the list holds it.
+  Result AddClass(const std::string& name, std::string& folder);
+  // Removes class `name` from the list and its folder when the folder is empty. A class with
+  // subclasses, or missing from the list, is refused.
+  Result RemoveClass(const std::string& name);
+  // The class manager's table after the user's edits: the names it added and removed since it
+  // read `read`, and its order, are applied to the list as it is now.
+  Result ApplyClassTable(const std::vector<ClassEntry>& read, const std::vector<ClassEntry>& edited);
+  Result ApplySourceTable(const std::vector<std::string>& read, const std::vector<std::string>& edited);
+
+  // ---- Cards ----
+  // The number a new card takes, above the counter and above every card number on disk and in the
+  // index; the counter is advanced past it.
+  Result TakeCardNumber(long& number);
+  // Writes a new card file at `path` (inside the library, no file there yet) and lists it at the
+  // end of the line index.
+  Result AddCard(const std::string& path, const std::string& bytes, const LineIndexEntry& entry);
+  // Writes the card listed as `path` again, with its index entry's title and class. When the card
+  // is no longer there (renamed or removed meanwhile) nothing is written.
+  Result UpdateCard(const std::string& path, const std::string& bytes, const std::string& title,
+                    const std::string& className);
+  // Writes the card at `newPath` and removes `oldPath`; the entries of the line index and the
+  // bookmark list that named the old file name the new one. Refused when `newPath` holds another
+  // card; no longer applies when `oldPath` is gone.
+  Result RenameCard(const std::string& oldPath, const std::string& newPath, const std::string& bytes,
+                    const std::string& title, const std::string& className);
+  // Moves the card file into the library's trash folder `_ _TRASH_ _\` (its class folders kept
+  // below it, a number added when the name is taken), where the user can get it back, and takes
+  // it out of the line index and the bookmark list.
+  Result RemoveCard(const std::string& path);
+  // Lists a card file of the library that the index lacks at its end.
+  Result ListCard(const LineIndexEntry& entry);
+  Result AddBookmark(const LineIndexEntry& entry);
+
+  // ---- An index that cannot be read ----
+  // Keeps the unreadable line index beside itself (its name with ".damaged" and a number) and
+  // writes a new one listing every card of the library folder, in the order of the walk.
+  Result RebuildIndex(std::string& keptAs);
+
+ private:
+  XML& xml_;
+  std::string folder_;
+  std::string programFolder_;
+  LineIndexHead indexHead_;
+};
+
+}  // namespace library
