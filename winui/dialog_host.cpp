@@ -184,6 +184,9 @@ INT_PTR DialogHost::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       behaviour_.OnClose();
       return TRUE;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) behaviour_.OnActivated();
+      return FALSE;
     case WM_SIZE:
       behaviour_.OnSize(LOWORD(lParam), HIWORD(lParam));
       return FALSE;

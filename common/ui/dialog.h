@@ -46,6 +46,10 @@ class Dialog {
   // The window moved to a screen of another DPI and has its new place and size: the pixel layouts
   // and bitmaps are laid out again for Wnd().Dpi().
   virtual void OnDpiChanged() {}
+  // The window became the active one (clicked, switched to with Alt+Tab, a box over it closed).
+  // A handler that shows a message box is activated again when the box closes: it must have
+  // taken in what it reports before it asks.
+  virtual void OnActivated() {}
 
  private:
   int templateId_;
