@@ -70,6 +70,14 @@ Output* Create(const std::string& path) {
   return h == INVALID_HANDLE_VALUE ? nullptr : new Output(h);
 }
 
+Output* CreateNew(const std::string& path, bool& taken) {
+  const HANDLE h = CreateFileW(gbk::ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  const DWORD error = h == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+  taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+  return h == INVALID_HANDLE_VALUE ? nullptr : new Output(h);
+}
+
 bool Write(Output* out, const char* data, size_t size) {
   while (size > 0) {
     DWORD written = 0;
@@ -109,6 +117,18 @@ File OpenForUpdate(const std::string& path) {
 
 File OpenForWrite(const std::string& path) {
   return File(_wfsopen(gbk::ToWide(path).c_str(), L"wb", _SH_DENYRW));
+}
+
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+bool ProcessRuns(unsigned long id) {
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  // No process of that id is the one answer that says it ended; refused access says it is there.
+  if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  const bool runs = !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+  CloseHandle(process);
+  return runs;
 }
 
 }  // namespace steps

@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "bar_steps.h"
+#include "files/files.h"
 #include "jotline/jot_ids.h"
 #include "orvane/notes/note_ids.h"
 #include "orvane/shell/orvane_ids.h"
@@ -42,8 +45,17 @@ std::string Content(const std::string& note) {
 // Asked, not GetWindowTextLength: that does not ask a control of another process.
 LRESULT Length(HWND edit) { return SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0); }
 
+// Whether a save's temporary file lies in `folder` of the program folder (ending with a backslash).
+bool TemporaryLeft(const Folder& f, const std::string& folder) {
+  std::vector<files::FolderEntry> entries;
+  files::ListFolder(f.Path() + "\\" + folder, entries);
+  for (const files::FolderEntry& e : entries)
+    if (files::IsSaveTemporary(e.name)) return true;
+  return false;
+}
+
 // How the rounds ended: the file held the old text or the new one, and how many kills came in
-// the middle of a save (its temporary file was left; the next save replaces it).
+// the middle of a save (its temporary file was left; the bar's first timer removes it).
 struct Outcome {
   int old = 0, fresh = 0, midSave = 0;
   void Add(bool isNew, bool tempLeft) {
@@ -89,7 +101,10 @@ E2E_CASE(jotline_killed_while_saving_a_long_text_leaves_the_old_or_the_new_text_
     const std::string now = f.Read("out.txt");
     Check(now == old || now == fresh, "round " + std::to_string(round) + ": a file of " +
                                           std::to_string(now.size()) + " bytes, neither old nor new");
-    outcome.Add(now == fresh, f.Exists(".out.txt.saving"));
+    outcome.Add(now == fresh, TemporaryLeft(f, ""));
+    // No bar runs here to tidy the folder: what the killed process left goes as at its first timer.
+    files::RemoveAbandonedSaves(f.Path() + "\\");
+    Check(!TemporaryLeft(f, ""), "the killed save's temporary file is removed once its process ended");
   }
   std::printf(
       "  jotline: a save takes %lu ms; of %d kills %d left the old text, %d the new, %d came mid-save\n",
@@ -122,7 +137,7 @@ E2E_CASE(orvane_killed_while_saving_a_note_leaves_the_old_or_the_new_note_whole)
     p.reset();  // killed
     const std::string content = Content(f.Read("note\\n.0.xml"));
     Check(content == old || content == fresh, "round " + std::to_string(round) + ": the note is cut");
-    outcome.Add(content == fresh, f.Exists("note\\.n.0.xml.saving"));
+    outcome.Add(content == fresh, TemporaryLeft(f, "note\\"));
   }
   std::printf("  orvane: of %d kills %d left the old note, %d the new, %d came mid-save\n", kRounds,
               outcome.old, outcome.fresh, outcome.midSave);
