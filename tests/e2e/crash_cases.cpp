@@ -142,3 +142,31 @@ E2E_CASE(orvane_killed_while_saving_a_note_leaves_the_old_or_the_new_note_whole)
   std::printf("  orvane: of %d kills %d left the old note, %d the new, %d came mid-save\n", kRounds,
               outcome.old, outcome.fresh, outcome.midSave);
 }
+
+// What a killed save left goes at the bar's first timer once its process has ended; the
+// temporary file of a process that still runs (here the driver) stays.
+E2E_CASE(orvane_first_timer_removes_what_an_ended_process_left_and_keeps_a_running_ones) {
+  Folder f(programFolder);
+  DWORD endedId = 0;
+  {
+    Program first(f, "Orvane.exe", "");
+    WaitBar(first);
+    endedId = first.Id();
+  }  // killed
+  const auto leftover = [](DWORD process, unsigned number) {
+    char name[40];
+    std::snprintf(name, sizeof name, "~%lx-%x.saving", static_cast<unsigned long>(process), number);
+    return std::string(name);
+  };
+  const std::string ended = "note\\" + leftover(endedId, 1), running = "note\\" + leftover(GetCurrentProcessId(), 2);
+  f.Write(ended, "half a note");
+  f.Write(running, "being written");
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_SAVE}, "the notes panel");  // after the first timer
+  if (p.Id() != endedId)
+    Check(!f.Exists(ended), "the ended process's temporary file is removed");
+  else
+    std::printf("  the bar took the ended process's id again: its file stays, as it must\n");
+  CheckEqual(f.Read(running), "being written", "the running process's temporary file");
+}
