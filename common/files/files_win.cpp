@@ -98,8 +98,17 @@ bool Close(Output* out) {
 }
 
 bool Replace(const std::string& from, const std::string& to) {
-  return MoveFileExW(gbk::ToWide(from).c_str(), gbk::ToWide(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  const std::wstring source = gbk::ToWide(from), target = gbk::ToWide(to);
+  // Another program that replaces or reads the same file at this moment holds it for a few
+  // milliseconds: the replace is tried again for a while before it counts as failed.
+  constexpr int kAttempts = 40;
+  constexpr DWORD kPauseMilliseconds = 5;
+  for (int attempt = 1;; ++attempt) {
+    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    const DWORD error = GetLastError();
+    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == kAttempts) return false;
+    Sleep(kPauseMilliseconds);
+  }
 }
 
 bool Rename(const std::string& from, const std::string& to) {

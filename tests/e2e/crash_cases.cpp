@@ -170,3 +170,42 @@ E2E_CASE(orvane_first_timer_removes_what_an_ended_process_left_and_keeps_a_runni
     std::printf("  the bar took the ended process's id again: its file stays, as it must\n");
   CheckEqual(f.Read(running), "being written", "the running process's temporary file");
 }
+
+namespace {
+
+struct Writer {
+  std::string path, content;
+  int failed = 0;
+  DWORD lastError = 0;
+};
+
+DWORD WINAPI SaveTwoHundredTimes(void* argument) {
+  Writer& w = *static_cast<Writer*>(argument);
+  for (int i = 0; i < 200; ++i)
+    if (!files::WriteWhole(w.path, w.content)) {
+      ++w.failed;
+      w.lastError = GetLastError();
+    }
+  return 0;
+}
+
+}  // namespace
+
+// Two writers saving one file at once, 200 times each, through the Windows file layer: each save
+// has a temporary file of its own, so every one succeeds, and the file ends as one of the two
+// whole, with no temporary file left.
+E2E_CASE(two_writers_saving_one_file_at_once_all_succeed_and_leave_one_whole) {
+  Folder f(programFolder);
+  const std::string path = f.Path() + "\\set\\race.lst";
+  Writer writers[2] = {{path, std::string(40000, 'a') + "first"}, {path, std::string(50000, 'b') + "second"}};
+  HANDLE threads[2];
+  for (int i = 0; i < 2; ++i) threads[i] = CreateThread(nullptr, 0, SaveTwoHundredTimes, &writers[i], 0, nullptr);
+  WaitForMultipleObjects(2, threads, TRUE, 120000);
+  for (HANDLE t : threads) CloseHandle(t);
+  for (const Writer& w : writers)
+    Check(w.failed == 0, std::to_string(w.failed) + " of 200 saves failed, the last with error " +
+                             std::to_string(w.lastError));
+  const std::string end = f.Read("set\\race.lst");
+  Check(end == writers[0].content || end == writers[1].content, "a file of " + std::to_string(end.size()) + " bytes");
+  Check(!TemporaryLeft(f, "set\\"), "no temporary file is left");
+}
