@@ -13,6 +13,9 @@ class Output;
 
 // Creates or truncates `path` for writing, shared with nobody; null on failure.
 Output* Create(const std::string& path);
+// Creates `path` for writing, shared with nobody, only when there is no file of that name; null
+// on failure, with `taken` telling whether the name was in use.
+Output* CreateNew(const std::string& path, bool& taken);
 bool Write(Output* out, const char* data, size_t size);
 // Puts everything written on the disk itself, past every cache of the system.
 bool Flush(Output* out);
@@ -30,5 +33,9 @@ bool IsReadOnly(const std::string& path);
 File OpenForUpdate(const std::string& path);
 // Creates or truncates a file for writing; null on failure.
 File OpenForWrite(const std::string& path);
+// The id of this process, and whether a process of that id runs now (an id the system would not
+// tell about counts as running).
+unsigned long ProcessId();
+bool ProcessRuns(unsigned long id);
 
 }  // namespace files::steps

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/file.h"
@@ -17,20 +18,25 @@ File OpenForRead(const std::string& path);
 bool ReadWhole(const std::string& path, std::string& data);
 
 // The one way every program writes a file. The file on disk is at every moment either its old
-// content whole or `data` whole: the bytes go to a temporary file beside it (SavingPath), are
-// flushed to the disk, and the temporary file then takes the file's name in one step. A file
-// that is read-only is not replaced. False when any step fails: the old file is untouched and
-// the temporary file removed. A temporary file left by a crash is replaced by the next save.
+// content whole or `data` whole: the bytes go to a temporary file beside it, are flushed to the
+// disk, and the temporary file then takes the file's name in one step. The temporary file's name
+// is short and this save's own ("~<process id>-<number>.saving", never another's: it is created
+// only where no file is), so every name the system takes for the file can be saved, and two
+// programs saving one file at once never write into one temporary file. A file that is read-only
+// is not replaced. False when any step fails: the old file is untouched and the temporary file
+// removed. A temporary file left by a killed program goes with RemoveAbandonedSaves.
 bool WriteWhole(const std::string& path, const std::string& data);
 // The files that are built again from others whenever they are out of date (the library's
 // browser view): written straight over the old file, without waiting for the disk, since a file
 // of thousands that is lost or cut short is only built again. The steps pass the fault injection
 // like those of WriteWhole. False when a step fails; the file may then be cut short.
 bool WriteRebuildable(const std::string& path, const std::string& data);
-// The temporary file of a save of `path`: in the same folder, its name starting with a dot, which
-// the library scans and the record counters pass over.
+// The temporary file of a StreamedSave of `path`: in the same folder, ".<name>.saving".
 std::string SavingPath(const std::string& path);
-
+// Whether the file `name` (no folder) is the temporary file of a save, WriteWhole's or a
+// StreamedSave's: not data yet. The library scans, the record counters, the search and the
+// backup pass over these.
+bool IsSaveTemporary(std::string_view name);
 // Writes `data` over the start of the file, keeping whatever follows it; creates the file when
 // there is none. Only the run marker is written so: its first byte is what the next start reads.
 // False when it can be neither opened nor created, or the write fails.
@@ -65,6 +71,13 @@ enum class ListTimes { kNo, kYes };
 // when the search finds nothing (the folder does not exist).
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
                 ListTimes times = ListTimes::kNo);
+// Removes, from `folder` (ending with a backslash) whose listing `entries` is at hand, the
+// temporary files of WriteWhole whose process has ended: a program killed mid-save leaves one.
+// One that a running process writes is never touched, nor any other file.
+void RemoveAbandonedSaves(const std::string& folder, const std::vector<FolderEntry>& entries);
+// The same, listing the folder first.
+void RemoveAbandonedSaves(const std::string& folder);
+
 // Creates one folder level; false when it exists already or cannot be created.
 bool CreateFolder(const std::string& path);
 // Removes a folder only when it is empty.

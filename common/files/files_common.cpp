@@ -1,6 +1,8 @@
 #include "files/files.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 
 #include "files/fault_injection.h"
 #include "files/file_steps.h"
@@ -14,6 +16,16 @@ constexpr size_t kWriteChunk = 1 << 20;
 
 int g_failStep = 0;
 int g_stepsTaken = 0;
+
+// The saves of this process, which number their temporary files.
+std::atomic<unsigned long> g_saves{0};
+
+// WriteWhole's temporary file: "~", the process id and the save's number in hex, ".saving".
+constexpr char kTemporaryMark = '~';
+constexpr std::string_view kTemporaryEnd = ".saving";
+// How many names a save tries when the one it takes is in use (left by an ended process of the
+// same id, whose number came round again).
+constexpr int kNameAttempts = 64;
 
 }  // namespace
 
@@ -52,11 +64,85 @@ bool ReadWhole(const std::string& path, std::string& data) {
   return ok;
 }
 
-std::string SavingPath(const std::string& path) {
+namespace {
+
+size_t NameStart(const std::string& path) {
   size_t nameStart = 0;
   for (size_t i = 0; i < path.size(); i += gbk::CharLength(path, i))
     if (path[i] == '\\') nameStart = i + 1;
-  return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".saving";
+  return nameStart;
+}
+
+bool EndsWith(std::string_view name, std::string_view end) {
+  return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+}
+
+// A number of one to eight lowercase hex digits, as the temporary files' names carry them.
+bool ParseHex(std::string_view digits, unsigned long& value) {
+  if (digits.empty() || digits.size() > 8) return false;
+  value = 0;
+  for (const char c : digits) {
+    if (c >= '0' && c <= '9')
+      value = value * 16 + static_cast<unsigned long>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      value = value * 16 + static_cast<unsigned long>(c - 'a' + 10);
+    else
+      return false;
+  }
+  return true;
+}
+
+// The process id in a name of WriteWhole's temporary files; false for any other name.
+bool WriterOf(std::string_view name, unsigned long& process) {
+  if (name.empty() || name[0] != kTemporaryMark || !EndsWith(name, kTemporaryEnd)) return false;
+  const std::string_view middle = name.substr(1, name.size() - 1 - kTemporaryEnd.size());
+  const size_t dash = middle.find('-');
+  unsigned long number;
+  return dash != std::string_view::npos && ParseHex(middle.substr(0, dash), process) &&
+         ParseHex(middle.substr(dash + 1), number);
+}
+
+// Creates this save's temporary file beside `path`, under a name no other file has; `temp`
+// names it.
+steps::Output* CreateTemporary(const std::string& path, std::string& temp) {
+  const std::string folder = path.substr(0, NameStart(path));
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    char name[40];
+    std::snprintf(name, sizeof name, "%c%lx-%lx%s", kTemporaryMark, steps::ProcessId(),
+                  ++g_saves & 0xFFFFFFFFul, kTemporaryEnd.data());
+    temp = folder + name;
+    bool taken = false;
+    if (steps::Output* out = steps::CreateNew(temp, taken)) return out;
+    if (!taken) return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string SavingPath(const std::string& path) {
+  const size_t nameStart = NameStart(path);
+  return path.substr(0, nameStart) + "." + path.substr(nameStart) + std::string(kTemporaryEnd);
+}
+
+bool IsSaveTemporary(std::string_view name) {
+  unsigned long process;
+  return WriterOf(name, process) ||
+         (name.size() > 1 + kTemporaryEnd.size() && name[0] == '.' && EndsWith(name, kTemporaryEnd));
+}
+
+void RemoveAbandonedSaves(const std::string& folder, const std::vector<FolderEntry>& entries) {
+  for (const FolderEntry& e : entries) {
+    unsigned long process;
+    // On Windows a file still open in the save cannot be removed either: it is shared with nobody.
+    if (!(e.attributes & kAttributeDirectory) && WriterOf(e.name, process) && !steps::ProcessRuns(process))
+      RemoveFile(folder + e.name);
+  }
+}
+
+void RemoveAbandonedSaves(const std::string& folder) {
+  std::vector<FolderEntry> entries;
+  if (ListFolder(folder, entries)) RemoveAbandonedSaves(folder, entries);
 }
 
 namespace {
@@ -83,8 +169,8 @@ bool WriteRestAndClose(steps::Output* out, const std::string& rest, bool ok) {
 
 bool WriteWhole(const std::string& path, const std::string& data) {
   if (steps::IsReadOnly(path)) return false;
-  const std::string temp = SavingPath(path);
-  steps::Output* out = faults::Pass() ? steps::Create(temp) : nullptr;
+  std::string temp;
+  steps::Output* out = faults::Pass() ? CreateTemporary(path, temp) : nullptr;
   if (!out) return false;
   bool ok = WriteChunks(out, data);
   ok = ok && faults::Pass() && steps::Flush(out);

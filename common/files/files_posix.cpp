@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,6 +104,12 @@ Output* Create(const std::string& path) {
   return fd < 0 ? nullptr : new Output(fd);
 }
 
+Output* CreateNew(const std::string& path, bool& taken) {
+  const int fd = ::open(HostPath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  taken = fd < 0 && errno == EEXIST;
+  return fd < 0 ? nullptr : new Output(fd);
+}
+
 bool Write(Output* out, const char* data, size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(out->fd, data, size);
@@ -159,6 +166,14 @@ File OpenForUpdate(const std::string& path) {
 }
 
 File OpenForWrite(const std::string& path) { return File(std::fopen(HostPath(path).c_str(), "wb")); }
+
+unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
+
+bool ProcessRuns(unsigned long id) {
+  // 0 and what is past a process id would ask about a group of processes, not one.
+  if (id == 0 || id > 0x7FFFFFFFul) return true;
+  return ::kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH;
+}
 
 }  // namespace steps
 

@@ -70,6 +70,14 @@ Output* Create(const std::string& path) {
   return h == INVALID_HANDLE_VALUE ? nullptr : new Output(h);
 }
 
+Output* CreateNew(const std::string& path, bool& taken) {
+  const HANDLE h = CreateFileW(gbk::ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  const DWORD error = h == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+  taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+  return h == INVALID_HANDLE_VALUE ? nullptr : new Output(h);
+}
+
 bool Write(Output* out, const char* data, size_t size) {
   while (size > 0) {
     DWORD written = 0;
@@ -90,8 +98,17 @@ bool Close(Output* out) {
 }
 
 bool Replace(const std::string& from, const std::string& to) {
-  return MoveFileExW(gbk::ToWide(from).c_str(), gbk::ToWide(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  const std::wstring source = gbk::ToWide(from), target = gbk::ToWide(to);
+  // Another program that replaces or reads the same file at this moment holds it for a few
+  // milliseconds: the replace is tried again for a while before it counts as failed.
+  constexpr int kAttempts = 40;
+  constexpr DWORD kPauseMilliseconds = 5;
+  for (int attempt = 1;; ++attempt) {
+    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    const DWORD error = GetLastError();
+    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == kAttempts) return false;
+    Sleep(kPauseMilliseconds);
+  }
 }
 
 bool Rename(const std::string& from, const std::string& to) {
@@ -109,6 +126,18 @@ File OpenForUpdate(const std::string& path) {
 
 File OpenForWrite(const std::string& path) {
   return File(_wfsopen(gbk::ToWide(path).c_str(), L"wb", _SH_DENYRW));
+}
+
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+bool ProcessRuns(unsigned long id) {
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  // No process of that id is the one answer that says it ended; refused access says it is there.
+  if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  const bool runs = !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+  CloseHandle(process);
+  return runs;
 }
 
 }  // namespace steps

@@ -14,7 +14,7 @@ std::string Before(const std::string& name, const char* marker) { return name.su
 bool IsFolder(unsigned long attributes) { return (attributes & files::kAttributeDirectory) != 0; }
 
 EntryKind ClassifyLibraryEntry(const std::string& name, unsigned long attributes) {
-  if (BeginsWith(name, ".")) return EntryKind::kIgnored;
+  if (BeginsWith(name, ".") || files::IsSaveTemporary(name)) return EntryKind::kIgnored;
   if (IsFolder(attributes))
     return BeginsWith(name, "_ _") ? EntryKind::kSystemFolder : EntryKind::kClassFolder;
   return name.find(".datum.") != std::string::npos ? EntryKind::kCard : EntryKind::kOther;
@@ -27,7 +27,8 @@ std::string CardFileName(const std::string& title, long number) {
 }
 
 bool IsStyleSheet(const std::string& name, unsigned long attributes) {
-  return !BeginsWith(name, ".") && !IsFolder(attributes) && name.find(".xsl") != std::string::npos;
+  return !BeginsWith(name, ".") && !files::IsSaveTemporary(name) && !IsFolder(attributes) &&
+         name.find(".xsl") != std::string::npos;
 }
 
 std::string StyleName(const std::string& fileName) { return Before(fileName, ".xsl"); }

@@ -20,7 +20,7 @@ bool CopyFolderTree(svc::Prompts& prompts, const std::string& source, const std:
   std::vector<files::FolderEntry> entries;
   if (!files::ListFolder(source, entries)) return Fail(prompts, texts::kFolder + source + texts::kMissing);
   for (const files::FolderEntry& e : entries) {
-    if (e.name[0] == '.') continue;
+    if (e.name[0] == '.' || files::IsSaveTemporary(e.name)) continue;
     if (library::IsFolder(e.attributes)) {
       const std::string folder = target + e.name + "\\";
       if (!files::CreateFolder(folder)) return Fail(prompts, texts::kCannotCreateFolder + folder);

@@ -95,7 +95,7 @@ bool CDatumLibMang::MakeLibraryFolder(const std::string& folder) {
     }
   } else {
     for (const files::FolderEntry& e : found)
-      if (e.name[0] != '.') {
+      if (e.name[0] != '.' && !files::IsSaveTemporary(e.name)) {
         ShowError(texts::kFolder + folder + texts::kNotEmpty);
         return false;
       }

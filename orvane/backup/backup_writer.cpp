@@ -17,10 +17,6 @@ struct Item {
   bool folder;
 };
 
-bool IsSaveInProgress(const std::string& name) {
-  return name.size() > 7 && name[0] == '.' && name.compare(name.size() - 7, 7, ".saving") == 0;
-}
-
 // Every folder and file below `source`, depth first; a save in progress (its temporary file) is
 // not data yet.
 void Walk(const std::string& source, const std::string& stored, std::vector<Item>& items) {
@@ -28,7 +24,7 @@ void Walk(const std::string& source, const std::string& stored, std::vector<Item
   std::vector<files::FolderEntry> entries;
   files::ListFolder(source + "\\", entries);
   for (const files::FolderEntry& e : entries) {
-    if (e.name == "." || e.name == ".." || IsSaveInProgress(e.name)) continue;
+    if (e.name == "." || e.name == ".." || files::IsSaveTemporary(e.name)) continue;
     if (e.attributes & files::kAttributeDirectory)
       Walk(source + "\\" + e.name, stored + "\\" + e.name, items);
     else

@@ -38,6 +38,9 @@ long HighestCardNumber(const std::string& folder) {
   std::vector<files::FolderEntry> entries;
   long highest = -1;
   if (!files::ListFolder(folder, entries)) return highest;
+  // A new card is saved into this folder next: with its listing at hand, what killed saves left
+  // there goes first.
+  files::RemoveAbandonedSaves(folder, entries);
   for (const files::FolderEntry& e : entries)
     if (!(e.attributes & files::kAttributeDirectory)) highest = std::max(highest, CardNumber(e.name));
   return highest;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "config/config_file.h"
+#include "files/files.h"
 #include "hotkey/hotkey.h"
 #include "orvane/about/about_dlg.h"
 #include "orvane/backup/backup_folder.h"
@@ -11,6 +12,7 @@
 #include "orvane/settings/set_sheet.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/run_marker.h"
+#include "records/record_ids.h"
 #include "ui/dpi.h"
 
 namespace {
@@ -88,6 +90,10 @@ void CShellBar::OnTimer(int id) {
     tray_.Create(*this, WM_TRAY_NOTIFY, "Orvane个人电脑管家", IDR_ORVANE_ICON, IDR_TRAY_MENU);
     ui::SetItemTips(w, texts::kBarTips);
     backup::RemoveUnfinishedBackups(backup::BackupFolder(services_.shell));
+    // And the temporary files that programs killed mid-save left in the program's own folders
+    // (a card's class folder is tidied when a new card is saved into it).
+    for (const char* folder : {".\\", "set\\", kNoteFileNames.folder, kContactFileNames.folder})
+      files::RemoveAbandonedSaves(folder);
     CreatePanels();
   }
   const ui::Rect r = w.WindowRect();

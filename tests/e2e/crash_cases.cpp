@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "bar_steps.h"
+#include "files/files.h"
 #include "jotline/jot_ids.h"
 #include "orvane/notes/note_ids.h"
 #include "orvane/shell/orvane_ids.h"
@@ -42,8 +45,17 @@ std::string Content(const std::string& note) {
 // Asked, not GetWindowTextLength: that does not ask a control of another process.
 LRESULT Length(HWND edit) { return SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0); }
 
+// Whether a save's temporary file lies in `folder` of the program folder (ending with a backslash).
+bool TemporaryLeft(const Folder& f, const std::string& folder) {
+  std::vector<files::FolderEntry> entries;
+  files::ListFolder(f.Path() + "\\" + folder, entries);
+  for (const files::FolderEntry& e : entries)
+    if (files::IsSaveTemporary(e.name)) return true;
+  return false;
+}
+
 // How the rounds ended: the file held the old text or the new one, and how many kills came in
-// the middle of a save (its temporary file was left; the next save replaces it).
+// the middle of a save (its temporary file was left; the bar's first timer removes it).
 struct Outcome {
   int old = 0, fresh = 0, midSave = 0;
   void Add(bool isNew, bool tempLeft) {
@@ -89,7 +101,10 @@ E2E_CASE(jotline_killed_while_saving_a_long_text_leaves_the_old_or_the_new_text_
     const std::string now = f.Read("out.txt");
     Check(now == old || now == fresh, "round " + std::to_string(round) + ": a file of " +
                                           std::to_string(now.size()) + " bytes, neither old nor new");
-    outcome.Add(now == fresh, f.Exists(".out.txt.saving"));
+    outcome.Add(now == fresh, TemporaryLeft(f, ""));
+    // No bar runs here to tidy the folder: what the killed process left goes as at its first timer.
+    files::RemoveAbandonedSaves(f.Path() + "\\");
+    Check(!TemporaryLeft(f, ""), "the killed save's temporary file is removed once its process ended");
   }
   std::printf(
       "  jotline: a save takes %lu ms; of %d kills %d left the old text, %d the new, %d came mid-save\n",
@@ -122,8 +137,75 @@ E2E_CASE(orvane_killed_while_saving_a_note_leaves_the_old_or_the_new_note_whole)
     p.reset();  // killed
     const std::string content = Content(f.Read("note\\n.0.xml"));
     Check(content == old || content == fresh, "round " + std::to_string(round) + ": the note is cut");
-    outcome.Add(content == fresh, f.Exists("note\\.n.0.xml.saving"));
+    outcome.Add(content == fresh, TemporaryLeft(f, "note\\"));
   }
   std::printf("  orvane: of %d kills %d left the old note, %d the new, %d came mid-save\n", kRounds,
               outcome.old, outcome.fresh, outcome.midSave);
+}
+
+// What a killed save left goes at the bar's first timer once its process has ended; the
+// temporary file of a process that still runs (here the driver) stays.
+E2E_CASE(orvane_first_timer_removes_what_an_ended_process_left_and_keeps_a_running_ones) {
+  Folder f(programFolder);
+  DWORD endedId = 0;
+  {
+    Program first(f, "Orvane.exe", "");
+    WaitBar(first);
+    endedId = first.Id();
+  }  // killed
+  const auto leftover = [](DWORD process, unsigned number) {
+    char name[40];
+    std::snprintf(name, sizeof name, "~%lx-%x.saving", static_cast<unsigned long>(process), number);
+    return std::string(name);
+  };
+  const std::string ended = "note\\" + leftover(endedId, 1), running = "note\\" + leftover(GetCurrentProcessId(), 2);
+  f.Write(ended, "half a note");
+  f.Write(running, "being written");
+  Program p(f, "Orvane.exe", "");
+  HWND bar = WaitBar(p);
+  OpenPanel(p, bar, IDC_BAR_NOTES, {IDC_NOTE_TEXT, IDC_NOTE_SAVE}, "the notes panel");  // after the first timer
+  if (p.Id() != endedId)
+    Check(!f.Exists(ended), "the ended process's temporary file is removed");
+  else
+    std::printf("  the bar took the ended process's id again: its file stays, as it must\n");
+  CheckEqual(f.Read(running), "being written", "the running process's temporary file");
+}
+
+namespace {
+
+struct Writer {
+  std::string path, content;
+  int failed = 0;
+  DWORD lastError = 0;
+};
+
+DWORD WINAPI SaveTwoHundredTimes(void* argument) {
+  Writer& w = *static_cast<Writer*>(argument);
+  for (int i = 0; i < 200; ++i)
+    if (!files::WriteWhole(w.path, w.content)) {
+      ++w.failed;
+      w.lastError = GetLastError();
+    }
+  return 0;
+}
+
+}  // namespace
+
+// Two writers saving one file at once, 200 times each, through the Windows file layer: each save
+// has a temporary file of its own, so every one succeeds, and the file ends as one of the two
+// whole, with no temporary file left.
+E2E_CASE(two_writers_saving_one_file_at_once_all_succeed_and_leave_one_whole) {
+  Folder f(programFolder);
+  const std::string path = f.Path() + "\\set\\race.lst";
+  Writer writers[2] = {{path, std::string(40000, 'a') + "first"}, {path, std::string(50000, 'b') + "second"}};
+  HANDLE threads[2];
+  for (int i = 0; i < 2; ++i) threads[i] = CreateThread(nullptr, 0, SaveTwoHundredTimes, &writers[i], 0, nullptr);
+  WaitForMultipleObjects(2, threads, TRUE, 120000);
+  for (HANDLE t : threads) CloseHandle(t);
+  for (const Writer& w : writers)
+    Check(w.failed == 0, std::to_string(w.failed) + " of 200 saves failed, the last with error " +
+                             std::to_string(w.lastError));
+  const std::string end = f.Read("set\\race.lst");
+  Check(end == writers[0].content || end == writers[1].content, "a file of " + std::to_string(end.size()) + " bytes");
+  Check(!TemporaryLeft(f, "set\\"), "no temporary file is left");
 }

@@ -382,3 +382,28 @@ E2E_CASE(libroset_tab_reaches_every_control) {
   Screenshot("libroset-tab", l.w);
   l.ExitUnasked();
 }
+
+// A title as long as a file name allows: with the card's number, 255 characters, the most Windows
+// takes for one name (and 255 bytes on the disk under Wine). The save's temporary file is short,
+// so the card is written under that name.
+E2E_CASE(libroset_saves_a_card_whose_file_name_is_as_long_as_windows_allows) {
+  LibrosetOnCards l(programFolder);
+  const std::string oldName = OpenFirstCard(l.w);
+  const std::string number = oldName.substr(oldName.find(".datum."));
+  const std::string title(255 - number.size(), 't');
+  SetItemText(l.w, IDC_LIB_TITLE, title);
+  Click(l.w, IDC_LIB_TITLE);
+  Click(l.w, IDC_LIB_KEYWORD);  // the title loses the focus: the file name follows it
+  Settle(l.w);
+  const std::string newName = oldName.substr(0, oldName.rfind('\\') + 1) + title + number;
+  CheckEqual(ItemText(l.w, IDC_LIB_FILE_NAME), newName, "the file name follows the title");
+  ClickButton(l.w, IDC_LIB_SAVE);
+  l.p.AnswerMessage("你已经改变了存储的文件名，该资料卡已经保存为新的文件;\n                 你要删除以前的文件码?",
+                    IDYES);
+  Settle(l.w);
+  Screenshot("libroset-longest-title", l.w);
+  Check(l.f.Read(newName).find("<title>" + title + "</title>") != std::string::npos,
+        "the card is saved under its 255-character name");
+  Check(!l.f.Exists(oldName), "the old card is deleted");
+  l.ExitUnasked();
+}

@@ -23,6 +23,7 @@
 #include "orvane/backup/restore.h"
 #include "crafted_zip.h"
 #include "outside_tools.h"
+#include "save_temporaries.h"
 #include "temp_dir.h"
 #include "text/utf8.h"
 
@@ -550,6 +551,26 @@ TEST_F(BackupTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced) {
 // What passes the check: a library outside the program folder, registered, is named for the
 // user to confirm by its full path; what the question counts is what the entries hold, not what
 // the manifest claims; an archive of the earlier layout, without records, is marked unverified.
+// A save in progress, or one killed midway, is not data yet: its temporary file is not packed,
+// wherever it lies, and the counts are those of the records alone.
+TEST_F(BackupTest, TheTemporaryFilesOfSavesAreNotPacked) {
+  const std::vector<std::string> leftovers = {
+      "note/" + LeftoverName(EndedProcessId(), 1), "note/.n.2.xml.saving", "set/" + LeftoverName(1, 2),
+      "datumlib/默认资料库/中文类/子类/" + LeftoverName(EndedProcessId(), 3),
+      "datumlib/默认资料库/中文类/子类/.卡片.datum.1.xml.saving"};
+  for (const std::string& leftover : leftovers) std::ofstream(program / leftover) << "<note>一半</note>";
+  std::ofstream(outside / "类" / LeftoverName(EndedProcessId(), 4)) << "<datum>一半</datum>";
+  ASSERT_TRUE(Backup("..\\备份.zip"));
+  backup::Progress progress;
+  backup::CheckedArchive checked;
+  ASSERT_EQ(backup::CheckArchive("..\\备份.zip", kPlenty, checked, progress), backup::Refusal::kNone);
+  ASSERT_FALSE(checked.entryPaths.empty());
+  for (const std::string& path : checked.entryPaths)
+    EXPECT_TRUE(path.find('~') == std::string::npos && path.find(".saving") == std::string::npos) << path;
+  EXPECT_EQ(checked.contents.notes, 2);
+  EXPECT_EQ(checked.contents.cards, 2);
+}
+
 TEST_F(BackupTest, TheCheckNamesPlacesOutsideAndCountsWhatTheEntriesHold) {
   using crafted::File;
   using crafted::Folder;

@@ -6,6 +6,7 @@
 #include "libroset/managers/lib_info.h"
 #include "libroset/managers/managers.h"
 #include "managers_fixture.h"
+#include "save_temporaries.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ TEST_F(LibMang, NewCopiesTheTemplateIntoAnEmptyOrNewFolder) {
       {"datumlib\\new", false, nullptr},  // without its backslash: the same folder
       {"datumlib\\new\\", true, nullptr},
       {"datumlib\\new", true, ".hidden"},  // only dot entries: empty enough
+      {"datumlib\\new\\", true, "~1-2.saving"},  // what a killed save left is no content either
   };
   for (const auto& c : cases) {
     ManagerFixture f;
@@ -284,10 +286,14 @@ TEST(FolderCopy, CopiesNestedFoldersAndStopsAtTheFirstFailure) {
   ManagerFixture f;
   f.Write("src/a/b/deep.txt", "deep");
   f.Write("src/top.txt", "top");
+  // A save's temporary file is no part of the template.
+  f.Write("src/a/" + LeftoverName(1, 2), "half a file");
+  f.Write("src/a/.deep.txt.saving", "half a file");
   files::CreateFolder("dst");
   EXPECT_TRUE(managers::CopyFolderTree(f.s.prompts, "src\\", "dst\\"));
   EXPECT_EQ(f.Read("dst/a/b/deep.txt"), "deep");
   EXPECT_EQ(f.Read("dst/top.txt"), "top");
+  EXPECT_EQ(SaveTemporariesIn("dst\\a\\"), std::vector<std::string>{});
   EXPECT_TRUE(f.s.prompts.boxes.empty());
   EXPECT_FALSE(managers::CopyFolderTree(f.s.prompts, "src\\", "dst\\")) << "the folder a exists already";
   EXPECT_EQ(f.BoxTexts(), std::vector<std::string>{"不能创建目录 dst\\a\\"});

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "files/fault_injection.h"
 #include "files/files.h"
@@ -23,6 +24,7 @@
 #include "orvane/launch/run_wnd.h"
 #include "orvane/notes/note_dlg.h"
 #include "orvane/notes/note_ids.h"
+#include "save_temporaries.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -145,6 +147,12 @@ const Writer kWriters[] = {
      "不能写入配置文件 j.conf ,设置没有保存,这次仍按文件中原来的设置运行。"},
 };
 
+// The temporary files of saves in the folder of `file`, a host path.
+std::vector<std::string> TemporariesBeside(const std::string& file) {
+  const size_t slash = file.rfind('/');
+  return SaveTemporariesIn(slash == std::string::npos ? "" : file.substr(0, slash) + "\\");
+}
+
 struct SaveFaults : ::testing::TestWithParam<Writer> {
   void TearDown() override { files::faults::FailStep(0); }
 };
@@ -176,11 +184,11 @@ TEST_P(SaveFaults, AFailedStepKeepsTheOldFileWholeAndTellsTheUser) {
     writer.save(s);
     files::faults::FailStep(0);
     EXPECT_EQ(s.bar.dir.Read(writer.file), old);
-    EXPECT_EQ(s.bar.dir.Read(files::SavingPath(writer.file)), "<missing>");
+    EXPECT_EQ(TemporariesBeside(writer.file), std::vector<std::string>{});
     EXPECT_EQ(s.LastBox(), writer.failure);
     // Saved again without a fault: the new bytes, and still no temporary file.
     writer.save(s);
-    EXPECT_EQ(s.bar.dir.Read(files::SavingPath(writer.file)), "<missing>");
+    EXPECT_EQ(TemporariesBeside(writer.file), std::vector<std::string>{});
     EXPECT_NE(s.bar.dir.Read(writer.file), old);
   }
 }

@@ -169,7 +169,9 @@ TEST_F(SearchFolder, FindsTheRecordFilesThePanelsOpenAndNoOthers) {
   std::string bytes;
   xml.WriteNote(bytes, 1, "大写的文件名", "2003-5-7 9:4");
   dir.Write("note/N.8.XML", bytes);  // the panel's record 8 on a disk that ignores letter case
-  for (const char* other : {"note/n.08.xml", "note/n.2147483648.xml", "note/n.8.xml.tmp", "note/n..xml"})
+  // Nor the temporary files of saves killed midway.
+  for (const char* other : {"note/n.08.xml", "note/n.2147483648.xml", "note/n.8.xml.tmp", "note/n..xml",
+                            "note/~1a2b-3.saving", "note/.n.8.xml.saving"})
     dir.Write(other, bytes);
   searcher.Open({RecordKind::kNote});
   const std::vector<search::Hit> hits = searcher.Find("dx");

@@ -1,9 +1,11 @@
 #include "orvane/shell/shell_bar.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "orvane/settings/set_sheet.h"
 #include "orvane/settings/settings_ids.h"
+#include "save_temporaries.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -66,6 +68,24 @@ TEST(ShellBar, FirstTimerCreatesTheExistingPanelsHiddenAndHidesABarStartedWithAF
   BarFixture visible(std::vector<PanelKind>{});
   visible.FirstTimer();
   EXPECT_TRUE(visible.w.shown);
+}
+
+// What programs killed mid-save left in the program's folders goes at the first timer; the
+// temporary file of a save that runs now stays.
+TEST(ShellBar, TheFirstTimerRemovesWhatKilledSavesLeftInTheProgramsFolders) {
+  BarFixture f;
+  const std::string ended = LeftoverName(EndedProcessId(), 1);
+  const std::string running = LeftoverName(static_cast<unsigned long>(::getppid()), 2);
+  const char* const folders[] = {"", "set/", "note/", "communication/"};
+  for (const std::string folder : folders) {
+    f.dir.Write(folder + ended, "half a file");
+    f.dir.Write(folder + running, "being written");
+  }
+  f.FirstTimer();
+  for (const std::string folder : folders) {
+    EXPECT_EQ(f.dir.Read(folder + ended), "<missing>") << folder;
+    EXPECT_EQ(f.dir.Read(folder + running), "being written") << folder;
+  }
 }
 
 TEST(ShellBar, PanelThatCannotBeMadeIsReportedAndLeftOut) {
