@@ -411,6 +411,14 @@ Result LibraryStore::ApplySourceTable(const std::vector<std::string>& read,
 // ---- Cards ----
 
 Result LibraryStore::TakeCardNumber(const std::string& folder, long& number) {
+  return TakeNumber(folder, true, number);
+}
+
+Result LibraryStore::TakeUnlistedCardNumber(const std::string& folder, long& number) {
+  return TakeNumber(folder, false, number);
+}
+
+Result LibraryStore::TakeNumber(const std::string& folder, bool aboveTheIndex, long& number) {
   return Locked([&] {
     const std::string confPath = SettingsFolder(folder_) + kDatumConf;
     CConfigFile conf;
@@ -418,7 +426,8 @@ Result LibraryStore::TakeCardNumber(const std::string& folder, long& number) {
     if (conf.Open(confPath) == 1) next = std::max(conf.GetLong(kIdKey, 0), 0L);
     conf.Close();
     CardList index;
-    if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
+    if (aboveTheIndex)
+      if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
     next = std::max(next, HighestCardNumber(folder) + 1);
     for (const LineIndexEntry& e : index.entries) next = std::max(next, CardNumber(e.url) + 1);
     if (!WriteCounter(confPath, next + 1)) return NotWritten(confPath);
@@ -584,7 +593,25 @@ Result LibraryStore::AddBookmark(const LineIndexEntry& entry) {
   });
 }
 
+Result LibraryStore::SetViewCurrent(bool current) {
+  return Locked([&] {
+    const std::string path = SettingsFolder(folder_) + kDatumConf;
+    CConfigFile conf;
+    if (conf.Open(path) != 1 || conf.Set(kLastKey, current ? "1" : "0") != 1) return Done();
+    return conf.Save() == 1 ? Done() : NotWritten(path);
+  });
+}
+
 // ---- An index that cannot be read ----
+
+Result LibraryStore::WriteUnlistedCard(const std::string& path, const std::string& bytes) {
+  return Locked([&] {
+    if (!LiesBelow(path, folder_, programFolder_)) return Fail(Outcome::kRefused, kNotInLibrary + path);
+    if (!files::Exists(FolderOf(path)))
+      return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(path));
+    return files::WriteWhole(path, bytes) ? Done() : NotWritten(path);
+  });
+}
 
 Result LibraryStore::RebuildIndex(std::string& keptAs) {
   return Locked([&] {

@@ -97,6 +97,9 @@ class LibraryStore {
   // counter, above every card number in that folder and in the index. The counter is advanced
   // past it; the other keys of the counter's file stay as they are.
   Result TakeCardNumber(const std::string& folder, long& number);
+  // The same for a card that cannot be listed because the line index cannot be read: above the
+  // counter and every card number in `folder`, the index left as it is.
+  Result TakeUnlistedCardNumber(const std::string& folder, long& number);
   // Writes a new card file at `path` (inside the library, no file there yet) and lists it at the
   // end of the line index, under `entry`'s title and fields with `path` as its url. No longer
   // applies when the card's class folder is gone.
@@ -120,8 +123,14 @@ class LibraryStore {
   Result ListCard(const LineIndexEntry& entry);
   // Adds the card to the end of the bookmark list; a card bookmarked already is not added again.
   Result AddBookmark(const LineIndexEntry& entry);
+  // Sets `last` of the counter's file (whether the library's view is up to date), keeping its other
+  // lines; a file without the key is left as it is.
+  Result SetViewCurrent(bool current);
 
   // ---- An index that cannot be read ----
+  // Writes the card file at `path` (inside the library, in a class folder that is there) and
+  // leaves every list as it is, for a rebuild of the index to list it.
+  Result WriteUnlistedCard(const std::string& path, const std::string& bytes);
   // Keeps the unreadable line index beside itself (its name with ".damaged", and a number when
   // that is taken; `keptAs` names it, empty when there was no index) and writes a new one listing
   // every card of the library folder, in the order of the walk, with the title and fields each
@@ -132,6 +141,7 @@ class LibraryStore {
   // Runs `change` while the library's lock is held; kBusy when it cannot be had.
   template <class Change>
   Result Locked(Change&& change);
+  Result TakeNumber(const std::string& folder, bool aboveTheIndex, long& number);
   bool SameCard(const std::string& a, const std::string& b) const;
   std::string IndexPath() const;
   std::string BookmarkPath() const;
