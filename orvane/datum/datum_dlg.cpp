@@ -477,9 +477,7 @@ library::Result CDatumDlg::WriteCard(CardBoxes& card, const std::string& folder,
   // and its entry are left as they are.
   if (!isNew && library::LiesBelow(cards_[position_].url, libPath_, programDir_)) {
     LineIndexEntry& entry = cards_[position_];
-    library::Result result;
-    if (indexReadable_) result = store_->UpdateCard(entry.url, bytes(), card.title, card.className);
-    if (!indexReadable_ || result.outcome == library::Outcome::kUnreadable) result = WriteUnlisted(entry.url, bytes());
+    const library::Result result = UpdateCard(entry.url, bytes(), card.title, card.className);
     if (result) {
       entry.name = card.title;
       entry.className = card.className;
@@ -513,6 +511,15 @@ library::Result CDatumDlg::WriteCard(CardBoxes& card, const std::string& folder,
   cards_.push_back(entry);
   position_ = cards_.size() - 1;
   cardStamp_ = library::LibraryStore::CardStamp(path);
+  return result;
+}
+
+library::Result CDatumDlg::UpdateCard(const std::string& path, const std::string& bytes, const std::string& title,
+                                      const std::string& className) {
+  library::Result result;
+  if (indexReadable_) result = store_->UpdateCard(path, bytes, title, className);
+  if (!indexReadable_ || result.outcome == library::Outcome::kUnreadable) result = WriteUnlisted(path, bytes);
+  if (result) stamp_ = store_->Stamp();  // the editor's own change
   return result;
 }
 

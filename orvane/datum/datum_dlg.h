@@ -62,8 +62,13 @@ class CDatumDlg : public CPanel {
   // card missing from the index is listed from its file.
   bool ShowRecordFile(const std::string& file) override;
   CDatumTree* Tree() const { return tree_.get(); }
-  // The store of the editor's library, through which the tree browser saves its cards too.
-  library::LibraryStore& Store() const { return *store_; }
+  // The store of the editor's library, which the tree browser reads too.
+  const library::LibraryStore& Store() const { return *store_; }
+  // Writes the saved card at `path` again with this title and class, through the store: nothing
+  // is written when the card was renamed or removed meanwhile. While the index cannot be read the
+  // card alone is written, and the message says so. The tree browser saves its cards so too.
+  library::Result UpdateCard(const std::string& path, const std::string& bytes, const std::string& title,
+                             const std::string& className);
 
  private:
   // The three boxes of a card as the editor shows them.

@@ -51,7 +51,7 @@ void CDatumTree::OnInitDialog() {
 
 void CDatumTree::LoadTree() {
   ui::Window& w = Wnd();
-  library::LibraryStore& store = editor_.Store();
+  const library::LibraryStore& store = editor_.Store();
   std::vector<library::ClassEntry> classes;
   store.ReadClasses(classes);
   for (const library::ClassEntry& c : classes) {
@@ -152,7 +152,7 @@ bool CDatumTree::SaveShownCard() {
   }
   // The card's file and its index entry as they are now: a card renamed or removed by another
   // program since the browser read its bookmarks is not written again under its old name.
-  const library::Result result = editor_.Store().UpdateCard(
+  const library::Result result = editor_.UpdateCard(
       url, datum::CardBytes(xml_, stored, stored.card.title, stored.card.className, content, programDir),
       stored.card.title, stored.card.className);
   if (!result) {

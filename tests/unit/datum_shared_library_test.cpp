@@ -340,6 +340,18 @@ TEST(DatumSharedLibrary, RebuildingTheIndexKeepsTheOldFile) {
   EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "资料卡3");
 }
 
+// Opens the tree browser from the editor and shows the bookmarked card `title` of class `cls`.
+FakeWindow& ShowInTree(DatumFixture& f, const std::string& cls, const std::string& title) {
+  f.Click(IDC_DATUM_TREE);
+  CDatumTree* tree = f.dlg->Tree();
+  EXPECT_NE(tree, nullptr);
+  FakeWindow& tw = f.bar.modeless.Of(tree);
+  tw.SelectTreeItem(IDC_TREE_CLASSES,
+                    tw.TreeChild(IDC_TREE_CLASSES, tw.TreeChild(IDC_TREE_CLASSES, ui::kTreeRoot, cls), title));
+  tree->OnNotify(IDC_TREE_CLASSES, -3);  // a double click
+  return tw;
+}
+
 // The tree browser saves through the store too: a bookmarked card that the other program renamed
 // while the browser showed it is not written again under its old name.
 TEST(DatumSharedLibrary, TheTreeBrowserDoesNotRecreateACardRenamedElsewhere) {
@@ -350,22 +362,37 @@ TEST(DatumSharedLibrary, TheTreeBrowserDoesNotRecreateACardRenamedElsewhere) {
   f.SetList("bookmark.list", {old});
   f.Start();
   f.dlg->ShowNewCard();
-  f.Click(IDC_DATUM_TREE);
-  CDatumTree* tree = f.dlg->Tree();
-  ASSERT_NE(tree, nullptr);
-  FakeWindow& tw = f.bar.modeless.Of(tree);
-  tw.SelectTreeItem(IDC_TREE_CLASSES, tw.TreeChild(IDC_TREE_CLASSES, tw.TreeChild(IDC_TREE_CLASSES, ui::kTreeRoot, "A"), "旧名"));
-  tree->OnNotify(IDC_TREE_CLASSES, -3);
+  FakeWindow& tw = ShowInTree(f, "A", "旧名");
   ASSERT_EQ(tw[IDC_TREE_CONTENT].text, "旧内容");
   tw[IDC_TREE_CONTENT].text = "typed";
   const std::string renamed = kLibrary + "A\\新名.datum.1.xml";
   const std::string theirs = CardBytesOf(f.xml, "新名", "A", "旧内容");
   ASSERT_TRUE(f.other.RenameCard(old.url, renamed, theirs, "新名", "A"));
-  EXPECT_TRUE(tree->OnKeyBeforeDispatch(kCtrlS, true));
+  EXPECT_TRUE(f.dlg->Tree()->OnKeyBeforeDispatch(kCtrlS, true));
   EXPECT_EQ(f.BoxTexts().size(), 1u) << "the save is refused with the store's reason";
   EXPECT_EQ(FilesNamed(f, "旧名"), std::vector<std::string>{});
   EXPECT_EQ(f.Read("A/新名.datum.1.xml"), theirs);
   EXPECT_EQ(tw[IDC_TREE_CONTENT].text, "typed") << "what was typed stays on screen";
+}
+
+// Beside an index that cannot be read, the browser's save writes the card and leaves the index.
+TEST(DatumSharedLibrary, TheTreeBrowserSavesBesideAnUnreadableIndex) {
+  DatumFixture f;
+  f.SetClasses({"A"});
+  const LineIndexEntry one = f.Card("A", "one", 1, "first");
+  f.SetList("bookmark.list", {one});
+  const std::string unreadable = "not an index\r\n";
+  f.bar.dir.Write(kSettings + "lineindex.list", unreadable);
+  f.Start();
+  f.bar.s.prompts.answers = {svc::kIdNo};  // no rebuild
+  f.dlg->ShowNewCard();
+  FakeWindow& tw = ShowInTree(f, "A", "one");
+  tw[IDC_TREE_CONTENT].text = "typed";
+  f.dlg->CloseForExit();
+  EXPECT_EQ(Field(f.Read("A/one.datum.1.xml"), "<part>", "</part>"), "typed");
+  ASSERT_EQ(f.BoxTexts().size(), 2u);
+  EXPECT_NE(f.BoxTexts()[1].find("没有改动"), std::string::npos) << f.BoxTexts()[1];
+  EXPECT_EQ(f.bar.dir.Read(kSettings + "lineindex.list"), unreadable);
 }
 
 }  // namespace
