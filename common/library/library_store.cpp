@@ -1,6 +1,7 @@
 #include "library/library_store.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "config/config_file.h"
@@ -127,20 +128,20 @@ std::vector<ClassEntry>::const_iterator FindClass(const std::vector<ClassEntry>&
   return std::find_if(classes.begin(), classes.end(), [&](const ClassEntry& c) { return c.name == name; });
 }
 
-// ---- The counter ----
+// ---- The counter and the view flag ----
 
-// Writes `id` into the counter's file, keeping every other line as it is; a file without the key
-// gets it at its end, a missing file is made.
-bool WriteCounter(const std::string& path, long id) {
-  const std::string value = std::to_string(id);
+// Sets `key` of the counter's file, keeping every other line as it is: a file without the key
+// gets it at its end, a missing file is made with both keys.
+bool SetConfKey(const std::string& path, const char* key, const std::string& value) {
+  if (!files::Exists(path) && !files::WriteWhole(path, std::string(kIdKey) + "=0\r\n" + kLastKey + "=0\r\n"))
+    return false;
   CConfigFile conf;
-  if (conf.Open(path) != 1)
-    return files::WriteWhole(path, std::string(kIdKey) + "=" + value + "\r\n" + kLastKey + "=0\r\n");
-  if (conf.Set(kIdKey, value) == 1) return conf.Save() == 1;
+  if (conf.Open(path) != 1) return false;
+  if (conf.Set(key, value) == 1) return conf.Save() == 1;
   std::string bytes;
   if (!files::ReadWhole(path, bytes)) return false;
   if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
-  return files::WriteWhole(path, bytes + kIdKey + "=" + value + "\r\n");
+  return files::WriteWhole(path, bytes + key + "=" + value + "\r\n");
 }
 
 // The file a removed card takes in the trash: its place below the library kept, a number added
@@ -354,7 +355,10 @@ Result LibraryStore::AddClass(const std::string& name, std::string& folder) {
       return NotWritten(folder);
     }
     Result written = WriteClasses(list, classes);
-    if (!written) RemoveMadeFolders(made);
+    if (written)
+      MarkViewOutOfDate();
+    else
+      RemoveMadeFolders(made);
     return written;
   });
 }
@@ -373,7 +377,7 @@ Result LibraryStore::RemoveClass(const std::string& name) {
     classes.erase(listed);
     if (Result written = WriteClasses(list, classes); !written) return written;
     // The folder comes from a list anyone may have written: only one inside the library goes.
-    if (LiesBelow(folder, folder_, programFolder_)) files::RemoveFolder(folder);
+    if (LiesBelow(folder, folder_, programFolder_) && files::RemoveFolder(folder)) MarkViewOutOfDate();
     return Done();
   });
 }
@@ -410,39 +414,66 @@ Result LibraryStore::ApplySourceTable(const std::vector<std::string>& read,
 
 // ---- Cards ----
 
+Result LibraryStore::TakeNumber(const std::string& folder, const CardList& index, long& number) {
+  const std::string confPath = SettingsFolder(folder_) + kDatumConf;
+  CConfigFile conf;
+  long next = 0;
+  if (conf.Open(confPath) == 1) next = std::max(conf.GetLong(kIdKey, 0), 0L);
+  conf.Close();
+  next = std::max(next, HighestCardNumber(folder) + 1);
+  for (const LineIndexEntry& e : index.entries) next = std::max(next, CardNumber(e.url) + 1);
+  if (!SetConfKey(confPath, kIdKey, std::to_string(next + 1))) return NotWritten(confPath);
+  number = next;
+  return Done();
+}
+
+Result LibraryStore::WriteNewCard(const NewCard& card, CardList& index) {
+  if (!LiesBelow(card.path, folder_, programFolder_))
+    return Fail(Outcome::kRefused, kNotInLibrary + card.path);
+  if (files::Exists(card.path)) return Fail(Outcome::kRefused, kCardThere + card.path);
+  if (!files::Exists(FolderOf(card.path)))
+    return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(card.path));
+  if (!files::WriteWhole(card.path, card.bytes)) return NotWritten(card.path);
+  index.entries.push_back(card.entry);
+  index.entries.back().url = card.path;
+  if (!files::WriteWhole(IndexPath(), CardListBytes(xml_, index))) {
+    files::RemoveFile(card.path);  // never a card the index does not list
+    return NotWritten(IndexPath());
+  }
+  MarkViewOutOfDate();
+  return Done();
+}
+
+void LibraryStore::MarkViewOutOfDate() {
+  const std::string path = SettingsFolder(folder_) + kDatumConf;
+  CConfigFile conf;
+  if (conf.Open(path) == 1 && conf.Get(kLastKey) == "1") SetConfKey(path, kLastKey, "0");
+}
+
 Result LibraryStore::TakeCardNumber(const std::string& folder, long& number) {
   return Locked([&] {
-    const std::string confPath = SettingsFolder(folder_) + kDatumConf;
-    CConfigFile conf;
-    long next = 0;
-    if (conf.Open(confPath) == 1) next = std::max(conf.GetLong(kIdKey, 0), 0L);
-    conf.Close();
     CardList index;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
-    next = std::max(next, HighestCardNumber(folder) + 1);
-    for (const LineIndexEntry& e : index.entries) next = std::max(next, CardNumber(e.url) + 1);
-    if (!WriteCounter(confPath, next + 1)) return NotWritten(confPath);
-    number = next;
-    return Done();
+    return TakeNumber(folder, index, number);
   });
 }
 
 Result LibraryStore::AddCard(const std::string& path, const std::string& bytes, const LineIndexEntry& entry) {
   return Locked([&] {
-    if (!LiesBelow(path, folder_, programFolder_)) return Fail(Outcome::kRefused, kNotInLibrary + path);
-    if (files::Exists(path)) return Fail(Outcome::kRefused, kCardThere + path);
-    if (!files::Exists(FolderOf(path)))
-      return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(path));
     CardList index;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
-    if (!files::WriteWhole(path, bytes)) return NotWritten(path);
-    index.entries.push_back(entry);
-    index.entries.back().url = path;
-    if (!files::WriteWhole(IndexPath(), CardListBytes(xml_, index))) {
-      files::RemoveFile(path);  // never a card the index does not list
-      return NotWritten(IndexPath());
-    }
-    return Done();
+    return WriteNewCard({path, bytes, entry}, index);
+  });
+}
+
+Result LibraryStore::AddNumberedCard(const std::string& folder,
+                                     const std::function<NewCard(long number)>& make) {
+  return Locked([&] {
+    CardList index;
+    if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
+    long number = 0;
+    if (Result taken = TakeNumber(folder, index, number); !taken) return taken;
+    return WriteNewCard(make(number), index);
   });
 }
 
@@ -467,6 +498,7 @@ Result LibraryStore::UpdateCard(const std::string& path, const std::string& byte
       files::WriteWhole(path, before);
       return NotWritten(IndexPath());
     }
+    MarkViewOutOfDate();
     return Done();
   });
 }
@@ -519,6 +551,7 @@ Result LibraryStore::RenameCard(const std::string& oldPath, const std::string& n
       undoCard();
       return NotWritten(BookmarkPath());
     }
+    MarkViewOutOfDate();
     if (!samePlace && !files::RemoveFile(oldPath)) return Fail(Outcome::kNotWritten, kOldCardStays + oldPath);
     return Done();
   });
@@ -556,6 +589,7 @@ Result LibraryStore::RemoveCard(const std::string& path) {
       files::Rename(trashed, path);
       return NotWritten(BookmarkPath());
     }
+    MarkViewOutOfDate();
     return Done();
   });
 }
@@ -568,7 +602,9 @@ Result LibraryStore::ListCard(const LineIndexEntry& entry) {
     for (const LineIndexEntry& e : index.entries)
       if (SameCard(e.url, entry.url)) return Done();
     index.entries.push_back(entry);
-    return files::WriteWhole(IndexPath(), CardListBytes(xml_, index)) ? Done() : NotWritten(IndexPath());
+    if (!files::WriteWhole(IndexPath(), CardListBytes(xml_, index))) return NotWritten(IndexPath());
+    MarkViewOutOfDate();
+    return Done();
   });
 }
 
@@ -581,6 +617,43 @@ Result LibraryStore::AddBookmark(const LineIndexEntry& entry) {
     bookmarks.entries.push_back(entry);
     return files::WriteWhole(BookmarkPath(), CardListBytes(xml_, bookmarks)) ? Done()
                                                                              : NotWritten(BookmarkPath());
+  });
+}
+
+Result LibraryStore::ApplyCardTable(const std::string& path, const std::vector<LineIndexEntry>& read,
+                                    const std::vector<LineIndexEntry>& edited) {
+  return Locked([&] {
+    CardList list;
+    if (Result opened = ReadForChange(path, indexHead_, list); !opened) return opened;
+    const std::vector<LineIndexEntry> onDisk = std::move(list.entries);
+    list.entries =
+        MergeChanges(read, edited, onDisk, [](const LineIndexEntry& e) { return LowerCase(e.url); });
+    return files::WriteWhole(path, CardListBytes(xml_, list)) ? Done() : NotWritten(path);
+  });
+}
+
+Result LibraryStore::ApplyIndexTable(const std::vector<LineIndexEntry>& read,
+                                     const std::vector<LineIndexEntry>& edited) {
+  return ApplyCardTable(IndexPath(), read, edited);
+}
+
+Result LibraryStore::ApplyBookmarkTable(const std::vector<LineIndexEntry>& read,
+                                        const std::vector<LineIndexEntry>& edited) {
+  return ApplyCardTable(BookmarkPath(), read, edited);
+}
+
+// ---- The browser's view ----
+
+bool LibraryStore::ViewCurrent() const {
+  const ReadWait wait(folder_);
+  CConfigFile conf;
+  return conf.Open(SettingsFolder(folder_) + kDatumConf) == 1 && conf.Get(kLastKey) == "1";
+}
+
+Result LibraryStore::SetViewCurrent() {
+  return Locked([&] {
+    const std::string path = SettingsFolder(folder_) + kDatumConf;
+    return SetConfKey(path, kLastKey, "1") ? Done() : NotWritten(path);
   });
 }
 
@@ -608,6 +681,7 @@ Result LibraryStore::RebuildIndex(std::string& keptAs) {
       if (!keptAs.empty() && files::Rename(keptAs, IndexPath())) keptAs.clear();
       return NotWritten(IndexPath());
     }
+    MarkViewOutOfDate();
     return Done();
   });
 }
