@@ -393,7 +393,29 @@ Result LibraryStore::ApplyClassTable(const std::vector<ClassEntry>& read,
     if (merged.size() > static_cast<size_t>(kMaxClasses))
       return Fail(Outcome::kRefused, kClassesFull + merged[kMaxClasses].name);
     if (SameClasses(merged, onDisk)) return Done();
-    return WriteClasses(list, merged);
+    // The folders of the classes the table added are made; those of the classes it removed go
+    // when they are empty.
+    std::vector<std::string> made;
+    for (const ClassEntry& c : merged) {
+      if (FindClass(read, c.name) != read.end()) continue;
+      if (!LiesBelow(c.folder, folder_, programFolder_)) {
+        RemoveMadeFolders(made);
+        return Fail(Outcome::kRefused, kNotInLibrary + c.folder);
+      }
+      if (!MakeFolders(folder_, c.folder, made)) {
+        RemoveMadeFolders(made);
+        return NotWritten(c.folder);
+      }
+    }
+    if (Result written = WriteClasses(list, merged); !written) {
+      RemoveMadeFolders(made);
+      return written;
+    }
+    for (const ClassEntry& c : read)
+      if (FindClass(merged, c.name) == merged.end() && LiesBelow(c.folder, folder_, programFolder_))
+        files::RemoveFolder(c.folder);
+    MarkViewOutOfDate();
+    return Done();
   });
 }
 
@@ -528,9 +550,19 @@ Result LibraryStore::RenameCard(const std::string& oldPath, const std::string& n
       }
       return found;
     };
+    // An entry left of a card once at the new name (its file is gone) would list the card twice.
+    const auto dropStale = [&](CardList& list) {
+      const size_t before = list.entries.size();
+      if (!samePlace)
+        list.entries.erase(std::remove_if(list.entries.begin(), list.entries.end(),
+                                          [&](const LineIndexEntry& e) { return SameCard(e.url, newPath); }),
+                           list.entries.end());
+      return list.entries.size() != before;
+    };
     const std::string indexBefore = CardListBytes(xml_, index);
+    dropStale(index);
     if (!follow(index)) index.entries.push_back({title, newPath, className, "", "", ""});
-    const bool bookmarked = follow(bookmarks);
+    const bool bookmarked = dropStale(bookmarks) | follow(bookmarks);
 
     std::string cardBefore;
     if (samePlace && !files::ReadWhole(oldPath, cardBefore))

@@ -89,7 +89,8 @@ class LibraryStore {
   Result RemoveClass(const std::string& name);
   // The class manager's table after the user's edits: the names it added and removed since it
   // read `read`, and its order, are applied to the list as it is now; what another program added
-  // meanwhile follows the manager's rows. Refused when the result would not fit the list.
+  // meanwhile follows the manager's rows. The folders of the classes it added are made, those of
+  // the classes it removed go when they are empty. Refused when the result would not fit the list.
   Result ApplyClassTable(const std::vector<ClassEntry>& read, const std::vector<ClassEntry>& edited);
   Result ApplySourceTable(const std::vector<std::string>& read, const std::vector<std::string>& edited);
 
@@ -108,8 +109,9 @@ class LibraryStore {
   Result UpdateCard(const std::string& path, const std::string& bytes, const std::string& title,
                     const std::string& className);
   // Writes the card at `newPath` and removes `oldPath`; the entries of the line index and the
-  // bookmark list that named the old file name the new one. Refused when `newPath` holds another
-  // card; no longer applies when `oldPath` is gone.
+  // bookmark list that named the old file name the new one (an entry left of a card once at the
+  // new name is dropped). Refused when `newPath` holds another card; no longer applies when
+  // `oldPath` is gone.
   Result RenameCard(const std::string& oldPath, const std::string& newPath, const std::string& bytes,
                     const std::string& title, const std::string& className);
   // Moves the card file into the library's trash folder `_ _TRASH_ _\` (its class folders kept

@@ -143,6 +143,11 @@ TEST_F(StoreTest, ClassWithSubclassesOrCardsIsHandledWithoutLoss) {
   ASSERT_TRUE(manager.RemoveClass("乙"));
   EXPECT_EQ(Classes(editor), (std::vector<std::string>{"甲", "甲\\子"}));
   EXPECT_TRUE(files::Exists(card)) << "the cards of a removed class stay where they are";
+  files::RemoveTree(kLib + "甲\\");  // by hand
+  std::string folder;
+  ASSERT_TRUE(editor.AddClass("甲\\子", folder));
+  EXPECT_TRUE(files::Exists(folder)) << "a listed class whose folder went gets it again";
+  EXPECT_EQ(Classes(editor), (std::vector<std::string>{"甲", "甲\\子"}));
 }
 
 TEST_F(StoreTest, ManagerTablesAreMergedOverTheListsAsTheyAreNow) {
@@ -157,6 +162,9 @@ TEST_F(StoreTest, ManagerTablesAreMergedOverTheListsAsTheyAreNow) {
       {"丙", kLib + "丙\\"}, {"乙", kLib + "乙\\"}, {"戊", kLib + "戊\\"}};
   ASSERT_TRUE(manager.ApplyClassTable(read, edited));
   EXPECT_EQ(Classes(editor), (std::vector<std::string>{"丙", "戊", "丁"}));
+  EXPECT_TRUE(files::Exists(kLib + "戊\\")) << "an added class gets its folder";
+  EXPECT_FALSE(files::Exists(kLib + "甲\\")) << "a removed class's empty folder goes";
+  EXPECT_TRUE(files::Exists(kLib + "丁\\"));
 
   ASSERT_TRUE(manager.ApplySourceTable({}, {"网络", "书籍"}));
   std::vector<std::string> sourcesRead = Sources(manager);
@@ -205,6 +213,18 @@ TEST_F(StoreTest, RenameOntoAnotherCardIsRefusedAndTouchesNothing) {
   EXPECT_FALSE(renamed.message.empty());
   EXPECT_EQ(FolderBytes(dir), before);
   EXPECT_EQ(Urls(Index()), (std::vector<std::string>{mine, theirs})) << "each listed once";
+}
+
+TEST_F(StoreTest, RenameOverAStaleEntryListsTheCardOnce) {
+  const std::string from = CardPath("", "甲", 1), to = CardPath("", "乙", 2);
+  PutListedCard(from, "甲");
+  PutListedCard(to, "乙");
+  ASSERT_TRUE(editor.AddBookmark({"乙", to, "", "", "", ""}));
+  files::RemoveFile(to);  // the file went, its entries stayed
+  ASSERT_TRUE(manager.RenameCard(from, to, "<card>乙</card>", "乙", ""));
+  EXPECT_EQ(Urls(Index()), std::vector<std::string>{to});
+  EXPECT_TRUE(Bookmarks().empty()) << "the bookmark named a card that had gone";
+  EXPECT_EQ(CardFiles(), std::vector<std::string>{HostPath(to)});
 }
 
 TEST_F(StoreTest, ClassRemovedByOneProgramStopsTheOthersSaveUntilAddedAgain) {
@@ -381,8 +401,9 @@ TEST_F(StoreTest, NumberedCardIsMadeForTheNumberItTakes) {
   };
   ASSERT_TRUE(editor.AddNumberedCard(kLib + "甲\\", make));
   ASSERT_TRUE(manager.AddNumberedCard(kLib + "甲\\", make));
-  EXPECT_EQ(Urls(Index()), (std::vector<std::string>{CardPath("甲\\", "有", 5), CardPath("甲\\", "资料卡6", 6),
-                                                      CardPath("甲\\", "资料卡7", 7)}));
+  EXPECT_EQ(Urls(Index()),
+            (std::vector<std::string>{CardPath("甲\\", "有", 5), CardPath("甲\\", "资料卡6", 6),
+                                      CardPath("甲\\", "资料卡7", 7)}));
   EXPECT_EQ(dir.Read("lib/甲/资料卡7.datum.7.xml"), "<card>资料卡7</card>");
   EXPECT_EQ(Conf().substr(0, 6), "id=8\r\n");
 }
@@ -419,11 +440,15 @@ TEST_F(StoreTest, EveryCardChangeMarksTheViewOutOfDate) {
   std::string keptAs, folder;
   const std::vector<std::pair<const char*, std::function<library::Result()>>> kChanges = {
       {"a save", [&] { return manager.UpdateCard(card, "<card>新</card>", "看", ""); }},
-      {"a rename there", [&] { return manager.RenameCard(card, CardPath("", "改", 1), "<card/>", "改", ""); }},
+      {"a rename there",
+       [&] { return manager.RenameCard(card, CardPath("", "改", 1), "<card/>", "改", ""); }},
       {"and back", [&] { return manager.RenameCard(CardPath("", "改", 1), card, "<card/>", "看", ""); }},
       {"a class", [&] { return manager.AddClass("甲", folder); }},
       {"a class removed", [&] { return manager.RemoveClass("甲"); }},
-      {"a new card", [&] { return manager.AddCard(CardPath("", "新", 2), "<card/>", {"新", "", "", "", "", ""}); }},
+      {"a new card",
+       [&] {
+         return manager.AddCard(CardPath("", "新", 2), "<card/>", {"新", "", "", "", "", ""});
+       }},
       {"a removed card", [&] { return manager.RemoveCard(CardPath("", "新", 2)); }},
       {"an index rebuilt", [&] { return manager.RebuildIndex(keptAs); }},
   };
