@@ -71,6 +71,39 @@ void RemoveMadeFolders(const std::vector<std::string>& made) {
   for (auto it = made.rbegin(); it != made.rend(); ++it) files::RemoveFolder(*it);
 }
 
+// Whether a list entry's url names the card at `path`, read as the file system reads them. The
+// names are compared first, without a copy: an index of 10,000 cards is gone through whole.
+class SameCard {
+ public:
+  SameCard(const std::string& path, const std::string& programFolder)
+      : path_(path), name_(LastPartOf(path)), programFolder_(programFolder) {}
+  bool operator()(const std::string& url) const {
+    if (url.size() < name_.size()) return false;
+    const char* end = url.data() + url.size() - name_.size();
+    for (size_t i = 0; i < name_.size(); ++i)
+      if (Lower(end[i]) != Lower(name_[i])) return false;
+    return SamePath(url, path_, programFolder_);
+  }
+
+ private:
+  // Every ASCII capital, the trail bytes of double-byte characters too: never less alike than
+  // LowerCase makes them, so no entry of the card is passed over.
+  static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+  const std::string& path_;
+  const std::string name_;
+  const std::string& programFolder_;
+};
+
+// Takes the entries of the card out of `list`; whether there were any.
+bool DropCard(CardList& list, const SameCard& isCard) {
+  const size_t before = list.entries.size();
+  list.entries.erase(std::remove_if(list.entries.begin(), list.entries.end(),
+                                    [&](const LineIndexEntry& e) { return isCard(e.url); }),
+                     list.entries.end());
+  return list.entries.size() != before;
+}
+
 // ---- The key=value lists ----
 
 // Opens a class or source list; kUnreadable when it lacks its count.
@@ -210,11 +243,6 @@ Result LibraryStore::Locked(Change&& change) {
   return change();
 }
 
-bool LibraryStore::SameCard(const std::string& a, const std::string& b) const {
-  // The names first: telling two paths apart that way is cheap, and most differ in their names.
-  return LowerCase(LastPartOf(a)) == LowerCase(LastPartOf(b)) && SamePath(a, b, programFolder_);
-}
-
 std::string LibraryStore::IndexPath() const { return SettingsFolder(folder_) + kLineIndexList; }
 std::string LibraryStore::BookmarkPath() const { return SettingsFolder(folder_) + kBookmarkList; }
 
@@ -246,8 +274,9 @@ ListState ReadCards(const std::string& folder, const std::string& path,
 }
 
 // A list of cards read for a change: a missing one is empty, with `head`.
-Result ReadForChange(const std::string& path, const LineIndexHead& head, CardList& list) {
-  switch (ReadCardList(path, list)) {
+Result ReadForChange(const std::string& path, const LineIndexHead& head, CardList& list,
+                     std::string* bytes = nullptr) {
+  switch (ReadCardList(path, list, bytes)) {
     case ListState::kRead:
       return Done();
     case ListState::kMissing:
@@ -506,9 +535,10 @@ Result LibraryStore::UpdateCard(const std::string& path, const std::string& byte
     if (!files::ReadWhole(path, before)) return Fail(Outcome::kNoLongerApplies, kCardGone + path);
     CardList index;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
+    const SameCard isCard(path, programFolder_);
     bool listed = false, changed = false;
     for (LineIndexEntry& e : index.entries) {
-      if (!SameCard(e.url, path)) continue;
+      if (!isCard(e.url)) continue;
       listed = true;
       changed |= e.name != title || e.className != className;
       e.name = title;
@@ -531,18 +561,20 @@ Result LibraryStore::RenameCard(const std::string& oldPath, const std::string& n
   return Locked([&] {
     if (!files::Exists(oldPath)) return Fail(Outcome::kNoLongerApplies, kCardGone + oldPath);
     if (!LiesBelow(newPath, folder_, programFolder_)) return Fail(Outcome::kRefused, kNotInLibrary + newPath);
-    const bool samePlace = SameCard(oldPath, newPath);
+    const SameCard isOld(oldPath, programFolder_), isNew(newPath, programFolder_);
+    const bool samePlace = isOld(newPath);
     if (!samePlace && files::Exists(newPath)) return Fail(Outcome::kRefused, kCardThere + newPath);
     if (!files::Exists(FolderOf(newPath)))
       return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(newPath));
     CardList index, bookmarks;
-    if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
+    std::string indexBefore;
+    if (Result read = ReadForChange(IndexPath(), indexHead_, index, &indexBefore); !read) return read;
     const ListState bookmarkState = ReadCardList(BookmarkPath(), bookmarks);
     if (bookmarkState == ListState::kUnreadable) return Unreadable(BookmarkPath());
     const auto follow = [&](CardList& list) {
       bool found = false;
       for (LineIndexEntry& e : list.entries) {
-        if (!SameCard(e.url, oldPath)) continue;
+        if (!isOld(e.url)) continue;
         e.url = newPath;
         e.name = title;
         e.className = className;
@@ -551,18 +583,9 @@ Result LibraryStore::RenameCard(const std::string& oldPath, const std::string& n
       return found;
     };
     // An entry left of a card once at the new name (its file is gone) would list the card twice.
-    const auto dropStale = [&](CardList& list) {
-      const size_t before = list.entries.size();
-      if (!samePlace)
-        list.entries.erase(std::remove_if(list.entries.begin(), list.entries.end(),
-                                          [&](const LineIndexEntry& e) { return SameCard(e.url, newPath); }),
-                           list.entries.end());
-      return list.entries.size() != before;
-    };
-    const std::string indexBefore = CardListBytes(xml_, index);
-    dropStale(index);
+    if (!samePlace) DropCard(index, isNew);
     if (!follow(index)) index.entries.push_back({title, newPath, className, "", "", ""});
-    const bool bookmarked = dropStale(bookmarks) | follow(bookmarks);
+    const bool bookmarked = (!samePlace && DropCard(bookmarks, isNew)) | follow(bookmarks);
 
     std::string cardBefore;
     if (samePlace && !files::ReadWhole(oldPath, cardBefore))
@@ -593,18 +616,12 @@ Result LibraryStore::RemoveCard(const std::string& path) {
   return Locked([&] {
     if (!files::Exists(path)) return Fail(Outcome::kNoLongerApplies, kCardGone + path);
     CardList index, bookmarks;
-    if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
+    std::string indexBefore;
+    if (Result read = ReadForChange(IndexPath(), indexHead_, index, &indexBefore); !read) return read;
     const ListState bookmarkState = ReadCardList(BookmarkPath(), bookmarks);
     if (bookmarkState == ListState::kUnreadable) return Unreadable(BookmarkPath());
-    const auto drop = [&](CardList& list) {
-      const size_t before = list.entries.size();
-      list.entries.erase(std::remove_if(list.entries.begin(), list.entries.end(),
-                                        [&](const LineIndexEntry& e) { return SameCard(e.url, path); }),
-                         list.entries.end());
-      return list.entries.size() != before;
-    };
-    const std::string indexBefore = CardListBytes(xml_, index);
-    const bool listed = drop(index), bookmarked = drop(bookmarks);
+    const SameCard isCard(path, programFolder_);
+    const bool listed = DropCard(index, isCard), bookmarked = DropCard(bookmarks, isCard);
 
     const std::string trashed = TrashPath(folder_, path);
     std::vector<std::string> made;
@@ -631,8 +648,9 @@ Result LibraryStore::ListCard(const LineIndexEntry& entry) {
     if (!files::Exists(entry.url)) return Fail(Outcome::kNoLongerApplies, kCardGone + entry.url);
     CardList index;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
+    const SameCard isCard(entry.url, programFolder_);
     for (const LineIndexEntry& e : index.entries)
-      if (SameCard(e.url, entry.url)) return Done();
+      if (isCard(e.url)) return Done();
     index.entries.push_back(entry);
     if (!files::WriteWhole(IndexPath(), CardListBytes(xml_, index))) return NotWritten(IndexPath());
     MarkViewOutOfDate();
@@ -644,8 +662,9 @@ Result LibraryStore::AddBookmark(const LineIndexEntry& entry) {
   return Locked([&] {
     CardList bookmarks;
     if (Result read = ReadForChange(BookmarkPath(), indexHead_, bookmarks); !read) return read;
+    const SameCard isCard(entry.url, programFolder_);
     for (const LineIndexEntry& e : bookmarks.entries)
-      if (SameCard(e.url, entry.url)) return Done();
+      if (isCard(e.url)) return Done();
     bookmarks.entries.push_back(entry);
     return files::WriteWhole(BookmarkPath(), CardListBytes(xml_, bookmarks)) ? Done()
                                                                              : NotWritten(BookmarkPath());

@@ -157,7 +157,6 @@ class LibraryStore {
   // Runs `change` while the library's lock is held; kBusy when it cannot be had.
   template <class Change>
   Result Locked(Change&& change);
-  bool SameCard(const std::string& a, const std::string& b) const;
   // Parts of the changes above, run with the lock held and the index read.
   Result TakeNumber(const std::string& folder, const CardList& index, long& number);
   Result WriteNewCard(const NewCard& card, CardList& index);

@@ -15,6 +15,7 @@
 
 #include "files/file_lock.h"
 #include "files/files.h"
+#include "library/card_list_file.h"
 #include "library/library_registry.h"
 #include "services/quiet_services.h"
 #include "store_fixture.h"
@@ -225,6 +226,19 @@ TEST_F(StoreTest, RenameOverAStaleEntryListsTheCardOnce) {
   EXPECT_EQ(Urls(Index()), std::vector<std::string>{to});
   EXPECT_TRUE(Bookmarks().empty()) << "the bookmark named a card that had gone";
   EXPECT_EQ(CardFiles(), std::vector<std::string>{HostPath(to)});
+}
+
+TEST_F(StoreTest, RenameFollowsEveryEntryOfTheCardHoweverItIsWritten) {
+  const std::string from = CardPath("", "old", 1), to = CardPath("", "new", 1);
+  WriteCard(from);
+  library::CardList index{{kEditorIndexTitle, kEditorIndexKeyword},
+                          {{"a", "LIB\\OLD.DATUM.1.XML", "", "", "", ""},
+                           {"b", "lib\\.\\old.datum.1.xml", "", "", "", ""},
+                           {"c", "lib\\xold.datum.1.xml", "", "", "", ""},
+                           {"d", "lib\\甲\\..\\old.datum.1.xml", "", "", "", ""}}};
+  dir.Write(kSets + "lineindex.list", library::CardListBytes(xml, index));
+  ASSERT_TRUE(manager.RenameCard(from, to, "<card/>", "new", ""));
+  EXPECT_EQ(Urls(Index()), (std::vector<std::string>{to, to, "lib\\xold.datum.1.xml", to}));
 }
 
 TEST_F(StoreTest, ClassRemovedByOneProgramStopsTheOthersSaveUntilAddedAgain) {
