@@ -67,10 +67,7 @@ bool CDatumDlg::LoadLibrary() {
   programDir_ = files::CurrentDirectory();
   store_ = std::make_unique<library::LibraryStore>(xml_, libPath_, programDir_,
                                                    LineIndexHead{kEditorIndexTitle, kEditorIndexKeyword});
-  CConfigFile conf;
-  conf.Open(library::SettingsFolder(libPath_) + library::kDatumConf);
-  viewCurrent_ = conf.Get(library::kLastKey) == "1";
-  conf.Close();
+  viewCurrent_ = store_->ViewCurrent();
   ReadLibrary();
   position_ = cards_.size();
   return true;
@@ -119,7 +116,7 @@ bool CDatumDlg::TakeInChanges() {
     if (cardChanged) FollowCard(cards_[position_], cards_[position_].url);
     return false;
   }
-  SetViewCurrent(false);  // the other program may have changed what the view shows
+  viewCurrent_ = viewCurrent_ && store_->ViewCurrent();  // every change through a store marks it
   const std::string shownDefault = DefaultTitle();
   const std::vector<LineIndexEntry> before = cards_;  // cards_ stays when the index cannot be read
   ReadLibrary();
@@ -419,7 +416,7 @@ bool CDatumDlg::Done(const library::Result& result) {
 
 bool CDatumDlg::SaveCard(OnRefusedName onRefused) {
   ui::Window& w = Wnd();
-  SetViewCurrent(false);
+  viewCurrent_ = false;
   // A change that no longer applies (the card was renamed or removed since the library was read)
   // is taken in and tried once more.
   for (int attempt = 0;; ++attempt) {
@@ -485,32 +482,34 @@ library::Result CDatumDlg::WriteCard(CardBoxes& card, const std::string& folder,
     }
     return result;
   }
-  long number = 0;
-  library::Result result;
-  if (indexReadable_) result = store_->TakeCardNumber(folder, number);
-  if (!indexReadable_ || result.outcome == library::Outcome::kUnreadable)
-    result = store_->TakeUnlistedCardNumber(folder, number);
-  if (!result) return result;
   // A default title carries the number its file gets; a refused title keeps what was typed and
   // the file takes the default title's name.
-  const std::string numbered = kDefaultTitle + std::to_string(number);
-  if (card.title == DefaultTitle() && card.title != numbered) {
-    card.title = numbered;
-    SetBox(IDC_DATUM_TITLE, numbered);
+  const bool defaultTitle = card.title == DefaultTitle();
+  LineIndexEntry entry;
+  const auto make = [&](long number) {
+    const std::string numbered = kDefaultTitle + std::to_string(number);
+    if (defaultTitle) card.title = numbered;
+    entry = {card.title, folder + (titleRefused ? numbered : card.title) + ".datum." + std::to_string(number) + ".xml",
+             card.className, "", "", ""};
+    nextId_ = std::max(nextId_, number + 1);
+    return library::LibraryStore::NewCard{entry.url, bytes(), entry};
+  };
+  library::Result result;
+  if (indexReadable_) result = store_->AddNumberedCard(folder, make);
+  if (!indexReadable_ || result.outcome == library::Outcome::kUnreadable) {
+    // Unlisted, it is still a card of the editor's list, which a later save writes again.
+    long number = 0;
+    result = store_->TakeUnlistedCardNumber(folder, number);
+    if (result) {
+      const library::LibraryStore::NewCard made = make(number);
+      result = WriteUnlisted(made.path, made.bytes);
+    }
   }
-  nextId_ = std::max(nextId_, number + 1);
-  const std::string path =
-      folder + (titleRefused ? numbered : card.title) + ".datum." + std::to_string(number) + ".xml";
-  if (!library::LiesBelow(path, libPath_, programDir_))
-    return {library::Outcome::kRefused, texts::NotInLibrary(path, libPath_)};
-  const LineIndexEntry entry{card.title, path, card.className, "", "", ""};
-  if (indexReadable_) result = store_->AddCard(path, bytes(), entry);
-  // Unlisted, it is still a card of the editor's list, which a later save writes again.
-  if (!indexReadable_ || result.outcome == library::Outcome::kUnreadable) result = WriteUnlisted(path, bytes());
   if (!result) return result;
+  if (defaultTitle) SetBox(IDC_DATUM_TITLE, card.title);
   cards_.push_back(entry);
   position_ = cards_.size() - 1;
-  cardStamp_ = library::LibraryStore::CardStamp(path);
+  cardStamp_ = library::LibraryStore::CardStamp(entry.url);
   return result;
 }
 
@@ -533,16 +532,15 @@ library::Result CDatumDlg::WriteUnlisted(const std::string& path, const std::str
 }
 
 bool CDatumDlg::ClassFolder(const std::string& name, std::string& folder) {
-  for (const library::ClassEntry& c : classes_)
-    if (c.name == name) {
-      folder = c.folder;
-      return true;
-    }
-  folder = libPath_ + name + "\\";
+  const auto known = std::find_if(classes_.begin(), classes_.end(),
+                                  [&](const library::ClassEntry& c) { return c.name == name; });
+  // A listed class's folder comes from a list anyone may have written.
+  folder = known != classes_.end() ? known->folder : libPath_ + name + "\\";
   if (!library::LiesBelow(folder, libPath_, programDir_)) {
     Message(texts::NotInLibrary(folder, libPath_), texts::kProgramCaption, svc::kMbIconWarning);
     return false;
   }
+  if (known != classes_.end()) return true;
   if (!Done(store_->AddClass(name, folder))) return false;
   // The list as it is now, with what another program added meanwhile.
   classes_.clear();
@@ -552,14 +550,12 @@ bool CDatumDlg::ClassFolder(const std::string& name, std::string& folder) {
   return true;
 }
 
-void CDatumDlg::SetViewCurrent(bool current) {
-  if (current == viewCurrent_) return;
-  viewCurrent_ = current;
-  store_->SetViewCurrent(current);  // the view is built again at the next start when it fails
-}
-
 void CDatumDlg::ViewInBrowser() {
-  SetViewCurrent(datum::RefreshLibraryView(xml_, services_.shell, libPath_, viewCurrent_));
+  const bool wasCurrent = viewCurrent_;
+  viewCurrent_ = datum::RefreshLibraryView(xml_, services_.shell, libPath_, viewCurrent_);
+  // Told to the library, so that the next start (of either program) finds the view built; a flag
+  // not written only builds it again.
+  if (viewCurrent_ && !wasCurrent && store_->SetViewCurrent()) stamp_ = store_->Stamp();  // its own change
   bar_.Toggle();
 }
 

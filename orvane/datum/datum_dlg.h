@@ -124,8 +124,6 @@ class CDatumDlg : public CPanel {
   bool CloseTree();
   // The number shown in a new card's default title: above the counter and every listed card.
   void TakeNumbersOfListedCards();
-  // `last` of datum.conf, when it changes.
-  void SetViewCurrent(bool current);
   // Lists the card of `file`, in the library but not in its index, after the last card. False
   // when the file cannot be read or the store did not list it.
   bool ListCardFile(const std::string& file);

@@ -242,6 +242,28 @@ TEST(DatumSharedLibrary, ACardRewrittenElsewhereIsShownAsItIsNow) {
   }
 }
 
+// "γ" builds the view again after the other program changed a card, and not after it only
+// bookmarked one.
+TEST(DatumSharedLibrary, TheViewIsBuiltAgainAfterACardChangedElsewhere) {
+  DatumFixture f;
+  f.SetClasses({"A"});
+  const LineIndexEntry one = f.Card("A", "one", 1, "first");
+  f.SetList("lineindex.list", {one});
+  f.Start();
+  f.Click(IDC_DATUM_VIEW);
+  const auto viewBuiltAgain = [&] {
+    files::RemoveFile(kLibrary + "_ _VIEW_ _\\tree.xml");
+    f.dlg->OnActivated();
+    f.Click(IDC_DATUM_VIEW);
+    return f.Read("_ _VIEW_ _/tree.xml") != "<missing>";
+  };
+  EXPECT_FALSE(viewBuiltAgain()) << "nothing changed";
+  ASSERT_TRUE(f.other.AddBookmark(one));
+  EXPECT_FALSE(viewBuiltAgain()) << "a bookmark is not in the view";
+  ASSERT_TRUE(f.other.UpdateCard(one.url, CardBytesOf(f.xml, "one", "A", "theirs"), "one", "A"));
+  EXPECT_TRUE(viewBuiltAgain());
+}
+
 // What the editor shows before a step is the library as it is now: a card the other program
 // added is reached by "←" and a new card is numbered above it.
 TEST(DatumSharedLibrary, AStepTakesInCardsAddedElsewhere) {
