@@ -8,16 +8,16 @@
 //
 // The card editor of the bar, its tree browser and Libroset make every change of a library's
 // lists and cards through this store; nothing else writes `class.list`, `source.list`,
-// `lineindex.list`, `bookmark.list` or the counter of `datum.conf`.
+// `lineindex.list`, `bookmark.list` or `datum.conf` (the counter and the view flag).
 //
 // Every list is written whole in one step, so a reader sees the old list or the new one. A read
 // still waits for a change under way to end (it takes the lock for the moment of the read, and
 // reads anyway when the lock cannot be had): on Windows a file open for reading cannot be replaced.
 //
 // The lock is a file of its own in the settings folder (kLockFile); the operating system lets it
-// go when the program holding it ends in any way. `Stamp` tells cheaply whether anything the store writes has
-// changed since it was last taken, so that a window can bring itself up to date when it is activated and
-// before every step.
+// go when the program holding it ends in any way. `Stamp` tells cheaply whether anything the store
+// writes has changed since it was last taken, so that a window can bring itself up to date when it
+// is activated and before every step.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +39,8 @@ enum class Outcome {
   kNoLongerApplies,  // the files changed meanwhile so that this change makes no sense any more
   kUnreadable,       // a list that has to be read cannot be: it is left exactly as it is
   kNotWritten,       // a file could not be written: the library is as it was before the change
+                     // (but for a renamed card's old file that could not be removed: the message
+                     // names it)
   kBusy,             // another program held the lock for longer than a change ever takes
   kRefused,          // the change itself is not allowed (a name no folder can take, a full table)
 };
@@ -66,6 +68,7 @@ class LibraryStore {
   const std::string& Folder() const { return folder_; }
 
   // ---- Reading ----
+  // A list read in part (kUnreadable) gives what was read before the fault; a missing one nothing.
   ListState ReadClasses(std::vector<ClassEntry>& classes) const;
   ListState ReadSources(std::vector<std::string>& sources) const;
   ListState ReadIndex(std::vector<LineIndexEntry>& entries) const;
