@@ -136,8 +136,10 @@ class LibraryStore {
   // Adds the card to the end of the bookmark list; a card bookmarked already is not added again.
   Result AddBookmark(const LineIndexEntry& entry);
   // The index and bookmark manager's table after the user's edits: the entries it added and
-  // removed since it read `read`, and its order, applied to the list as it is now (entries are the
-  // same card when their urls are equal in any letter case).
+  // removed since it read `read`, and its order, applied to the list as it is now; what another
+  // program listed meanwhile follows the manager's rows, and an entry the list still holds is taken
+  // as the list has it now (another program may have retitled the card). Entries are the same card
+  // when their urls are equal in any letter case.
   Result ApplyIndexTable(const std::vector<LineIndexEntry>& read, const std::vector<LineIndexEntry>& edited);
   Result ApplyBookmarkTable(const std::vector<LineIndexEntry>& read,
                             const std::vector<LineIndexEntry>& edited);
@@ -146,10 +148,15 @@ class LibraryStore {
   // Whether the view (tree.xml) was built since the library last changed. Every change of a card
   // or a class folder through the store marks it out of date.
   bool ViewCurrent() const;
-  // After the view was built again.
-  Result SetViewCurrent();
+  // Sets the flag: true after the view was built again.
+  Result SetViewCurrent(bool current);
 
   // ---- An index that cannot be read ----
+  // While the index cannot be read a card is still saved, for a rebuild of the index to list it:
+  // its number is above the counter and every card number in `folder`, and its file is written
+  // (inside the library, in a class folder that is there) with every list left as it is.
+  Result TakeUnlistedCardNumber(const std::string& folder, long& number);
+  Result WriteUnlistedCard(const std::string& path, const std::string& bytes);
   // Keeps the unreadable line index beside itself (its name with ".damaged", and a number when
   // that is taken; `keptAs` names it, empty when there was no index) and writes a new one listing
   // every card of the library folder, in the order of the walk, with the title and fields each
