@@ -149,7 +149,7 @@ class LibraryStore {
   // or a class folder through the store marks it out of date.
   bool ViewCurrent() const;
   // Sets the flag: true after the view was built again.
-  Result SetViewCurrent(bool current);
+  Result SetViewCurrent(bool current = true);
 
   // ---- An index that cannot be read ----
   // While the index cannot be read a card is still saved, for a rebuild of the index to list it:
