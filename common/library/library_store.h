@@ -8,16 +8,16 @@
 //
 // The card editor of the bar, its tree browser and Libroset make every change of a library's
 // lists and cards through this store; nothing else writes `class.list`, `source.list`,
-// `lineindex.list`, `bookmark.list` or the counter of `datum.conf`.
+// `lineindex.list`, `bookmark.list` or `datum.conf` (the counter and the view flag).
 //
 // Every list is written whole in one step, so a reader sees the old list or the new one. A read
 // still waits for a change under way to end (it takes the lock for the moment of the read, and
 // reads anyway when the lock cannot be had): on Windows a file open for reading cannot be replaced.
 //
 // The lock is a file of its own in the settings folder (kLockFile); the operating system lets it
-// go when the program holding it ends in any way. `Stamp` tells cheaply whether anything the store writes has
-// changed since it was last taken, so that a window can bring itself up to date when it is activated and
-// before every step.
+// go when the program holding it ends in any way. `Stamp` tells cheaply whether anything the store
+// writes has changed since it was last taken, so that a window can bring itself up to date when it
+// is activated and before every step.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +39,8 @@ enum class Outcome {
   kNoLongerApplies,  // the files changed meanwhile so that this change makes no sense any more
   kUnreadable,       // a list that has to be read cannot be: it is left exactly as it is
   kNotWritten,       // a file could not be written: the library is as it was before the change
+                     // (but for a renamed card's old file that could not be removed: the message
+                     // names it)
   kBusy,             // another program held the lock for longer than a change ever takes
   kRefused,          // the change itself is not allowed (a name no folder can take, a full table)
 };
@@ -66,6 +68,7 @@ class LibraryStore {
   const std::string& Folder() const { return folder_; }
 
   // ---- Reading ----
+  // A list read in part (kUnreadable) gives what was read before the fault; a missing one nothing.
   ListState ReadClasses(std::vector<ClassEntry>& classes) const;
   ListState ReadSources(std::vector<std::string>& sources) const;
   ListState ReadIndex(std::vector<LineIndexEntry>& entries) const;
@@ -99,9 +102,6 @@ class LibraryStore {
   // counter, above every card number in that folder and in the index. The counter is advanced
   // past it; the other keys of the counter's file stay as they are.
   Result TakeCardNumber(const std::string& folder, long& number);
-  // The same for a card that cannot be listed because the line index cannot be read: above the
-  // counter and every card number in `folder`, the index left as it is.
-  Result TakeUnlistedCardNumber(const std::string& folder, long& number);
   // Writes a new card file at `path` (inside the library, no file there yet) and lists it at the
   // end of the line index, under `entry`'s title and fields with `path` as its url. No longer
   // applies when the card's class folder is gone.
@@ -136,8 +136,10 @@ class LibraryStore {
   // Adds the card to the end of the bookmark list; a card bookmarked already is not added again.
   Result AddBookmark(const LineIndexEntry& entry);
   // The index and bookmark manager's table after the user's edits: the entries it added and
-  // removed since it read `read`, and its order, applied to the list as it is now (entries are the
-  // same card when their urls are equal in any letter case).
+  // removed since it read `read`, and its order, applied to the list as it is now; what another
+  // program listed meanwhile follows the manager's rows, and an entry the list still holds is taken
+  // as the list has it now (another program may have retitled the card). Entries are the same card
+  // when their urls are equal in any letter case.
   Result ApplyIndexTable(const std::vector<LineIndexEntry>& read, const std::vector<LineIndexEntry>& edited);
   Result ApplyBookmarkTable(const std::vector<LineIndexEntry>& read,
                             const std::vector<LineIndexEntry>& edited);
@@ -146,12 +148,14 @@ class LibraryStore {
   // Whether the view (tree.xml) was built since the library last changed. Every change of a card
   // or a class folder through the store marks it out of date.
   bool ViewCurrent() const;
-  // After the view was built again.
-  Result SetViewCurrent();
+  // Sets the flag: true after the view was built again.
+  Result SetViewCurrent(bool current = true);
 
   // ---- An index that cannot be read ----
-  // Writes the card file at `path` (inside the library, in a class folder that is there) and
-  // leaves every list as it is, for a rebuild of the index to list it.
+  // While the index cannot be read a card is still saved, for a rebuild of the index to list it:
+  // its number is above the counter and every card number in `folder`, and its file is written
+  // (inside the library, in a class folder that is there) with every list left as it is.
+  Result TakeUnlistedCardNumber(const std::string& folder, long& number);
   Result WriteUnlistedCard(const std::string& path, const std::string& bytes);
   // Keeps the unreadable line index beside itself (its name with ".damaged", and a number when
   // that is taken; `keptAs` names it, empty when there was no index) and writes a new one listing
