@@ -408,6 +408,33 @@ Result LibraryStore::ApplySourceTable(const std::vector<std::string>& read,
   });
 }
 
+Result LibraryStore::ApplyIndexTable(const std::vector<LineIndexEntry>& read,
+                                     const std::vector<LineIndexEntry>& edited) {
+  return ApplyCardTable(IndexPath(), read, edited);
+}
+
+Result LibraryStore::ApplyBookmarkTable(const std::vector<LineIndexEntry>& read,
+                                        const std::vector<LineIndexEntry>& edited) {
+  return ApplyCardTable(BookmarkPath(), read, edited);
+}
+
+Result LibraryStore::ApplyCardTable(const std::string& path, const std::vector<LineIndexEntry>& read,
+                                    const std::vector<LineIndexEntry>& edited) {
+  return Locked([&] {
+    CardList list;
+    if (Result opened = ReadForChange(path, indexHead_, list); !opened) return opened;
+    const auto key = [](const LineIndexEntry& e) { return LowerCase(e.url); };
+    std::vector<LineIndexEntry> merged = MergeChanges(read, edited, list.entries, key);
+    for (LineIndexEntry& e : merged) {
+      const auto now = std::find_if(list.entries.begin(), list.entries.end(),
+                                    [&](const LineIndexEntry& d) { return key(d) == key(e); });
+      if (now != list.entries.end()) e = *now;
+    }
+    list.entries = std::move(merged);
+    return files::WriteWhole(path, CardListBytes(xml_, list)) ? Done() : NotWritten(path);
+  });
+}
+
 // ---- Cards ----
 
 Result LibraryStore::TakeCardNumber(const std::string& folder, long& number) {

@@ -91,6 +91,13 @@ class LibraryStore {
   // meanwhile follows the manager's rows. Refused when the result would not fit the list.
   Result ApplyClassTable(const std::vector<ClassEntry>& read, const std::vector<ClassEntry>& edited);
   Result ApplySourceTable(const std::vector<std::string>& read, const std::vector<std::string>& edited);
+  // The index or bookmark manager's table after the user added, removed and moved entries since it
+  // read `read`: applied to the list as it is now. An entry the list still holds is taken as the
+  // list has it now (another program may have retitled the card); what another program listed
+  // meanwhile follows the manager's rows. Entries are the same card when their urls are equal in
+  // any letter case.
+  Result ApplyIndexTable(const std::vector<LineIndexEntry>& read, const std::vector<LineIndexEntry>& edited);
+  Result ApplyBookmarkTable(const std::vector<LineIndexEntry>& read, const std::vector<LineIndexEntry>& edited);
 
   // ---- Cards ----
   // The number a new card of `folder` (a class folder, ending with a backslash) takes: above the
@@ -133,6 +140,8 @@ class LibraryStore {
   template <class Change>
   Result Locked(Change&& change);
   bool SameCard(const std::string& a, const std::string& b) const;
+  Result ApplyCardTable(const std::string& path, const std::vector<LineIndexEntry>& read,
+                        const std::vector<LineIndexEntry>& edited);
   std::string IndexPath() const;
   std::string BookmarkPath() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 // What Libroset's manager dialogs show the user. Tests quote their own copies.
+#include <string>
+
 namespace managers::texts {
 
 // Captions.
@@ -38,6 +40,7 @@ inline constexpr const char* kCopyTo = " 拷贝到 ";
 
 // Classes, sources and styles.
 inline constexpr const char* kNoFile = "找不到文件 ";
+inline constexpr const char* kUnreadableList = "不能读出列表,它保持原样: ";
 inline constexpr const char* kClassFailed = "\\  失败!";
 inline constexpr const char* kDeleteClass =
     "该类别删除后,其中所有的资料都将被删除,请在删除前做好备份。\n                   你确认现在要删除吗?";
@@ -72,5 +75,14 @@ inline constexpr const char* kCardFilter = "XML File(*.xml)|*.xml";
 inline constexpr const char* kCardExtension = ".xml";
 inline constexpr const char* kNotShown = "该文件不是资料卡文档,为安全起见不会打开它: ";
 inline constexpr const char* kBookmarked = "当前文件已经成功加入到书签中了!!";
+// A list that does not read whole is kept as it is; the line index can be built again.
+inline std::string UnreadableCardList(const std::string& path) {
+  return "列表 " + path + " 读不出来(它不是完整的列表),它保持原样,不会被改写。";
+}
+inline constexpr const char* kOfferRebuild = "\n要从资料库里的资料卡重新建立索引吗?原来的文件会保留在它旁边。";
+inline std::string IndexRebuilt(const std::string& keptAs) {
+  return keptAs.empty() ? std::string("索引已经从资料卡重新建立。")
+                        : "索引已经从资料卡重新建立,原来的文件保存为 " + keptAs + "。";
+}
 
 }  // namespace managers::texts
