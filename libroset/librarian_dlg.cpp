@@ -482,10 +482,13 @@ void CLibrarianDlg::OnTreeSelectionChanged() { StepToSelection(); }
 
 void CLibrarianDlg::StepToSelection() {
   if (ended_) return;
-  TakeInChanges();  // the items of entries still there stay: the selection is still the user's
   const lib::TreeItem selected = port_.SelectedTreeItem();
-  if (!selected) return;
-  const size_t found = scan_.Find(selected);
+  if (!selected || scan_.Find(selected) == scan_.EndIndex()) return;
+  // The entry chosen, found again once what changed meanwhile is taken in (the rescan selects the
+  // cursor's item again); one that is gone is stepped to no more.
+  const lib::ScanEntry chosen = scan_[scan_.Find(selected)];
+  TakeInChanges();
+  const size_t found = scan_.FindSame(chosen);
   if (found == scan_.EndIndex()) return;
   // The entry the form shows already: the click that selected it opened it.
   if (found == cursor_ && (scan_[found].IsFolder() || lib::SameFile(scan_[found].path, formCard_))) return;
@@ -552,7 +555,9 @@ void CLibrarianDlg::NewCard() {
   form.className = ClassAt(cursor_);
   const std::string folder = form.className.empty() ? folderInUse_ : folderInUse_ + form.className + "\\";
   long number = 0;
-  if (!Done(store_->TakeCardNumber(folder, number))) return;
+  library::Result taken = store_->TakeCardNumber(folder, number);
+  if (taken.outcome == library::Outcome::kUnreadable) taken = store_->TakeUnlistedCardNumber(folder, number);
+  if (!Done(taken)) return;
   form.fileName = folder + library::CardFileName("", number);
   ShowNoCard();
   ShowForm(form);
@@ -770,7 +775,16 @@ bool CLibrarianDlg::Save() {
   std::string bytes;
   xml_.WriteDatumRecord(bytes, card_);
   if (replaces && !Done(store_->RemoveCard(target), texts::kSaveFailed)) return false;
-  if (!Done(WriteCard(target, bytes), texts::kSaveFailed)) return false;
+  library::Result written = WriteCard(target, bytes);
+  // An index that cannot be read is left as it is; a card that keeps its file, or a new one, is
+  // written all the same, for the index built again from the cards to list it. A move is not made.
+  if (written.outcome == library::Outcome::kUnreadable && (formCard_.empty() || lib::SameFile(target, formCard_))) {
+    written = store_->WriteUnlistedCard(target, bytes);
+    if (written)
+      Message(texts::CardSavedUnlisted(ListFile(library::kLineIndexList)), texts::kInformation,
+              svc::kMbIconInformation);
+  }
+  if (!Done(written, texts::kSaveFailed)) return false;
   const bool moved = !lib::SameFile(target, formCard_);
   formCard_ = target;
   formNew_ = false;

@@ -91,6 +91,11 @@ inline std::string NotADocument(const std::string& path) {
 inline std::string DeleteCardQuestion(const std::string& title, const std::string& path) {
   return "要删除资料卡 " + title + " 吗?\n文件 " + path + " 将移到资料库的 _ _TRASH_ _ 文件夹中。";
 }
+// The card was saved, but the line index could not be read: it was left as it is.
+inline std::string CardSavedUnlisted(const std::string& index) {
+  return "资料卡已经保存。索引 " + index + " 读不出来,它保持原样,没有列入这张资料卡;\n"
+         "可以在“索 引 管 理”中从资料卡重新建立索引。";
+}
 // The card on screen was removed or renamed by another program.
 inline std::string CardGoneElsewhere(const std::string& path) {
   return "资料卡 " + path + " 已经被另一个程序删除或改名了。\n窗口中的内容还在,保存时将写成一张新的资料卡。";

@@ -298,6 +298,33 @@ TEST_F(SharedLibraryTest, ACardThatCannotBeReadLeavesFormAndCursorOnTheCardShown
   EXPECT_EQ(Urls("index"), (std::vector<std::string>{"lib\\甲类\\a.datum.3.xml", "lib\\甲类\\z.datum.4.xml"}));
 }
 
+TEST_F(SharedLibraryTest, WhileTheIndexCannotBeReadCardsAreStillSavedAndTheIndexLeftAsItIs) {
+  const std::string damaged = "<?xml version=\"1.0\"?>\r\n<lineindex><link><name>cut short";
+  Start();
+  dir.Write("lib/_ _SETS_ _/lineindex.list", damaged);
+  DoubleClick("a");
+  Type(IDC_LIB_CONTENT, "still saved");
+  Click(IDC_LIB_SAVE);
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_NE(prompts.boxes[0].text.find("lib\\_ _SETS_ _\\lineindex.list"), std::string::npos);
+  EXPECT_EQ(prompts.boxes[0].caption, "INFOMATION");
+  EXPECT_EQ(ReadCard("lib/甲类/a.datum.3.xml").content, "still saved");
+  EXPECT_EQ(window.ItemText(IDC_LIB_SAVE), "保  存");
+  // A new card too; a move is not made without its index.
+  Click(IDC_LIB_NEW_CARD);
+  Retitle("新卡");
+  const std::string path = window.ItemText(IDC_LIB_FILE_NAME);
+  Click(IDC_LIB_SAVE);
+  EXPECT_EQ(prompts.boxes.size(), 2u);
+  EXPECT_TRUE(files::Exists(path));
+  Retitle("又改名");
+  Click(IDC_LIB_SAVE);
+  ASSERT_EQ(prompts.boxes.size(), 3u);
+  EXPECT_EQ(prompts.boxes[2].caption, "ERROR");
+  EXPECT_TRUE(files::Exists(path));
+  EXPECT_EQ(dir.Read("lib/_ _SETS_ _/lineindex.list"), damaged);
+}
+
 // ---- Another card named by the file name ----
 
 class ReplaceTest : public SharedLibraryTest, public ::testing::WithParamInterface<int> {};
