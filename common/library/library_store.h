@@ -128,7 +128,8 @@ class LibraryStore {
     LineIndexEntry entry;
   };
   // TakeCardNumber and AddCard as one change, the index read once: `make` gives the card for the
-  // number taken (its file name and, for a default title, its title carry it).
+  // number taken (its file name and, for a default title, its title carry it). `make` runs while
+  // the lock is held: it must not call the store.
   Result AddNumberedCard(const std::string& folder, const std::function<NewCard(long number)>& make);
   // Lists a card file of the library that the index lacks at its end; a card listed already is
   // left as it is.
