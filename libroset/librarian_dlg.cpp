@@ -305,9 +305,10 @@ std::vector<std::string> CLibrarianDlg::CardsNumberedAs(const std::string& card)
 void CLibrarianDlg::FollowFormCard(const std::vector<std::string>& numberedBefore) {
   if (formCard_.empty()) return;
   if (files::Exists(formCard_)) {
-    if (Unsaved() || library::LibraryStore::CardStamp(formCard_) == cardStamp_) return;
-    // Only looked at: shown as it is now. A card that no longer reads keeps the form as it was.
-    OpenCard(formCard_);
+    if (library::LibraryStore::CardStamp(formCard_) == cardStamp_) return;
+    // Shown as it is now, with the edits made meanwhile. A card that no longer reads keeps the form
+    // as it was.
+    OpenCard(formCard_, Unsaved());
     return;
   }
   std::vector<std::string> moved;
@@ -337,25 +338,11 @@ void CLibrarianDlg::FollowFormCard(const std::vector<std::string>& numberedBefor
 }
 
 void CLibrarianDlg::FollowMove(const std::string& moved) {
-  const bool unsaved = Unsaved();
-  const std::string old = formCard_;
   const size_t entry = scan_.FindCard(moved, programFolder_);
   if (entry != scan_.EndIndex()) cursor_ = entry;
   SelectCursor();
-  if (!unsaved) {
-    OpenCard(moved);
-    return;
-  }
-  // The edits stay; the form now names the card's new file, where Save writes them.
-  formCard_ = moved;
-  cardStamp_ = library::LibraryStore::CardStamp(moved);
-  if (lib::SameFile(Wnd().ItemText(IDC_LIB_FILE_NAME), old)) {
-    filling_ = true;
-    Wnd().SetItemText(IDC_LIB_FILE_NAME, moved);
-    filling_ = false;
-  }
-  loaded_.fileName = moved;
-  ShowUnsavedMark();
+  // The edits stay, over the card as it is under its new name, where Save writes them.
+  OpenCard(moved, Unsaved());
 }
 
 void CLibrarianDlg::ShowProgress(const std::string& text) {
@@ -655,7 +642,7 @@ void CLibrarianDlg::ShowUnsavedMark(int choosing) {
   Wnd().SetItemText(IDC_LIB_SAVE, ui::WithUnsavedMark(texts::kSaveButton, unsaved));
 }
 
-bool CLibrarianDlg::OpenCard(const std::string& path) {
+bool CLibrarianDlg::OpenCard(const std::string& path, bool keepEdits) {
   const std::uint64_t stamp = library::LibraryStore::CardStamp(path);
   files::File file = files::OpenForRead(path);
   if (!file) {
@@ -668,6 +655,7 @@ bool CLibrarianDlg::OpenCard(const std::string& path) {
     Message(texts::CardUnreadable(path), texts::kError, svc::kMbIconError);
     return false;
   }
+  const lib::CardForm typed = FormOnScreen(), before = loaded_;
   card_ = card;
   const size_t entry = scan_.FindCard(path, programFolder_);
   if (entry != scan_.EndIndex()) scan_[entry].foundDate = card_.foundDate;
@@ -685,6 +673,15 @@ bool CLibrarianDlg::OpenCard(const std::string& path) {
   ShowForm(form);
   // What the window shows is the card as it is: filling the form is no edit.
   loaded_ = FormOnScreen();
+  if (keepEdits) {
+    // Over the card as another program wrote it: a field the user changed keeps what was typed.
+    lib::CardForm merged = loaded_;
+    for (std::string lib::CardForm::*field : {&lib::CardForm::title, &lib::CardForm::keyword, &lib::CardForm::className,
+                                              &lib::CardForm::source, &lib::CardForm::style, &lib::CardForm::fileName,
+                                              &lib::CardForm::content})
+      if (typed.*field != before.*field) merged.*field = typed.*field;
+    ShowForm(merged);
+  }
   formCard_ = path;
   formNew_ = false;
   cardStamp_ = stamp;

@@ -126,7 +126,9 @@ class CLibrarianDlg : public ui::Dialog {
 
   // The card.
   // False, after saying why, when the card cannot be read: the form keeps what it held.
-  bool OpenCard(const std::string& path);
+  // `keepEdits`: the form's card as another program changed it; the fields the user changed on
+  // screen keep what was typed.
+  bool OpenCard(const std::string& path, bool keepEdits = false);
   void SelectCursor();
   // Makes entry `index` the cursor, selects it and opens it when it is a card, once the card on
   // screen may be left. A card that cannot be opened leaves the cursor on the form's card.

@@ -8,6 +8,7 @@
 
 #include "files/files.h"
 #include "harness.h"
+#include "library/library_store.h"
 #include "libroset/libroset_ids.h"
 #include "records/xml.h"
 #include "services/quiet_services.h"
@@ -437,5 +438,45 @@ E2E_CASE(libroset_shows_a_clicked_card_and_makes_and_deletes_cards) {
   Check(l.f.Read(kIndex).find(made) == std::string::npos, "the line index no longer lists it");
   Check(WaitUntil([&] { return TreeCount(l.w) == 3; }), "the tree lost it");
   Screenshot("libroset-card-deleted", l.w);
+  l.ExitUnasked();
+}
+
+E2E_CASE(libroset_takes_in_what_another_program_changed_when_it_is_activated) {
+  LibrosetOnCards l(programFolder);
+  const std::string card = OpenFirstCard(l.w);  // its folder unfolds: three items
+  EditContent(l.w, "在这里输入的");
+  // Another program changes the library through its store: a class, then the card on screen's
+  // move to a new name.
+  AnyTime clock;
+  QuietPrompts prompts;
+  XML xml(clock, prompts);
+  library::LibraryStore other(xml, l.f.Path() + "\\" + kLibrary, l.f.Path(),
+                              LineIndexHead{kEditorIndexTitle, kEditorIndexKeyword});
+  std::string folder;
+  Check(static_cast<bool>(other.AddClass("外来类", folder)), "the other program adds a class");
+  SendMessageW(l.w, WM_ACTIVATE, WA_ACTIVE, 0);
+  Check(WaitUntil([&] { return TreeCount(l.w) == 4; }), "the tree shows the new class");
+  CheckEqual(std::to_string(SendMessageW(GetDlgItem(l.w, IDC_LIB_CLASS), CB_GETCOUNT, 0, 0)), "1",
+             "the class drop-down lists it");
+  CheckEqual(ItemText(l.w, IDC_LIB_CONTENT), "在这里输入的第一行", "the text typed stays");
+  CheckEqual(ItemText(l.w, IDC_LIB_SAVE), "保  存*", "still unsaved");
+  Screenshot("libroset-took-in-a-class", l.w);
+
+  const std::string moved = card.substr(0, card.rfind('\\') + 1) + "改了名" + card.substr(card.find(".datum."));
+  DatumRecord renamed;
+  renamed.title = "改了名";
+  renamed.content = "第一行";
+  std::string bytes;
+  xml.WriteDatumRecord(bytes, renamed);
+  Check(static_cast<bool>(other.RenameCard(l.f.Path() + "\\" + card, l.f.Path() + "\\" + moved, bytes, "改了名", "")),
+        "the other program renames the card on screen");
+  SendMessageW(l.w, WM_ACTIVATE, WA_ACTIVE, 0);
+  CheckEqual(ItemTextOnce(l.w, IDC_LIB_FILE_NAME, moved), moved, "the form follows the card to its new file");
+  CheckEqual(ItemText(l.w, IDC_LIB_CONTENT), "在这里输入的第一行", "with the text typed");
+  ClickButton(l.w, IDC_LIB_SAVE);
+  Check(WaitUntil([&] { return l.f.Read(moved).find("<part>在这里输入的第一行</part>") != std::string::npos; }),
+        "Save writes the text typed into the moved card");
+  Check(!l.f.Exists(card), "no card is made again under the old name");
+  Screenshot("libroset-followed-a-rename", l.w);
   l.ExitUnasked();
 }

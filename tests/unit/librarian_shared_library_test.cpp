@@ -180,6 +180,40 @@ TEST_F(SharedLibraryTest, AClassAndACardTheEditorAddedShowInTheListsAndTheTree) 
   EXPECT_EQ(port.inserts, inserts);
 }
 
+class BothEditsTest : public SharedLibraryTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BothEditsTest, TheEditorsFieldsAndTheFieldsTypedHereAreBothSaved) {
+  const bool renamed = GetParam();
+  Start();
+  DoubleClick("a");
+  Type(IDC_LIB_CONTENT, "typed here");
+  // The editor writes the card with another title and keyword, in place or under its new name.
+  const std::string bytes = CardBytes({"编辑器的标题", "甲类", "书", "编辑器的关键字", "text", "", "2003-1-2 3:4"});
+  const std::string path = renamed ? "lib\\甲类\\编辑器的标题.datum.3.xml" : "lib\\甲类\\a.datum.3.xml";
+  if (renamed) {
+    ASSERT_TRUE(editor.RenameCard("lib\\甲类\\a.datum.3.xml", path, bytes, "编辑器的标题", "甲类"));
+  } else {
+    ASSERT_TRUE(editor.UpdateCard(path, bytes, "编辑器的标题", "甲类"));
+  }
+  dlg.OnActivated();
+  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), "编辑器的标题");
+  EXPECT_EQ(window.ItemText(IDC_LIB_KEYWORD), "编辑器的关键字");
+  EXPECT_EQ(window.ItemText(IDC_LIB_CONTENT), "typed here");
+  EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), path);
+  EXPECT_EQ(window.ItemText(IDC_LIB_SAVE), "保  存*");
+  EXPECT_TRUE(prompts.boxes.empty());
+  Click(IDC_LIB_SAVE);
+  const DatumRecord card = ReadCard(Host(path));
+  EXPECT_EQ(card.title, "编辑器的标题");
+  EXPECT_EQ(card.keyword, "编辑器的关键字");
+  EXPECT_EQ(card.content, "typed here");
+  std::vector<std::string> cards{Host(path.substr(4)), "甲类/z.datum.4.xml"};
+  std::sort(cards.begin(), cards.end());
+  EXPECT_EQ(CardFiles(), cards) << "no card under the old name";
+}
+
+INSTANTIATE_TEST_SUITE_P(InPlaceOrRenamed, BothEditsTest, ::testing::Bool());
+
 struct Unedited {
   const char* what;
   void (*change)(SharedLibraryTest&);
