@@ -775,12 +775,9 @@ bool CLibrarianDlg::Save() {
   library::Result written = WriteCard(target, bytes);
   // An index that cannot be read is left as it is; a card that keeps its file, or a new one, is
   // written all the same, for the index built again from the cards to list it. A move is not made.
-  if (written.outcome == library::Outcome::kUnreadable && (formCard_.empty() || lib::SameFile(target, formCard_))) {
-    written = store_->WriteUnlistedCard(target, bytes);
-    if (written)
-      Message(texts::CardSavedUnlisted(ListFile(library::kLineIndexList)), texts::kInformation,
-              svc::kMbIconInformation);
-  }
+  const bool unlisted =
+      written.outcome == library::Outcome::kUnreadable && (formCard_.empty() || lib::SameFile(target, formCard_));
+  if (unlisted) written = store_->WriteUnlistedCard(target, bytes);
   if (!Done(written, texts::kSaveFailed)) return false;
   const bool moved = !lib::SameFile(target, formCard_);
   formCard_ = target;
@@ -788,6 +785,8 @@ bool CLibrarianDlg::Save() {
   cardStamp_ = library::LibraryStore::CardStamp(target);
   loaded_ = FormOnScreen();
   ShowUnsavedMark();
+  if (unlisted)
+    Message(texts::CardSavedUnlisted(ListFile(library::kLineIndexList)), texts::kInformation, svc::kMbIconInformation);
   if (!moved) return true;
   // The tree shows the card's new file, and the cursor names it: its own file, not a card of
   // another class that has the same label.

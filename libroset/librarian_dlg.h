@@ -103,8 +103,8 @@ class CLibrarianDlg : public ui::Dialog {
   void UseLibrary(const std::string& path);
   // Before every step and when the window is activated: when another program (or this window)
   // changed the library since its stamp was last taken, the lists are read again and the tree
-  // rescanned; the card on screen keeps its edits, one removed meanwhile says so, and one only
-  // looked at is shown as its file is now.
+  // rescanned. The card on screen is shown as its file is now (under its new name when it was
+  // renamed), each field the user changed keeping what was typed; one removed meanwhile says so.
   void TakeInChanges();
   // The card files of the scan whose name ends as `card`'s does, from ".datum." on (its number).
   std::vector<std::string> CardsNumberedAs(const std::string& card) const;
