@@ -103,7 +103,9 @@ void CDatumDlg::FillClassList() {
 }
 
 void CDatumDlg::OnActivated() {
-  if (!ready_) return;
+  // The panels are made hidden at the bar's start, and Windows may activate one then: only the
+  // editor on screen takes in changes, and asks nothing while nobody sees it.
+  if (!ready_ || bar_.m_pCurrentPanel != this) return;
   TakeInChanges();
   OfferRebuild();
 }

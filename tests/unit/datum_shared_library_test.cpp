@@ -260,6 +260,7 @@ TEST(DatumSharedLibrary, TheViewIsBuiltAgainAfterACardChangedElsewhere) {
   const LineIndexEntry one = f.Card("A", "one", 1, "first");
   f.SetList("lineindex.list", {one});
   f.Start();
+  f.dlg->ShowNewCard();
   f.Click(IDC_DATUM_VIEW);
   const auto viewBuiltAgain = [&] {
     files::RemoveFile(kLibrary + "_ _VIEW_ _\\tree.xml");
@@ -321,6 +322,8 @@ TEST(DatumSharedLibrary, AnIndexThatCannotBeReadIsLeftAsItIs) {
     DatumFixture f;
     f.bar.dir.Write(kSettings + "lineindex.list", c.bytes);
     f.Start();
+    f.dlg->OnActivated();  // Windows may activate the panel while it is made, still hidden
+    EXPECT_TRUE(f.BoxTexts().empty()) << "nothing is asked while the editor is not on screen";
     f.bar.s.prompts.answers = {svc::kIdNo};  // no rebuild
     f.dlg->ShowNewCard();
     ASSERT_EQ(f.BoxTexts().size(), 1u);
