@@ -26,6 +26,9 @@ class BlockLines {
   // As LineReader::ReadLine: `line` stays valid until the next read.
   bool ReadLine(std::string_view& line);
   std::string_view Terminator() const { return lines_->Terminator(); }
+  // As LineReader's: the rest of the block, whole lines, and its lines taken at once.
+  std::string_view Ahead() const { return lines_->Ahead(); }
+  void SkipCrLfLines(size_t size) { lines_->SkipCrLfLines(size); }
   // The hash of every byte read from the file so far (all of them once ReadLine said false).
   std::uint64_t Hash() const { return hash_.Value(); }
 

@@ -73,6 +73,14 @@ struct ListOnDisk {
   std::uint64_t hash = 0;
 };
 
+// Room for the whole list once a few entries, spanning `entryBytes`, tell its entries' size, so
+// that the list does not move while it grows; never more than a file of `size` can hold.
+void ReserveOnceSampled(ListOnDisk& list, size_t entryBytes, size_t size) {
+  if (list.entries.size() != kSampledEntries) return;
+  const double perEntry = static_cast<double>(entryBytes) / kSampledEntries;
+  list.entries.reserve(std::min(static_cast<size_t>(size / perEntry * kRoomBeyondSample), size / kShortestEntry));
+}
+
 // The lines of `file` from byte `offset` up to the list's end line, as read; every line ends.
 std::string LinesUpToEnd(std::FILE* file, long offset) {
   std::string lines;
@@ -87,8 +95,10 @@ std::string LinesUpToEnd(std::FILE* file, long offset) {
 
 // Reads the list as the line index readers do (the head, then entries until one is malformed),
 // while hashing every byte. The lines from a malformed entry to the list's end line are read
-// again from where that entry starts, and kept.
-ListOnDisk ReadList(XML& xml, const std::string& path) {
+// again from where that entry starts, and kept. `entryRead(entries)` hears of each entry as it
+// joins `entries`, while its bytes are at hand.
+template <class EntryRead>
+ListOnDisk ReadList(XML& xml, const std::string& path, EntryRead&& entryRead) {
   ListOnDisk list;
   const files::File file = files::OpenForRead(path);
   if (!file) return list;
@@ -111,7 +121,19 @@ ListOnDisk ReadList(XML& xml, const std::string& path) {
   long malformedAt = -1;  // where the malformed entry starts
   size_t firstEntry = 0;
   std::string value;
-  while (next(line)) {
+  for (;;) {
+    if (headRead && malformedAt < 0) {
+      // An entry as written is taken whole from the block; any other, line by line below.
+      if (const size_t taken = XML::ReadWrittenLineIndexEntry(reader.Ahead(), list.entries.emplace_back())) {
+        reader.SkipCrLfLines(taken);
+        offset += taken;
+        ReserveOnceSampled(list, offset - firstEntry, size);
+        entryRead(list.entries);
+        continue;
+      }
+      list.entries.pop_back();
+    }
+    if (!next(line)) break;
     if (!headRead) {
       // The title line, then the keyword line right after it.
       if (!records::Between(line, "<title>", "</title>", value)) continue;
@@ -131,13 +153,8 @@ ListOnDisk ReadList(XML& xml, const std::string& path) {
       malformedAt = static_cast<long>(entryStart);
       continue;  // on to the end, for the hash
     }
-    // Room for the whole list once a few entries tell its entries' size, so that the list does
-    // not move while it grows; never more than the file can hold.
-    if (list.entries.size() == kSampledEntries) {
-      const double perEntry = static_cast<double>(offset - firstEntry) / kSampledEntries;
-      list.entries.reserve(std::min(static_cast<size_t>(size / perEntry * kRoomBeyondSample),
-                                    size / kShortestEntry));
-    }
+    ReserveOnceSampled(list, offset - firstEntry, size);
+    entryRead(list.entries);
   }
   if (malformedAt >= 0) list.unread = LinesUpToEnd(file.get(), malformedAt);
   list.hash = reader.Hash();
@@ -258,15 +275,21 @@ LineIndexStore::Print LineIndexStore::PrintOf(const LineIndexEntry& entry) {
   return p;
 }
 
+// The prints of a list's entries, each taken as the entry is read.
+auto LineIndexStore::PrintsInto(std::vector<Print>& prints) {
+  prints.clear();
+  return [&prints](const std::vector<LineIndexEntry>& entries) {
+    if (prints.capacity() < entries.capacity()) prints.reserve(entries.capacity());
+    prints.push_back(PrintOf(entries.back()));
+  };
+}
+
 bool LineIndexStore::Load(std::vector<LineIndexEntry>& entries) {
-  ListOnDisk list = ReadList(xml_, path_);
+  ListOnDisk list = ReadList(xml_, path_, PrintsInto(base_));
   existed_ = list.exists;
   fileHash_ = list.hash;
   unread_ = std::move(list.unread);
   entries = std::move(list.entries);
-  base_.clear();
-  base_.reserve(entries.size());
-  for (const LineIndexEntry& e : entries) base_.push_back(PrintOf(e));
   return existed_;
 }
 
@@ -281,11 +304,9 @@ bool LineIndexStore::TakeInChanges(std::vector<LineIndexEntry>& entries) {
   QuietPrompts silent;  // a malformed entry was reported when the list was loaded
   FixedClock noClock;
   XML quiet(noClock, silent);
-  ListOnDisk theirs = ReadList(quiet, path_);
   // What the file holds now is the base of the next merge; the caller's edits stay its own.
   std::vector<Print> read;
-  read.reserve(theirs.entries.size());
-  for (const LineIndexEntry& e : theirs.entries) read.push_back(PrintOf(e));
+  ListOnDisk theirs = ReadList(quiet, path_, PrintsInto(read));
   entries = Merge(base_, entries, theirs.entries);
   base_ = std::move(read);
   existed_ = true;
@@ -304,7 +325,7 @@ bool LineIndexStore::Save(std::vector<LineIndexEntry>& entries) {
     QuietPrompts silent;
     FixedClock noClock;
     XML quiet(noClock, silent);
-    ListOnDisk theirs = ReadList(quiet, path_);
+    ListOnDisk theirs = ReadList(quiet, path_, [](const std::vector<LineIndexEntry>&) {});
     unread = std::move(theirs.unread);
 
     merged = Merge(base_, entries, theirs.entries);
