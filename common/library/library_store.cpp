@@ -509,6 +509,10 @@ Result LibraryStore::TakeCardNumber(const std::string& folder, long& number) {
   });
 }
 
+Result LibraryStore::TakeUnlistedCardNumber(const std::string& folder, long& number) {
+  return Locked([&] { return TakeNumber(folder, CardList(), number); });
+}
+
 Result LibraryStore::AddCard(const std::string& path, const std::string& bytes, const LineIndexEntry& entry) {
   return Locked([&] {
     CardList index;
@@ -709,6 +713,17 @@ Result LibraryStore::SetViewCurrent() {
 }
 
 // ---- An index that cannot be read ----
+
+Result LibraryStore::WriteUnlistedCard(const std::string& path, const std::string& bytes) {
+  return Locked([&] {
+    if (!LiesBelow(path, folder_, programFolder_)) return Fail(Outcome::kRefused, kNotInLibrary + path);
+    if (!files::Exists(FolderOf(path)))
+      return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(path));
+    if (!files::WriteWhole(path, bytes)) return NotWritten(path);
+    MarkViewOutOfDate();
+    return Done();
+  });
+}
 
 Result LibraryStore::RebuildIndex(std::string& keptAs) {
   return Locked([&] {

@@ -102,6 +102,9 @@ class LibraryStore {
   // counter, above every card number in that folder and in the index. The counter is advanced
   // past it; the other keys of the counter's file stay as they are.
   Result TakeCardNumber(const std::string& folder, long& number);
+  // The same for a card that cannot be listed because the line index cannot be read: above the
+  // counter and every card number in `folder`, the index left as it is.
+  Result TakeUnlistedCardNumber(const std::string& folder, long& number);
   // Writes a new card file at `path` (inside the library, no file there yet) and lists it at the
   // end of the line index, under `entry`'s title and fields with `path` as its url. No longer
   // applies when the card's class folder is gone.
@@ -150,6 +153,9 @@ class LibraryStore {
   Result SetViewCurrent();
 
   // ---- An index that cannot be read ----
+  // Writes the card file at `path` (inside the library, in a class folder that is there) and
+  // leaves every list as it is, for a rebuild of the index to list it.
+  Result WriteUnlistedCard(const std::string& path, const std::string& bytes);
   // Keeps the unreadable line index beside itself (its name with ".damaged", and a number when
   // that is taken; `keptAs` names it, empty when there was no index) and writes a new one listing
   // every card of the library folder, in the order of the walk, with the title and fields each
