@@ -4,6 +4,16 @@
 
 namespace library {
 
+size_t SizeFromStart(std::FILE* file) {
+  size_t size = 0;
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    const long end = std::ftell(file);
+    if (end > 0) size = static_cast<size_t>(end);
+  }
+  std::rewind(file);
+  return size;
+}
+
 BlockLines::BlockLines(std::FILE* file) : file_(file), block_(kBlockSize, '\0') {
   lines_.emplace(std::string_view());
 }

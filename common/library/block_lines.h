@@ -14,6 +14,9 @@
 
 namespace library {
 
+// The size of an open file, which is then read again from its start; 0 when it cannot be told.
+size_t SizeFromStart(std::FILE* file);
+
 class BlockLines {
  public:
   static constexpr size_t kBlockSize = 64 * 1024;

@@ -19,6 +19,15 @@ struct CardList {
   std::vector<LineIndexEntry> entries;
 };
 
+// The shortest entry of a list, its markup alone: no list holds more entries than its size
+// divided by this.
+inline constexpr size_t kShortestEntry = 131;
+
+// Room for all the entries of a list of `fileSize` bytes, made once `entries` holds the first few
+// and `entryBytes` says how many bytes they took, so that the list does not move while it grows;
+// never more than the file can hold.
+void MakeRoomOnceSampled(std::vector<LineIndexEntry>& entries, size_t entryBytes, size_t fileSize);
+
 // Reads the list at `path` without a word to the user; `list` holds what was read, which on
 // kUnreadable may be only a part. `bytes`, when given, keeps the bytes read.
 ListState ReadCardList(const std::string& path, CardList& list, std::string* bytes = nullptr);

@@ -11,6 +11,7 @@
 #include "files/files.h"
 #include "library/block_lines.h"
 #include "library/bytes_hash.h"
+#include "library/card_list_file.h"
 #include "records/record_text.h"
 #include "services/quiet_services.h"
 
@@ -58,13 +59,6 @@ std::uint64_t HashOf(std::string_view text) {
   return h ^ (h >> 32);
 }
 
-// The shortest entry of a list, its markup alone: no list holds more entries than its size
-// divided by this.
-constexpr size_t kShortestEntry = 131;
-// The entries whose size tells how much room the list takes, and the room given beyond that.
-constexpr size_t kSampledEntries = 64;
-constexpr double kRoomBeyondSample = 1.25;
-
 // What a list file holds: its readable entries and, after a malformed entry, the unread lines.
 struct ListOnDisk {
   bool exists = false;
@@ -72,14 +66,6 @@ struct ListOnDisk {
   std::string unread;
   std::uint64_t hash = 0;
 };
-
-// Room for the whole list once a few entries, spanning `entryBytes`, tell its entries' size, so
-// that the list does not move while it grows; never more than a file of `size` can hold.
-void ReserveOnceSampled(ListOnDisk& list, size_t entryBytes, size_t size) {
-  if (list.entries.size() != kSampledEntries) return;
-  const double perEntry = static_cast<double>(entryBytes) / kSampledEntries;
-  list.entries.reserve(std::min(static_cast<size_t>(size / perEntry * kRoomBeyondSample), size / kShortestEntry));
-}
 
 // The lines of `file` from byte `offset` up to the list's end line, as read; every line ends.
 std::string LinesUpToEnd(std::FILE* file, long offset) {
@@ -103,12 +89,7 @@ ListOnDisk ReadList(XML& xml, const std::string& path, EntryRead&& entryRead) {
   const files::File file = files::OpenForRead(path);
   if (!file) return list;
   list.exists = true;
-  size_t size = 0;
-  if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-    const long end = std::ftell(file.get());
-    if (end > 0) size = static_cast<size_t>(end);
-  }
-  std::rewind(file.get());
+  const size_t size = SizeFromStart(file.get());
   BlockLines reader(file.get());
   size_t offset = 0;  // of the next line
   std::string_view line;
@@ -127,7 +108,7 @@ ListOnDisk ReadList(XML& xml, const std::string& path, EntryRead&& entryRead) {
       if (const size_t taken = XML::ReadWrittenLineIndexEntry(reader.Ahead(), list.entries.emplace_back())) {
         reader.SkipCrLfLines(taken);
         offset += taken;
-        ReserveOnceSampled(list, offset - firstEntry, size);
+        MakeRoomOnceSampled(list.entries, offset - firstEntry, size);
         entryRead(list.entries);
         continue;
       }
@@ -153,7 +134,7 @@ ListOnDisk ReadList(XML& xml, const std::string& path, EntryRead&& entryRead) {
       malformedAt = static_cast<long>(entryStart);
       continue;  // on to the end, for the hash
     }
-    ReserveOnceSampled(list, offset - firstEntry, size);
+    MakeRoomOnceSampled(list.entries, offset - firstEntry, size);
     entryRead(list.entries);
   }
   if (malformedAt >= 0) list.unread = LinesUpToEnd(file.get(), malformedAt);

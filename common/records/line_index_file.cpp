@@ -2,6 +2,7 @@
 #include <emmintrin.h>
 
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -61,6 +62,23 @@ bool TakeWrittenFields(const char*& p, const char* end, std::string_view* values
   return (TakeWrittenField<F>(p, end, values[F]) && ...);
 }
 
+// Copies `text` to `p` and moves `p` past it.
+inline __attribute__((always_inline)) void Put(char*& p, std::string_view text) {
+  std::memcpy(p, text.data(), text.size());
+  p += text.size();
+}
+
+// The lines of an entry as written, to `p`, which has room for them. One step per field, so that
+// each tag is copied as the constant it is.
+template <size_t... F>
+void PutWrittenEntry(char*& p, const LineIndexEntry& e, std::index_sequence<F...>) {
+  Put(p, kLinkLine);
+  ((Put(p, kFieldIndent), Put(p, kLineIndexFields[F].open), Put(p, e.*kLineIndexFields[F].value),
+    Put(p, kLineIndexFields[F].close), Put(p, kLineEnd)),
+   ...);
+  Put(p, kLinkEndLine);
+}
+
 }  // namespace
 
 // Each line as the writer writes it is the line the general reader reads, and its value the one
@@ -92,25 +110,22 @@ bool XML::WriteLineIndexHead(std::string& out, const std::string& title, const s
   return true;
 }
 
+// Straight into `out`, without a temporary and without growing `out` piece by piece: a list of
+// 100,000 entries is written whole at every change.
 bool XML::WriteLineIndexEntry(std::string& out, const LineIndexEntry& e) {
-  records::Put(out, "\t<link>\r\n\t\t<name>" + e.name + "</name>\r\n\t\t<url>" + e.url +
-                        "</url>\r\n\t\t<class>" + e.className + "</class>\r\n" + "\t\t<date>" + e.date +
-                        "</date>\r\n\t\t<keyword>" + e.keyword + "</keyword>\r\n\t\t<source>" + e.source +
-                        "</source>\r\n\t</link>\r\n");
+  size_t size = kLinkLine.size() + kLinkEndLine.size();
+  for (const LineIndexField& f : kLineIndexFields)
+    size += kFieldIndent.size() + f.open.size() + (e.*f.value).size() + f.close.size() + kLineEnd.size();
+  const size_t at = out.size();
+  out.resize(at + size);
+  char* p = &out[at];
+  PutWrittenEntry(p, e, std::make_index_sequence<std::size(kLineIndexFields)>());
   return true;
 }
 
 bool XML::WriteLineIndexTail(std::string& out) {
   records::Put(out, "</lineindex>\r\n\t\t\t\t<!-- VOSK.LINEINDEX.WRITE -->");
   return true;
-}
-
-bool XML::ReadLineIndexHead(LineReader& reader, LineIndexHead& head) {
-  std::string_view line;
-  do {
-    if (!reader.ReadLine(line)) return false;
-  } while (!Between(line, "<title>", "</title>", head.title));
-  return reader.ReadLine(line) && Between(line, "<keyword>", "</keyword>", head.keyword);
 }
 
 bool XML::ReadLineIndexEntry(LineReader& reader, LineIndexEntry& entry) {

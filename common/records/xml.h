@@ -57,7 +57,10 @@ class XML {
   bool WriteLineIndexHead(std::string& out, const std::string& title, const std::string& keyword);
   bool WriteLineIndexEntry(std::string& out, const LineIndexEntry& entry);
   bool WriteLineIndexTail(std::string& out);
-  bool ReadLineIndexHead(LineReader& reader, LineIndexHead& head);
+  // The title line, then the keyword line right after it; `reader` is a LineReader or a reader
+  // that gives the same lines (library::BlockLines).
+  template <class Lines>
+  static bool ReadLineIndexHead(Lines& reader, LineIndexHead& head);
   // False at the end of the list, silently, and on a malformed entry, after saying which field
   // is missing.
   bool ReadLineIndexEntry(LineReader& reader, LineIndexEntry& entry);
@@ -90,6 +93,15 @@ class XML {
   const svc::Clock& clock_;
   svc::Prompts& prompts_;
 };
+
+template <class Lines>
+bool XML::ReadLineIndexHead(Lines& reader, LineIndexHead& head) {
+  std::string_view line;
+  do {
+    if (!reader.ReadLine(line)) return false;
+  } while (!records::Between(line, "<title>", "</title>", head.title));
+  return reader.ReadLine(line) && records::Between(line, "<keyword>", "</keyword>", head.keyword);
+}
 
 // The fields of a line index entry, one line each in this order: their tags, and what a reader
 // says when one is missing.
