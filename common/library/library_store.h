@@ -102,9 +102,6 @@ class LibraryStore {
   // counter, above every card number in that folder and in the index. The counter is advanced
   // past it; the other keys of the counter's file stay as they are.
   Result TakeCardNumber(const std::string& folder, long& number);
-  // The same for a card that cannot be listed because the line index cannot be read: above the
-  // counter and every card number in `folder`, the index left as it is.
-  Result TakeUnlistedCardNumber(const std::string& folder, long& number);
   // Writes a new card file at `path` (inside the library, no file there yet) and lists it at the
   // end of the line index, under `entry`'s title and fields with `path` as its url. No longer
   // applies when the card's class folder is gone.
@@ -131,7 +128,8 @@ class LibraryStore {
     LineIndexEntry entry;
   };
   // TakeCardNumber and AddCard as one change, the index read once: `make` gives the card for the
-  // number taken (its file name and, for a default title, its title carry it).
+  // number taken (its file name and, for a default title, its title carry it). `make` runs while
+  // the lock is held: it must not call the store.
   Result AddNumberedCard(const std::string& folder, const std::function<NewCard(long number)>& make);
   // Lists a card file of the library that the index lacks at its end; a card listed already is
   // left as it is.
@@ -139,8 +137,10 @@ class LibraryStore {
   // Adds the card to the end of the bookmark list; a card bookmarked already is not added again.
   Result AddBookmark(const LineIndexEntry& entry);
   // The index and bookmark manager's table after the user's edits: the entries it added and
-  // removed since it read `read`, and its order, applied to the list as it is now (entries are the
-  // same card when their urls are equal in any letter case).
+  // removed since it read `read`, and its order, applied to the list as it is now; what another
+  // program listed meanwhile follows the manager's rows, and an entry the list still holds is taken
+  // as the list has it now (another program may have retitled the card). Entries are the same card
+  // when their urls are equal in any letter case.
   Result ApplyIndexTable(const std::vector<LineIndexEntry>& read, const std::vector<LineIndexEntry>& edited);
   Result ApplyBookmarkTable(const std::vector<LineIndexEntry>& read,
                             const std::vector<LineIndexEntry>& edited);
@@ -149,12 +149,14 @@ class LibraryStore {
   // Whether the view (tree.xml) was built since the library last changed. Every change of a card
   // or a class folder through the store marks it out of date.
   bool ViewCurrent() const;
-  // After the view was built again.
-  Result SetViewCurrent();
+  // Sets the flag: true after the view was built again.
+  Result SetViewCurrent(bool current = true);
 
   // ---- An index that cannot be read ----
-  // Writes the card file at `path` (inside the library, in a class folder that is there) and
-  // leaves every list as it is, for a rebuild of the index to list it.
+  // While the index cannot be read a card is still saved, for a rebuild of the index to list it:
+  // its number is above the counter and every card number in `folder`, and its file is written
+  // (inside the library, in a class folder that is there) with every list left as it is.
+  Result TakeUnlistedCardNumber(const std::string& folder, long& number);
   Result WriteUnlistedCard(const std::string& path, const std::string& bytes);
   // Keeps the unreadable line index beside itself (its name with ".damaged", and a number when
   // that is taken; `keptAs` names it, empty when there was no index) and writes a new one listing
