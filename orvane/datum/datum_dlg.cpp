@@ -540,7 +540,8 @@ bool CDatumDlg::ClassFolder(const std::string& name, std::string& folder) {
     Message(texts::NotInLibrary(folder, libPath_), texts::kProgramCaption, svc::kMbIconWarning);
     return false;
   }
-  if (known != classes_.end()) return true;
+  if (known != classes_.end() && files::Exists(folder)) return true;
+  // A class the list lacks, or one whose folder went: the store lists it, or makes its folder again.
   if (!Done(store_->AddClass(name, folder))) return false;
   // The list as it is now, with what another program added meanwhile.
   classes_.clear();

@@ -6,17 +6,20 @@
 // browser in its own place, and the library manager.
 // Every change it makes to the library is one transaction of the library store on the files as
 // they are now: a class typed for the first time, a new card's number, a new card, a saved card,
-// a card listed from its file. Nothing is kept to be written back at exit.
+// a card listed from its file, and the view flag once the view was built. Nothing is kept to be
+// written back at exit.
 // Libroset may change the same library meanwhile. When the editor is activated, shown from the
-// bar, and before every step and save, it compares the store's stamp with the one it took last
-// and, when it changed, takes in the class list, the index and the card on screen again:
-//   - the card on screen is found in the index by its file; when its file is no longer listed
-//     but the entry at its place in the index names a file the index did not list before, the
-//     card was renamed there and the editor follows it to its new file; otherwise it was removed:
-//     the editor says so once and keeps what is on screen as a new card, saved as one if the user
-//     leaves it edited;
+// bar, and before every step and save, it compares the store's stamp (and the stamp of the card
+// file on screen) with the one it took last and, when it changed, takes in the class list, the
+// index and the card on screen again:
+//   - the card on screen is found in the index by its file. When its file is no longer listed but
+//     the entry standing where it stood (counting only the entries both lists hold before it)
+//     names a file the index did not list before, the card was renamed there and the editor
+//     follows it to its new file. Otherwise it was removed: the editor says so once; an edited
+//     card stays on screen as a new card, the step or save that found it out waits, and the next
+//     save lists it anew (the exit saves it at once); an unedited one makes way for a new card;
 //   - a box the user has not edited takes the card as it is now (title, class, content), a box
-//     the user edited keeps what was typed.
+//     the user edited keeps what was typed, saved into the card's file as it is now.
 // A line index that cannot be read is never written: the editor says so, saves cards without
 // listing them (and says that the index was not changed), and offers to rebuild it from the card
 // files, the unreadable file kept beside it.

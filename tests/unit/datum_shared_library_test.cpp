@@ -77,8 +77,18 @@ TEST(DatumSharedLibrary, ClassesOfBothProgramsAreKept) {
 }
 
 // A class the other program removed is no longer offered; a card saved with it makes the class
-// again, its folder with it, without a question.
+// again, its folder with it, without a question. So does a listed class whose folder went.
 TEST(DatumSharedLibrary, AClassRemovedElsewhereIsMadeAgainByASave) {
+  {
+    SCOPED_TRACE("its folder removed by hand");
+    DatumFixture f;
+    f.SetClasses({"甲"});
+    f.Start();
+    f.FillNewCard("甲", "t", "text");
+    f.dlg->ShowNewCard();
+    EXPECT_TRUE(f.BoxTexts().empty());
+    EXPECT_EQ(Field(f.Read("甲/t.datum.1.xml"), "<part>", "</part>"), "text");
+  }
   for (const bool chosenBefore : {false, true}) {
     SCOPED_TRACE(chosenBefore ? "chosen before the removal" : "typed after the removal");
     DatumFixture f;

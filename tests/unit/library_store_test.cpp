@@ -497,7 +497,10 @@ TEST_F(StoreTest, CardIsSavedUnlistedWhileTheIndexCannotBeRead) {
   const std::string path = CardPath("甲\\", "新", number);
   ASSERT_TRUE(editor.WriteUnlistedCard(path, "<card>打的字</card>"));
   EXPECT_EQ(dir.Read(HostPath(path)), "<card>打的字</card>");
+  ASSERT_TRUE(editor.WriteUnlistedCard(path, "<card>再存</card>")) << "saved again";
+  EXPECT_EQ(dir.Read(HostPath(path)), "<card>再存</card>");
   EXPECT_EQ(dir.Read(kSets + "lineindex.list"), damaged);
+  EXPECT_EQ(editor.WriteUnlistedCard("elsewhere\\x.datum.1.xml", "<card/>").outcome, Outcome::kRefused);
   EXPECT_EQ(editor.WriteUnlistedCard(CardPath("乙\\", "新", 9), "<card/>").outcome, Outcome::kNoLongerApplies)
       << "a class folder that is gone";
   std::string keptAs;
@@ -618,32 +621,6 @@ TEST_F(StoreTest, RebuiltIndexListsEveryCardAndKeepsTheDamagedOne) {
   ASSERT_TRUE(editor.RebuildIndex(keptAs));
   EXPECT_EQ(keptAs, kLib + "_ _SETS_ _\\lineindex.list.damaged2");
   EXPECT_EQ(dir.Read(kSets + "lineindex.list.damaged"), damaged) << "an older kept file stays";
-}
-
-// While the index cannot be read, a card the user saves is still written: its number is above the
-// counter and the numbers of its folder, and no list is touched.
-TEST_F(StoreTest, ACardSavedBesideAnUnreadableIndexIsWrittenUnlisted) {
-  AddClasses(manager, {"甲"});
-  dir.Write(kSets + "datum.conf", "id=3\r\nlast=1\r\n");
-  WriteCard(CardPath("甲\\", "a", 7));
-  const std::string damaged = RandomBytes(500);
-  dir.Write(kSets + "lineindex.list", damaged);
-  long number = 0;
-  ASSERT_TRUE(editor.TakeUnlistedCardNumber(kLib + "甲\\", number));
-  EXPECT_EQ(number, 8);
-  EXPECT_EQ(Conf(), "id=9\r\nlast=1\r\n");
-  const std::string path = CardPath("甲\\", "新", number);
-  ASSERT_TRUE(editor.WriteUnlistedCard(path, "<card>新</card>"));
-  EXPECT_EQ(dir.Read(HostPath(path)), "<card>新</card>");
-  ASSERT_TRUE(editor.WriteUnlistedCard(path, "<card>再存</card>")) << "saved again";
-  EXPECT_EQ(dir.Read(HostPath(path)), "<card>再存</card>");
-  EXPECT_EQ(dir.Read(kSets + "lineindex.list"), damaged);
-
-  const auto before = FolderBytes(dir);
-  EXPECT_EQ(editor.WriteUnlistedCard("elsewhere\\x.datum.1.xml", "<card/>").outcome, Outcome::kRefused);
-  EXPECT_EQ(editor.WriteUnlistedCard(CardPath("走了\\", "x", 1), "<card/>").outcome, Outcome::kNoLongerApplies)
-      << "its class folder is gone";
-  EXPECT_EQ(FolderBytes(dir), before);
 }
 
 // ---- Stamps ----
