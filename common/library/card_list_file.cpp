@@ -58,14 +58,16 @@ void MakeRoomOnceSampled(std::vector<LineIndexEntry>& entries, size_t entryBytes
       std::min(static_cast<size_t>(fileSize / perEntry * kRoomBeyondSample), fileSize / kShortestEntry));
 }
 
+ListState ReadCardListBytes(std::string_view bytes, CardList& list) {
+  list = CardList();
+  LineReader reader(bytes);
+  return ReadEntries(reader, bytes.size(), list);
+}
+
 ListState ReadCardList(const std::string& path, CardList& list, std::string* kept) {
   list = CardList();
   const auto missing = [&] { return files::Exists(path) ? ListState::kUnreadable : ListState::kMissing; };
-  if (kept) {
-    if (!files::ReadWhole(path, *kept)) return missing();
-    LineReader reader{std::string_view(*kept)};
-    return ReadEntries(reader, kept->size(), list);
-  }
+  if (kept) return files::ReadWhole(path, *kept) ? ReadCardListBytes(*kept, list) : missing();
   // Read in blocks: the bytes of a long list are never held whole beside its entries.
   const files::File file = files::OpenForRead(path);
   if (!file) return missing();

@@ -4,6 +4,7 @@
 // read; anything else (another layout, foreign XML, random bytes, a list cut short) is unreadable,
 // and a list that is unreadable is never written over.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/line_index_record.h"
@@ -31,6 +32,8 @@ void MakeRoomOnceSampled(std::vector<LineIndexEntry>& entries, size_t entryBytes
 // Reads the list at `path` without a word to the user; `list` holds what was read, which on
 // kUnreadable may be only a part. `bytes`, when given, keeps the bytes read.
 ListState ReadCardList(const std::string& path, CardList& list, std::string* bytes = nullptr);
+// The same from the list's bytes in memory.
+ListState ReadCardListBytes(std::string_view bytes, CardList& list);
 // The bytes of `list`, as every program writes it.
 std::string CardListBytes(XML& xml, const CardList& list);
 

@@ -153,12 +153,6 @@ std::uint64_t HashOfFile(const std::string& path, bool& exists) {
   return hash.Value();
 }
 
-std::uint64_t HashOfBytes(const std::string& bytes) {
-  BytesHash hash;
-  hash.Add(bytes);
-  return hash.Value();
-}
-
 // An entry's identity across the three lists of a merge: its url, and which repetition of that
 // url it is.
 struct Key {
@@ -329,7 +323,7 @@ bool LineIndexStore::Save(std::vector<LineIndexEntry>& entries) {
 
   if (changedOnDisk) entries = std::move(merged);
   existed_ = true;
-  fileHash_ = HashOfBytes(bytes);
+  fileHash_ = BytesHash::Of(bytes);
   unread_ = std::move(unread);
   base_.clear();
   base_.reserve(entries.size());
