@@ -21,8 +21,10 @@ class BlockLines {
  public:
   static constexpr size_t kBlockSize = 64 * 1024;
 
-  // Reads the file from where it stands; the caller closes it.
-  explicit BlockLines(std::FILE* file);
+  enum class Hashing { kYes, kNo };
+  // Reads the file from where it stands; the caller closes it. Without hashing, Hash() tells
+  // nothing.
+  explicit BlockLines(std::FILE* file, Hashing hashing = Hashing::kYes);
   BlockLines(const BlockLines&) = delete;
   BlockLines& operator=(const BlockLines&) = delete;
 
@@ -45,6 +47,7 @@ class BlockLines {
   size_t cut_ = 0;   // where the lines handed out end in block_
   size_t read_ = 0;  // how many bytes of block_ came from the file
   std::optional<LineReader> lines_;
+  const Hashing hashing_;
   BytesHash hash_;
 };
 

@@ -525,6 +525,7 @@ Result LibraryStore::WriteNewCard(const NewCard& card, CardList& index, std::str
     endAt = lastAdded_.endAt + entryBytes.size();
   } else {
     index.entries.push_back(std::move(entry));
+    std::string().swap(bytes);  // the bytes read go before the list's are made: a long list is big
     bytes = CardListBytes(xml_, index);
     std::string tail;
     xml_.WriteLineIndexTail(tail);

@@ -30,7 +30,7 @@ unsigned Stops16(const char* p) {
 
 // The first '<', CR or LF in [p, end), or end: a value as written ends at the '<' of its closing
 // tag, and never holds a line end.
-const char* ValueEnd(const char* p, const char* end) {
+inline __attribute__((always_inline)) const char* ValueEnd(const char* p, const char* end) {
   for (; end - p >= 16; p += 16)
     if (const unsigned stops = Stops16(p)) return p + __builtin_ctz(stops);
   for (; p < end; ++p)
