@@ -479,9 +479,9 @@ Result LibraryStore::TakeNumber(const std::string& folder, long highestListed, l
   return Done();
 }
 
-Result LibraryStore::ReadIndexToAdd(CardList& index, std::string& bytes, bool& asLastAdded) {
-  asLastAdded = false;
+Result LibraryStore::ReadIndexToAdd(CardList& index, IndexRead& read) {
   const std::string path = IndexPath();
+  std::string& bytes = read.bytes;
   // Room for the new entry, so that it goes in without moving the bytes read.
   std::uint64_t lastWrite = 0, size = 0;
   if (files::FileTimes(path, lastWrite, size)) bytes.reserve(static_cast<size_t>(size) + 4096);
@@ -491,9 +491,14 @@ Result LibraryStore::ReadIndexToAdd(CardList& index, std::string& bytes, bool& a
     index.head = indexHead_;
     return Done();
   }
-  if (lastAdded_.known && BytesHash::Of(bytes) == lastAdded_.hash) {
-    asLastAdded = true;
-    return Done();
+  if (lastAdded_.known && bytes.size() >= lastAdded_.endAt) {
+    // One pass over the bytes: the hash before the end line is where the new entry's goes on.
+    const std::string_view all(bytes);
+    read.beforeEnd.Add(all.substr(0, lastAdded_.endAt));
+    BytesHash whole = read.beforeEnd;
+    whole.Add(all.substr(lastAdded_.endAt));
+    read.asLastAdded = whole.Value() == lastAdded_.hash;
+    if (read.asLastAdded) return Done();
   }
   return ReadCardListBytes(bytes, index) == ListState::kRead ? Done() : Unreadable(path);
 }
@@ -505,8 +510,7 @@ long LibraryStore::HighestListed(const CardList& index, bool asLastAdded) const 
   return highest;
 }
 
-Result LibraryStore::WriteNewCard(const NewCard& card, CardList& index, std::string& bytes, bool asLastAdded,
-                                  long highestListed) {
+Result LibraryStore::WriteNewCard(const NewCard& card, CardList& index, IndexRead& read, long highestListed) {
   if (!LiesBelow(card.path, folder_, programFolder_))
     return Fail(Outcome::kRefused, kNotInLibrary + card.path);
   if (files::Exists(card.path)) return Fail(Outcome::kRefused, kCardThere + card.path);
@@ -515,14 +519,18 @@ Result LibraryStore::WriteNewCard(const NewCard& card, CardList& index, std::str
   if (!files::WriteWhole(card.path, card.bytes)) return NotWritten(card.path);
   LineIndexEntry entry = card.entry;
   entry.url = card.path;
+  std::string& bytes = read.bytes;
   size_t endAt = 0;
-  if (asLastAdded) {
+  std::uint64_t hash = 0;
+  if (read.asLastAdded) {
     // The bytes this store wrote, with the entry before their end line: what the whole list with
     // the entry at its end is written as.
     std::string entryBytes;
     xml_.WriteLineIndexEntry(entryBytes, entry);
     bytes.insert(lastAdded_.endAt, entryBytes);
     endAt = lastAdded_.endAt + entryBytes.size();
+    read.beforeEnd.Add(std::string_view(bytes).substr(lastAdded_.endAt));
+    hash = read.beforeEnd.Value();
   } else {
     index.entries.push_back(std::move(entry));
     std::string().swap(bytes);  // the bytes read go before the list's are made: a long list is big
@@ -530,12 +538,13 @@ Result LibraryStore::WriteNewCard(const NewCard& card, CardList& index, std::str
     std::string tail;
     xml_.WriteLineIndexTail(tail);
     endAt = bytes.size() - tail.size();
+    hash = BytesHash::Of(bytes);
   }
   if (!files::WriteWhole(IndexPath(), bytes)) {
     files::RemoveFile(card.path);  // never a card the index does not list
     return NotWritten(IndexPath());
   }
-  lastAdded_ = {true, BytesHash::Of(bytes), endAt, std::max(highestListed, CardNumber(card.path))};
+  lastAdded_ = {true, hash, endAt, std::max(highestListed, CardNumber(card.path))};
   MarkViewOutOfDate();
   return Done();
 }
@@ -557,10 +566,9 @@ Result LibraryStore::TakeCardNumber(const std::string& folder, long& number) {
 Result LibraryStore::AddCard(const std::string& path, const std::string& bytes, const LineIndexEntry& entry) {
   return Locked([&] {
     CardList index;
-    std::string read;
-    bool asLastAdded = false;
-    if (Result done = ReadIndexToAdd(index, read, asLastAdded); !done) return done;
-    return WriteNewCard({path, bytes, entry}, index, read, asLastAdded, HighestListed(index, asLastAdded));
+    IndexRead read;
+    if (Result done = ReadIndexToAdd(index, read); !done) return done;
+    return WriteNewCard({path, bytes, entry}, index, read, HighestListed(index, read.asLastAdded));
   });
 }
 
@@ -568,13 +576,12 @@ Result LibraryStore::AddNumberedCard(const std::string& folder,
                                      const std::function<NewCard(long number)>& make) {
   return Locked([&] {
     CardList index;
-    std::string read;
-    bool asLastAdded = false;
-    if (Result done = ReadIndexToAdd(index, read, asLastAdded); !done) return done;
-    const long highestListed = HighestListed(index, asLastAdded);
+    IndexRead read;
+    if (Result done = ReadIndexToAdd(index, read); !done) return done;
+    const long highestListed = HighestListed(index, read.asLastAdded);
     long number = 0;
     if (Result taken = TakeNumber(folder, highestListed, number); !taken) return taken;
-    return WriteNewCard(make(number), index, read, asLastAdded, highestListed);
+    return WriteNewCard(make(number), index, read, highestListed);
   });
 }
 

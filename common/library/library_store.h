@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "library/bytes_hash.h"
 #include "library/card_list_file.h"
 #include "library/library_entries.h"
 #include "records/line_index_record.h"
@@ -171,12 +172,17 @@ class LibraryStore {
   // Parts of the changes above, run with the lock held and the index read. `highestListed` is the
   // highest card number the index lists.
   Result TakeNumber(const std::string& folder, long highestListed, long& number);
-  // The index read for a card to be added: `bytes` as read, and `index` its entries, unless the
-  // bytes are still those this store wrote when it last added a card (`asLastAdded`).
-  Result ReadIndexToAdd(CardList& index, std::string& bytes, bool& asLastAdded);
+  // The index as read for a card to be added: its bytes, and whether they are still those this
+  // store wrote when it last added a card, with the hash of the bytes before their end line.
+  struct IndexRead {
+    std::string bytes;
+    bool asLastAdded = false;
+    BytesHash beforeEnd;
+  };
+  // Reads the index's bytes, and its entries into `index` unless they are as last added.
+  Result ReadIndexToAdd(CardList& index, IndexRead& read);
   long HighestListed(const CardList& index, bool asLastAdded) const;
-  Result WriteNewCard(const NewCard& card, CardList& index, std::string& bytes, bool asLastAdded,
-                      long highestListed);
+  Result WriteNewCard(const NewCard& card, CardList& index, IndexRead& read, long highestListed);
   void MarkViewOutOfDate();
   Result ApplyCardTable(const std::string& path, const std::vector<LineIndexEntry>& read,
                         const std::vector<LineIndexEntry>& edited);
