@@ -9,8 +9,10 @@
 //                                       that asks for each card's time and size as the view must
 //                                       (free with a Windows listing, one call per card on the
 //                                       host); neither walk lists the view folder, as "γ" does not
-//   one card saved into that index (card, counter and the whole index written)
-//                                       vs writing the index's bytes once
+//   one card saved into that index (card, counter and the whole index written), the editor
+//   saving one card after another                      vs writing the index's bytes once
+//   the same when another program wrote the index before each save (the editor takes in the
+//   changed index and the store reads it whole)     vs writing the index's bytes once
 // Each benchmark runs nine times, the runs shuffled together; the ratios are printed at the end
 // by CPU time (fastest and median) and by wall time (median). Then the peak of heap memory while
 // the editor starts, and while it saves, against the size of the line index on disk. The output
@@ -202,6 +204,22 @@ void BM_SaveCard100k(benchmark::State& state) {
   World::Write(kLib + "_ _SETS_ _\\datum.conf", "id=0\r\nlast=0\r\n");
 }
 
+void BM_SaveCard100kAfterAnotherProgram(benchmark::State& state) {
+  TheWorld();
+  Editor editor;
+  for (auto _ : state) {
+    state.PauseTiming();
+    World::Write(World::IndexPath(), TheWorld().indexBytes);  // another program's index
+    state.ResumeTiming();
+    editor.w[IDC_DATUM_CLASS].text = "类别0";
+    editor.w[IDC_DATUM_CONTENT].text = "text";
+    editor.dlg.OnCommand(IDC_DATUM_CONTENT, 0x0300);
+    editor.dlg.ShowNewCard();
+  }
+  World::Write(World::IndexPath(), TheWorld().indexBytes);
+  World::Write(kLib + "_ _SETS_ _\\datum.conf", "id=0\r\nlast=0\r\n");
+}
+
 ORVANE_BENCHMARK(BM_RawReadLineIndex100k);
 ORVANE_BENCHMARK(BM_EditorStart100k);
 ORVANE_BENCHMARK(BM_BareWalk10k);
@@ -209,6 +227,7 @@ ORVANE_BENCHMARK(BM_TimedWalk10k);
 ORVANE_BENCHMARK(BM_ViewTree10k);
 ORVANE_BENCHMARK(BM_WriteIndexBytes100k);
 ORVANE_BENCHMARK(BM_SaveCard100k);
+ORVANE_BENCHMARK(BM_SaveCard100kAfterAnotherProgram);
 
 // The peak of heap memory above what was in use before `work`, in bytes.
 template <class Work>
@@ -229,8 +248,10 @@ int main(int argc, char** argv) {
                                "BM_ViewTree10k", "BM_BareWalk10k"},
                               {"the same / a walk reading each card's time and size (the host's floor)",
                                "BM_ViewTree10k", "BM_TimedWalk10k"},
-                              {"save of a card, index of 100,000 / one write of the index", "BM_SaveCard100k",
-                               "BM_WriteIndexBytes100k"}});
+                              {"save of a card, index of 100,000 / one write of the index (goal <= 1.5x)",
+                               "BM_SaveCard100k", "BM_WriteIndexBytes100k"},
+                              {"the same after another program wrote the index / one write of it",
+                               "BM_SaveCard100kAfterAnotherProgram", "BM_WriteIndexBytes100k"}});
 
   const double onDisk = static_cast<double>(TheWorld().indexBytes.size());
   std::unique_ptr<Editor> editor;

@@ -4,6 +4,10 @@
 //   a line index of 100,000 entries  vs a raw buffered read of the same file
 //   the library scan (10,000 cards in 100 class folders, recognition rules)
 //                                    vs a bare directory walk of the same tree
+//   a change through the library store on a library of 10,000 cards: a card added to its
+//   10,000-entry index, a card renamed (lock, lists read, card written, index written)
+//                                    vs reading that index once with the store's reader and
+//                                       writing its bytes once with files::WriteWhole
 // Runs and ratios as bench/support/ratio_bench.h says. Files live in a temporary folder.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
@@ -21,7 +25,9 @@
 
 #include "config/line_reader.h"
 #include "files/files.h"
+#include "library/card_list_file.h"
 #include "library/library_scan.h"
+#include "library/library_store.h"
 #include "records/xml.h"
 #include "services/quiet_services.h"
 #include "limits.h"
@@ -185,6 +191,98 @@ void BM_ScanLibrary10k(benchmark::State& state) {
   }
 }
 
+// A library of 10,000 cards in 100 class folders, all listed in its line index, as the store's
+// changes find it; the program folder is the bench's folder.
+struct StoreLibrary {
+  static constexpr int kCards = 10000;
+  const std::string folder = "store\\";  // relative to the program folder, as the programs name it
+  XML xml{gClock, gPrompts};
+  library::LibraryStore store{xml, folder, Folder().string(), {kEditorIndexTitle, kEditorIndexKeyword}};
+  std::string indexBytes;
+
+  StoreLibrary() {
+    fs::current_path(Folder());
+    fs::create_directories("store/_ _SETS_ _");
+    std::string classes = "count=100\r\n";
+    for (int c = 0; c < 100; ++c) {
+      const std::string name = "类别" + std::to_string(c);
+      classes += "name" + std::to_string(c) + "=" + name + "\r\npath" + std::to_string(c) + "=" + folder + name + "\\\r\n";
+      fs::create_directories("store/" + name);
+    }
+    Write(folder + "_ _SETS_ _\\class.list", classes);
+    Write(folder + "_ _SETS_ _\\datum.conf", "id=" + std::to_string(kCards) + "\r\nlast=0\r\n");
+    library::CardList index{{kEditorIndexTitle, kEditorIndexKeyword}, {}};
+    for (int i = 0; i < kCards; ++i) {
+      const LineIndexEntry entry = Card(i);
+      Write(entry.url, CardBytes(entry));
+      index.entries.push_back(entry);
+    }
+    indexBytes = library::CardListBytes(xml, index);
+    Write(IndexPath(), indexBytes);
+  }
+  LineIndexEntry Card(int i) const {
+    const std::string n = std::to_string(i), cls = "类别" + std::to_string(i % 100);
+    return {"资料卡" + n, folder + cls + "\\资料卡" + n + ".datum." + n + ".xml", cls, "2003-5-7 9:4", "", ""};
+  }
+  std::string CardBytes(const LineIndexEntry& e) {
+    std::string bytes;
+    xml.WriteDatum(bytes, e.name, e.className, "text", "", "", "", "", "", {});
+    return bytes;
+  }
+  std::string IndexPath() const { return folder + "_ _SETS_ _\\lineindex.list"; }
+  static void Write(const std::string& path, const std::string& bytes) {
+    if (!files::WriteWhole(path, bytes)) std::abort();
+  }
+};
+
+StoreLibrary& TheStoreLibrary() {
+  static StoreLibrary library;
+  return library;
+}
+
+void BM_ReadAndWriteIndex10k(benchmark::State& state) {
+  StoreLibrary& lib = TheStoreLibrary();
+  for (auto _ : state) {
+    library::CardList index;
+    if (library::ReadCardList(lib.IndexPath(), index) != library::ListState::kRead ||
+        index.entries.size() != StoreLibrary::kCards)
+      state.SkipWithError("wrong index");
+    StoreLibrary::Write(lib.folder + "_ _SETS_ _\\index-copy.list", lib.indexBytes);
+  }
+}
+
+// Each run adds one card to the index of 10,000; between runs the index and the card folder are
+// put back as they were.
+void BM_StoreAddCard10k(benchmark::State& state) {
+  StoreLibrary& lib = TheStoreLibrary();
+  LineIndexEntry entry = lib.Card(StoreLibrary::kCards);
+  const std::string bytes = lib.CardBytes(entry);
+  for (auto _ : state) {
+    if (!lib.store.AddCard(entry.url, bytes, entry)) state.SkipWithError("card not added");
+    state.PauseTiming();
+    StoreLibrary::Write(lib.IndexPath(), lib.indexBytes);
+    files::RemoveFile(entry.url);
+    state.ResumeTiming();
+  }
+}
+
+// Each run renames one card of the 10,000, back and forth.
+void BM_StoreRenameCard10k(benchmark::State& state) {
+  StoreLibrary& lib = TheStoreLibrary();
+  const LineIndexEntry card = lib.Card(4321);
+  LineIndexEntry renamed = card;
+  renamed.name = "改名的资料卡";
+  renamed.url = card.url.substr(0, card.url.rfind('\\') + 1) + renamed.name + ".datum.4321.xml";
+  const LineIndexEntry* from = &card;
+  const LineIndexEntry* to = &renamed;
+  for (auto _ : state) {
+    if (!lib.store.RenameCard(from->url, to->url, lib.CardBytes(*to), to->name, to->className))
+      state.SkipWithError("card not renamed");
+    std::swap(from, to);
+  }
+  if (from != &card) lib.store.RenameCard(from->url, to->url, lib.CardBytes(*to), to->name, to->className);
+}
+
 ORVANE_BENCHMARK(BM_RawRead50MB);
 ORVANE_BENCHMARK(BM_LineReader50MB);
 ORVANE_BENCHMARK(BM_LineReaderCopies50MB);
@@ -192,6 +290,9 @@ ORVANE_BENCHMARK(BM_RawReadLineIndex);
 ORVANE_BENCHMARK(BM_ReadLineIndex100k);
 ORVANE_BENCHMARK(BM_BareWalk);
 ORVANE_BENCHMARK(BM_ScanLibrary10k);
+ORVANE_BENCHMARK(BM_ReadAndWriteIndex10k);
+ORVANE_BENCHMARK(BM_StoreAddCard10k);
+ORVANE_BENCHMARK(BM_StoreRenameCard10k);
 
 }  // namespace
 
@@ -203,7 +304,12 @@ int main(int argc, char** argv) {
           {"LineReader over 50 MB, lines copied / raw buffered read", "BM_LineReaderCopies50MB", "BM_RawRead50MB"},
           {"line index of 100,000 entries / raw buffered read", "BM_ReadLineIndex100k", "BM_RawReadLineIndex"},
           {"library scan of 10,000 cards / bare directory walk", "BM_ScanLibrary10k", "BM_BareWalk"},
+          {"store: a card added to an index of 10,000 / read and write of the index (goal <= 1.5x)",
+           "BM_StoreAddCard10k", "BM_ReadAndWriteIndex10k"},
+          {"store: a card renamed in an index of 10,000 / read and write of the index (goal <= 1.5x)",
+           "BM_StoreRenameCard10k", "BM_ReadAndWriteIndex10k"},
       });
+  fs::current_path(fs::temp_directory_path());
   std::error_code ec;
   fs::remove_all(Folder(), ec);
   return 0;

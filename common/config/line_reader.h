@@ -30,6 +30,19 @@ class LineReader {
   // tool wrote inside a value.
   std::string_view Terminator() const { return std::string_view(terminator_, terminatorLength_); }
 
+  // The bytes after the last line read that the reader holds now: the rest of its buffer, or of
+  // the bytes in memory. A reader that knows how a record is written takes its whole lines from
+  // them at once, with SkipCrLfLines, instead of line by line.
+  std::string_view Ahead() const { return std::string_view(data_ + pos_, end_ - pos_); }
+  // Takes the first `size` bytes of Ahead() as read: whole lines, the last one ended by CR LF,
+  // which becomes the terminator.
+  void SkipCrLfLines(size_t size) {
+    pos_ += size;
+    terminator_[0] = '\r';
+    terminator_[1] = '\n';
+    terminatorLength_ = 2;
+  }
+
  private:
   // The general case of ReadLine: a line or terminator that runs past the buffer, or the end.
   bool ReadLineAcrossRefill(std::string_view& line);

@@ -14,18 +14,26 @@
 
 namespace library {
 
+// The size of an open file, which is then read again from its start; 0 when it cannot be told.
+size_t SizeFromStart(std::FILE* file);
+
 class BlockLines {
  public:
   static constexpr size_t kBlockSize = 64 * 1024;
 
-  // Reads the file from where it stands; the caller closes it.
-  explicit BlockLines(std::FILE* file);
+  enum class Hashing { kYes, kNo };
+  // Reads the file from where it stands; the caller closes it. Without hashing, Hash() tells
+  // nothing.
+  explicit BlockLines(std::FILE* file, Hashing hashing = Hashing::kYes);
   BlockLines(const BlockLines&) = delete;
   BlockLines& operator=(const BlockLines&) = delete;
 
   // As LineReader::ReadLine: `line` stays valid until the next read.
   bool ReadLine(std::string_view& line);
   std::string_view Terminator() const { return lines_->Terminator(); }
+  // As LineReader's: the rest of the block, whole lines, and its lines taken at once.
+  std::string_view Ahead() const { return lines_->Ahead(); }
+  void SkipCrLfLines(size_t size) { lines_->SkipCrLfLines(size); }
   // The hash of every byte read from the file so far (all of them once ReadLine said false).
   std::uint64_t Hash() const { return hash_.Value(); }
 
@@ -39,6 +47,7 @@ class BlockLines {
   size_t cut_ = 0;   // where the lines handed out end in block_
   size_t read_ = 0;  // how many bytes of block_ came from the file
   std::optional<LineReader> lines_;
+  const Hashing hashing_;
   BytesHash hash_;
 };
 

@@ -14,6 +14,12 @@ class BytesHash {
  public:
   void Add(std::string_view bytes);
   std::uint64_t Value() const;
+  // The value of `bytes` alone.
+  static std::uint64_t Of(std::string_view bytes) {
+    BytesHash hash;
+    hash.Add(bytes);
+    return hash.Value();
+  }
 
  private:
   static constexpr size_t kStripe = 64;

@@ -4,6 +4,7 @@
 // read; anything else (another layout, foreign XML, random bytes, a list cut short) is unreadable,
 // and a list that is unreadable is never written over.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/line_index_record.h"
@@ -19,9 +20,20 @@ struct CardList {
   std::vector<LineIndexEntry> entries;
 };
 
+// The shortest entry of a list, its markup alone: no list holds more entries than its size
+// divided by this.
+inline constexpr size_t kShortestEntry = 131;
+
+// Room for all the entries of a list of `fileSize` bytes, made once `entries` holds the first few
+// and `entryBytes` says how many bytes they took, so that the list does not move while it grows;
+// never more than the file can hold.
+void MakeRoomOnceSampled(std::vector<LineIndexEntry>& entries, size_t entryBytes, size_t fileSize);
+
 // Reads the list at `path` without a word to the user; `list` holds what was read, which on
 // kUnreadable may be only a part. `bytes`, when given, keeps the bytes read.
 ListState ReadCardList(const std::string& path, CardList& list, std::string* bytes = nullptr);
+// The same from the list's bytes in memory.
+ListState ReadCardListBytes(std::string_view bytes, CardList& list);
 // The bytes of `list`, as every program writes it.
 std::string CardListBytes(XML& xml, const CardList& list);
 

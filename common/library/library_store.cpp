@@ -466,32 +466,85 @@ Result LibraryStore::ApplySourceTable(const std::vector<std::string>& read,
 
 // ---- Cards ----
 
-Result LibraryStore::TakeNumber(const std::string& folder, const CardList& index, long& number) {
+Result LibraryStore::TakeNumber(const std::string& folder, long highestListed, long& number) {
   const std::string confPath = SettingsFolder(folder_) + kDatumConf;
   CConfigFile conf;
   long next = 0;
   if (conf.Open(confPath) == 1) next = std::max(conf.GetLong(kIdKey, 0), 0L);
   conf.Close();
   next = std::max(next, HighestCardNumber(folder) + 1);
-  for (const LineIndexEntry& e : index.entries) next = std::max(next, CardNumber(e.url) + 1);
+  next = std::max(next, highestListed + 1);
   if (!SetConfKey(confPath, kIdKey, std::to_string(next + 1))) return NotWritten(confPath);
   number = next;
   return Done();
 }
 
-Result LibraryStore::WriteNewCard(const NewCard& card, CardList& index) {
+Result LibraryStore::ReadIndexToAdd(CardList& index, IndexRead& read) {
+  const std::string path = IndexPath();
+  std::string& bytes = read.bytes;
+  // Room for the new entry, so that it goes in without moving the bytes read.
+  std::uint64_t lastWrite = 0, size = 0;
+  if (files::FileTimes(path, lastWrite, size)) bytes.reserve(static_cast<size_t>(size) + 4096);
+  if (!files::ReadWhole(path, bytes)) {
+    bytes.clear();
+    if (files::Exists(path)) return Unreadable(path);
+    index.head = indexHead_;
+    return Done();
+  }
+  if (lastAdded_.known && bytes.size() >= lastAdded_.endAt) {
+    // One pass over the bytes: the hash before the end line is where the new entry's goes on.
+    const std::string_view all(bytes);
+    read.beforeEnd.Add(all.substr(0, lastAdded_.endAt));
+    BytesHash whole = read.beforeEnd;
+    whole.Add(all.substr(lastAdded_.endAt));
+    read.asLastAdded = whole.Value() == lastAdded_.hash;
+    if (read.asLastAdded) return Done();
+  }
+  return ReadCardListBytes(bytes, index) == ListState::kRead ? Done() : Unreadable(path);
+}
+
+long LibraryStore::HighestListed(const CardList& index, bool asLastAdded) const {
+  if (asLastAdded) return lastAdded_.highestListed;
+  long highest = -1;
+  for (const LineIndexEntry& e : index.entries) highest = std::max(highest, CardNumber(e.url));
+  return highest;
+}
+
+Result LibraryStore::WriteNewCard(const NewCard& card, CardList& index, IndexRead& read, long highestListed) {
   if (!LiesBelow(card.path, folder_, programFolder_))
     return Fail(Outcome::kRefused, kNotInLibrary + card.path);
   if (files::Exists(card.path)) return Fail(Outcome::kRefused, kCardThere + card.path);
   if (!files::Exists(FolderOf(card.path)))
     return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(card.path));
   if (!files::WriteWhole(card.path, card.bytes)) return NotWritten(card.path);
-  index.entries.push_back(card.entry);
-  index.entries.back().url = card.path;
-  if (!files::WriteWhole(IndexPath(), CardListBytes(xml_, index))) {
+  LineIndexEntry entry = card.entry;
+  entry.url = card.path;
+  std::string& bytes = read.bytes;
+  size_t endAt = 0;
+  std::uint64_t hash = 0;
+  if (read.asLastAdded) {
+    // The bytes this store wrote, with the entry before their end line: what the whole list with
+    // the entry at its end is written as.
+    std::string entryBytes;
+    xml_.WriteLineIndexEntry(entryBytes, entry);
+    bytes.insert(lastAdded_.endAt, entryBytes);
+    endAt = lastAdded_.endAt + entryBytes.size();
+    read.beforeEnd.Add(std::string_view(bytes).substr(lastAdded_.endAt));
+    hash = read.beforeEnd.Value();
+  } else {
+    index.entries.push_back(std::move(entry));
+    std::string().swap(bytes);  // the bytes read go before the list's are made: a long list is big
+    bytes = CardListBytes(xml_, index);
+    std::string tail;
+    xml_.WriteLineIndexTail(tail);
+    endAt = bytes.size() - tail.size();
+    hash = BytesHash::Of(bytes);
+  }
+  if (!files::WriteWhole(IndexPath(), bytes)) {
     files::RemoveFile(card.path);  // never a card the index does not list
     return NotWritten(IndexPath());
   }
+  lastAdded_ = {true, hash, endAt, std::max(highestListed, CardNumber(card.path))};
   MarkViewOutOfDate();
   return Done();
 }
@@ -506,15 +559,16 @@ Result LibraryStore::TakeCardNumber(const std::string& folder, long& number) {
   return Locked([&] {
     CardList index;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
-    return TakeNumber(folder, index, number);
+    return TakeNumber(folder, HighestListed(index, false), number);
   });
 }
 
 Result LibraryStore::AddCard(const std::string& path, const std::string& bytes, const LineIndexEntry& entry) {
   return Locked([&] {
     CardList index;
-    if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
-    return WriteNewCard({path, bytes, entry}, index);
+    IndexRead read;
+    if (Result done = ReadIndexToAdd(index, read); !done) return done;
+    return WriteNewCard({path, bytes, entry}, index, read, HighestListed(index, read.asLastAdded));
   });
 }
 
@@ -522,10 +576,12 @@ Result LibraryStore::AddNumberedCard(const std::string& folder,
                                      const std::function<NewCard(long number)>& make) {
   return Locked([&] {
     CardList index;
-    if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
+    IndexRead read;
+    if (Result done = ReadIndexToAdd(index, read); !done) return done;
+    const long highestListed = HighestListed(index, read.asLastAdded);
     long number = 0;
-    if (Result taken = TakeNumber(folder, index, number); !taken) return taken;
-    return WriteNewCard(make(number), index);
+    if (Result taken = TakeNumber(folder, highestListed, number); !taken) return taken;
+    return WriteNewCard(make(number), index, read, highestListed);
   });
 }
 
@@ -719,7 +775,7 @@ Result LibraryStore::SetViewCurrent(bool current) {
 // ---- An index that cannot be read ----
 
 Result LibraryStore::TakeUnlistedCardNumber(const std::string& folder, long& number) {
-  return Locked([&] { return TakeNumber(folder, CardList(), number); });
+  return Locked([&] { return TakeNumber(folder, -1, number); });
 }
 
 Result LibraryStore::WriteUnlistedCard(const std::string& path, const std::string& bytes) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "library/bytes_hash.h"
 #include "library/card_list_file.h"
 #include "library/library_entries.h"
 #include "records/line_index_record.h"
@@ -168,9 +169,20 @@ class LibraryStore {
   // Runs `change` while the library's lock is held; kBusy when it cannot be had.
   template <class Change>
   Result Locked(Change&& change);
-  // Parts of the changes above, run with the lock held and the index read.
-  Result TakeNumber(const std::string& folder, const CardList& index, long& number);
-  Result WriteNewCard(const NewCard& card, CardList& index);
+  // Parts of the changes above, run with the lock held and the index read. `highestListed` is the
+  // highest card number the index lists.
+  Result TakeNumber(const std::string& folder, long highestListed, long& number);
+  // The index as read for a card to be added: its bytes, and whether they are still those this
+  // store wrote when it last added a card, with the hash of the bytes before their end line.
+  struct IndexRead {
+    std::string bytes;
+    bool asLastAdded = false;
+    BytesHash beforeEnd;
+  };
+  // Reads the index's bytes, and its entries into `index` unless they are as last added.
+  Result ReadIndexToAdd(CardList& index, IndexRead& read);
+  long HighestListed(const CardList& index, bool asLastAdded) const;
+  Result WriteNewCard(const NewCard& card, CardList& index, IndexRead& read, long highestListed);
   void MarkViewOutOfDate();
   Result ApplyCardTable(const std::string& path, const std::vector<LineIndexEntry>& read,
                         const std::vector<LineIndexEntry>& edited);
@@ -181,6 +193,16 @@ class LibraryStore {
   std::string folder_;
   std::string programFolder_;
   LineIndexHead indexHead_;
+  // The index as this store wrote it when it last added a card: the hash of its bytes, where its
+  // end line starts and the highest card number it lists. A card added to an index that still
+  // holds those bytes goes in before its end line, and the entries of a long index are not read
+  // and written one by one at each new card; the bytes are read and written whole all the same.
+  struct LastAdded {
+    bool known = false;
+    std::uint64_t hash = 0;
+    size_t endAt = 0;
+    long highestListed = -1;
+  } lastAdded_;
 };
 
 }  // namespace library

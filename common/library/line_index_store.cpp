@@ -11,6 +11,7 @@
 #include "files/files.h"
 #include "library/block_lines.h"
 #include "library/bytes_hash.h"
+#include "library/card_list_file.h"
 #include "records/record_text.h"
 #include "services/quiet_services.h"
 
@@ -58,13 +59,6 @@ std::uint64_t HashOf(std::string_view text) {
   return h ^ (h >> 32);
 }
 
-// The shortest entry of a list, its markup alone: no list holds more entries than its size
-// divided by this.
-constexpr size_t kShortestEntry = 131;
-// The entries whose size tells how much room the list takes, and the room given beyond that.
-constexpr size_t kSampledEntries = 64;
-constexpr double kRoomBeyondSample = 1.25;
-
 // What a list file holds: its readable entries and, after a malformed entry, the unread lines.
 struct ListOnDisk {
   bool exists = false;
@@ -87,18 +81,15 @@ std::string LinesUpToEnd(std::FILE* file, long offset) {
 
 // Reads the list as the line index readers do (the head, then entries until one is malformed),
 // while hashing every byte. The lines from a malformed entry to the list's end line are read
-// again from where that entry starts, and kept.
-ListOnDisk ReadList(XML& xml, const std::string& path) {
+// again from where that entry starts, and kept. `entryRead(entries)` hears of each entry as it
+// joins `entries`, while its bytes are at hand.
+template <class EntryRead>
+ListOnDisk ReadList(XML& xml, const std::string& path, EntryRead&& entryRead) {
   ListOnDisk list;
   const files::File file = files::OpenForRead(path);
   if (!file) return list;
   list.exists = true;
-  size_t size = 0;
-  if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-    const long end = std::ftell(file.get());
-    if (end > 0) size = static_cast<size_t>(end);
-  }
-  std::rewind(file.get());
+  const size_t size = SizeFromStart(file.get());
   BlockLines reader(file.get());
   size_t offset = 0;  // of the next line
   std::string_view line;
@@ -111,7 +102,19 @@ ListOnDisk ReadList(XML& xml, const std::string& path) {
   long malformedAt = -1;  // where the malformed entry starts
   size_t firstEntry = 0;
   std::string value;
-  while (next(line)) {
+  for (;;) {
+    if (headRead && malformedAt < 0) {
+      // An entry as written is taken whole from the block; any other, line by line below.
+      if (const size_t taken = XML::ReadWrittenLineIndexEntry(reader.Ahead(), list.entries.emplace_back())) {
+        reader.SkipCrLfLines(taken);
+        offset += taken;
+        MakeRoomOnceSampled(list.entries, offset - firstEntry, size);
+        entryRead(list.entries);
+        continue;
+      }
+      list.entries.pop_back();
+    }
+    if (!next(line)) break;
     if (!headRead) {
       // The title line, then the keyword line right after it.
       if (!records::Between(line, "<title>", "</title>", value)) continue;
@@ -131,13 +134,8 @@ ListOnDisk ReadList(XML& xml, const std::string& path) {
       malformedAt = static_cast<long>(entryStart);
       continue;  // on to the end, for the hash
     }
-    // Room for the whole list once a few entries tell its entries' size, so that the list does
-    // not move while it grows; never more than the file can hold.
-    if (list.entries.size() == kSampledEntries) {
-      const double perEntry = static_cast<double>(offset - firstEntry) / kSampledEntries;
-      list.entries.reserve(std::min(static_cast<size_t>(size / perEntry * kRoomBeyondSample),
-                                    size / kShortestEntry));
-    }
+    MakeRoomOnceSampled(list.entries, offset - firstEntry, size);
+    entryRead(list.entries);
   }
   if (malformedAt >= 0) list.unread = LinesUpToEnd(file.get(), malformedAt);
   list.hash = reader.Hash();
@@ -152,12 +150,6 @@ std::uint64_t HashOfFile(const std::string& path, bool& exists) {
   std::string block(BlockLines::kBlockSize, '\0');
   for (size_t n; (n = std::fread(&block[0], 1, block.size(), file.get())) > 0;)
     hash.Add(std::string_view(block.data(), n));
-  return hash.Value();
-}
-
-std::uint64_t HashOfBytes(const std::string& bytes) {
-  BytesHash hash;
-  hash.Add(bytes);
   return hash.Value();
 }
 
@@ -258,15 +250,21 @@ LineIndexStore::Print LineIndexStore::PrintOf(const LineIndexEntry& entry) {
   return p;
 }
 
+// The prints of a list's entries, each taken as the entry is read.
+auto LineIndexStore::PrintsInto(std::vector<Print>& prints) {
+  prints.clear();
+  return [&prints](const std::vector<LineIndexEntry>& entries) {
+    if (prints.capacity() < entries.capacity()) prints.reserve(entries.capacity());
+    prints.push_back(PrintOf(entries.back()));
+  };
+}
+
 bool LineIndexStore::Load(std::vector<LineIndexEntry>& entries) {
-  ListOnDisk list = ReadList(xml_, path_);
+  ListOnDisk list = ReadList(xml_, path_, PrintsInto(base_));
   existed_ = list.exists;
   fileHash_ = list.hash;
   unread_ = std::move(list.unread);
   entries = std::move(list.entries);
-  base_.clear();
-  base_.reserve(entries.size());
-  for (const LineIndexEntry& e : entries) base_.push_back(PrintOf(e));
   return existed_;
 }
 
@@ -281,11 +279,9 @@ bool LineIndexStore::TakeInChanges(std::vector<LineIndexEntry>& entries) {
   QuietPrompts silent;  // a malformed entry was reported when the list was loaded
   FixedClock noClock;
   XML quiet(noClock, silent);
-  ListOnDisk theirs = ReadList(quiet, path_);
   // What the file holds now is the base of the next merge; the caller's edits stay its own.
   std::vector<Print> read;
-  read.reserve(theirs.entries.size());
-  for (const LineIndexEntry& e : theirs.entries) read.push_back(PrintOf(e));
+  ListOnDisk theirs = ReadList(quiet, path_, PrintsInto(read));
   entries = Merge(base_, entries, theirs.entries);
   base_ = std::move(read);
   existed_ = true;
@@ -304,7 +300,7 @@ bool LineIndexStore::Save(std::vector<LineIndexEntry>& entries) {
     QuietPrompts silent;
     FixedClock noClock;
     XML quiet(noClock, silent);
-    ListOnDisk theirs = ReadList(quiet, path_);
+    ListOnDisk theirs = ReadList(quiet, path_, [](const std::vector<LineIndexEntry>&) {});
     unread = std::move(theirs.unread);
 
     merged = Merge(base_, entries, theirs.entries);
@@ -327,7 +323,7 @@ bool LineIndexStore::Save(std::vector<LineIndexEntry>& entries) {
 
   if (changedOnDisk) entries = std::move(merged);
   existed_ = true;
-  fileHash_ = HashOfBytes(bytes);
+  fileHash_ = BytesHash::Of(bytes);
   unread_ = std::move(unread);
   base_.clear();
   base_.reserve(entries.size());

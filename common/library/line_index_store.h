@@ -44,6 +44,8 @@ class LineIndexStore {
     std::uint64_t field[6];
   };
   static Print PrintOf(const LineIndexEntry& entry);
+  // What ReadList calls for each entry read: its print joins `prints`, which starts empty.
+  static auto PrintsInto(std::vector<Print>& prints);
   // Whether the file holds other bytes than those read or written last (false when it is gone).
   bool ChangedOnDisk() const;
   static bool Unchanged(const LineIndexEntry& entry, const Print& base);

@@ -9,30 +9,6 @@ namespace records {
 
 namespace {
 
-template <typename Word>
-Word Load(const char* p) {
-  Word w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
-// Whether `tag` stands at `p`, compared a word at a time: the records' tags are a few bytes long.
-// The words may overlap; none reaches past the tag's last byte.
-inline __attribute__((always_inline)) bool TagAt(const char* p, std::string_view tag) {
-  const char* const t = tag.data();
-  const size_t n = tag.size();
-  if (n < 4) {
-    for (size_t i = 0; i < n; ++i)
-      if (p[i] != t[i]) return false;
-    return true;
-  }
-  if (n <= 8)
-    return Load<uint32_t>(p) == Load<uint32_t>(t) && Load<uint32_t>(p + n - 4) == Load<uint32_t>(t + n - 4);
-  for (size_t i = 0; i + 8 < n; i += 8)
-    if (Load<uint64_t>(p + i) != Load<uint64_t>(t + i)) return false;
-  return Load<uint64_t>(p + n - 8) == Load<uint64_t>(t + n - 8);
-}
-
 // Sixteen places at a time: a place is a candidate when it holds the tag's first two bytes (the
 // '<' of a closing tag is no candidate for an opening one), and only candidates are compared in
 // full. Every build targets x86-64, where SSE2 is always there. A block is loaded only where all

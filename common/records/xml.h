@@ -57,7 +57,10 @@ class XML {
   bool WriteLineIndexHead(std::string& out, const std::string& title, const std::string& keyword);
   bool WriteLineIndexEntry(std::string& out, const LineIndexEntry& entry);
   bool WriteLineIndexTail(std::string& out);
-  bool ReadLineIndexHead(LineReader& reader, LineIndexHead& head);
+  // The title line, then the keyword line right after it; `reader` is a LineReader or a reader
+  // that gives the same lines (library::BlockLines).
+  template <class Lines>
+  static bool ReadLineIndexHead(Lines& reader, LineIndexHead& head);
   // False at the end of the list, silently, and on a malformed entry, after saying which field
   // is missing.
   bool ReadLineIndexEntry(LineReader& reader, LineIndexEntry& entry);
@@ -65,6 +68,12 @@ class XML {
   // (a callable `bool next(std::string_view& line)`), for a reader that watches every line.
   template <class NextLine>
   bool ReadLineIndexFields(NextLine&& next, LineIndexEntry& entry);
+  // An entry as the writer writes it, from its "<link>" line to its end line with every line
+  // ended by CR LF and no value holding '<', taken from the start of `bytes` in one pass: the
+  // number of bytes its lines take, or 0 (`entry` untouched) when `bytes` do not start so. The
+  // readers above then read the same lines, one by one, to the same entry; this way a list of
+  // 100,000 entries is read without looking at each of its 800,000 lines on its own.
+  static size_t ReadWrittenLineIndexEntry(std::string_view bytes, LineIndexEntry& entry);
 
   // The browser's view tree: head, branches and leaves in nesting order, tail.
   bool WriteTreeHead(std::string& out, const std::string& systemId);
@@ -85,24 +94,36 @@ class XML {
   svc::Prompts& prompts_;
 };
 
+template <class Lines>
+bool XML::ReadLineIndexHead(Lines& reader, LineIndexHead& head) {
+  std::string_view line;
+  do {
+    if (!reader.ReadLine(line)) return false;
+  } while (!records::Between(line, "<title>", "</title>", head.title));
+  return reader.ReadLine(line) && records::Between(line, "<keyword>", "</keyword>", head.keyword);
+}
+
+// The fields of a line index entry, one line each in this order: their tags, and what a reader
+// says when one is missing.
+struct LineIndexField {
+  std::string_view open;
+  std::string_view close;
+  std::string LineIndexEntry::*value;
+  const char* missing;
+};
+inline constexpr LineIndexField kLineIndexFields[] = {
+    {"<name>", "</name>", &LineIndexEntry::name, "No name Find!"},
+    {"<url>", "</url>", &LineIndexEntry::url, "No url Find"},
+    {"<class>", "</class>", &LineIndexEntry::className, "No class Find"},
+    {"<date>", "</date>", &LineIndexEntry::date, "no date find"},
+    {"<keyword>", "</keyword>", &LineIndexEntry::keyword, "no keyword find"},
+    {"<source>", "</source>", &LineIndexEntry::source, "no source find"},
+};
+
 template <class NextLine>
 bool XML::ReadLineIndexFields(NextLine&& next, LineIndexEntry& entry) {
-  struct Field {
-    std::string_view open;
-    std::string_view close;
-    std::string LineIndexEntry::*value;
-    const char* missing;
-  };
-  static constexpr Field kFields[] = {
-      {"<name>", "</name>", &LineIndexEntry::name, "No name Find!"},
-      {"<url>", "</url>", &LineIndexEntry::url, "No url Find"},
-      {"<class>", "</class>", &LineIndexEntry::className, "No class Find"},
-      {"<date>", "</date>", &LineIndexEntry::date, "no date find"},
-      {"<keyword>", "</keyword>", &LineIndexEntry::keyword, "no keyword find"},
-      {"<source>", "</source>", &LineIndexEntry::source, "no source find"},
-  };
   std::string_view line;
-  for (const Field& f : kFields) {
+  for (const LineIndexField& f : kLineIndexFields) {
     if (!next(line)) line = {};
     if (!records::Between(line, f.open, f.close, entry.*f.value)) {
       Complain(f.missing);

@@ -422,6 +422,45 @@ TEST_F(StoreTest, NumberedCardIsMadeForTheNumberItTakes) {
   EXPECT_EQ(Conf().substr(0, 6), "id=8\r\n");
 }
 
+// Cards added one after another by one program go in before the end line of the bytes it wrote
+// last; whatever another program wrote meanwhile is read whole again, and each index is the one a
+// whole write of its entries gives.
+TEST_F(StoreTest, CardsAddedOneAfterAnotherKeepWhatTheOtherProgramWroteMeanwhile) {
+  AddClasses(manager, {"甲"});
+  const auto make = [](long number) {
+    const std::string title = "资料卡" + std::to_string(number);
+    const std::string path = CardPath("甲\\", title, number);
+    return LibraryStore::NewCard{path, "<card/>", {title, path, "甲", "", "", ""}};
+  };
+  const auto writtenWhole = [&] {
+    const std::string bytes = dir.Read(kSets + "lineindex.list");
+    library::CardList list;
+    EXPECT_EQ(library::ReadCardListBytes(bytes, list), ListState::kRead);
+    return library::CardListBytes(xml, list) == bytes;
+  };
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(editor.AddNumberedCard(kLib + "甲\\", make));
+    EXPECT_TRUE(writtenWhole()) << "card " << i;
+  }
+  // The other program lists a card of a higher number and renames one of the editor's.
+  PutListedCard(CardPath("甲\\", "别的", 900), "别的");
+  ASSERT_TRUE(manager.RenameCard(CardPath("甲\\", "资料卡1", 1), CardPath("甲\\", "改名", 1), "<card/>", "改名", "甲"));
+  ASSERT_TRUE(editor.AddNumberedCard(kLib + "甲\\", make));
+  ASSERT_TRUE(editor.AddNumberedCard(kLib + "甲\\", make));
+  EXPECT_TRUE(writtenWhole());
+  // Another tool writes the same list in its own line ends: read whole, written as the store writes.
+  std::string lf = dir.Read(kSets + "lineindex.list");
+  lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
+  dir.Write(kSets + "lineindex.list", lf);
+  ASSERT_TRUE(editor.AddNumberedCard(kLib + "甲\\", make));
+  EXPECT_TRUE(writtenWhole());
+  EXPECT_EQ(Urls(Index()),
+            (std::vector<std::string>{CardPath("甲\\", "改名", 1), CardPath("甲\\", "资料卡2", 2),
+                                      CardPath("甲\\", "资料卡3", 3), CardPath("甲\\", "别的", 900),
+                                      CardPath("甲\\", "资料卡901", 901), CardPath("甲\\", "资料卡902", 902),
+                                      CardPath("甲\\", "资料卡903", 903)}));
+}
+
 TEST_F(StoreTest, CardTablesAreMergedOverTheListsAsTheyAreNow) {
   const std::string a = CardPath("", "一", 1), b = CardPath("", "二", 2), c = CardPath("", "三", 3),
                     d = CardPath("", "四", 4);

@@ -33,6 +33,28 @@ struct LineIndexFile : RecordFixture, ::testing::Test {
     for (LineIndexEntry e; xml.ReadLineIndexEntry(*r, e);) entries.push_back(e);
     return entries;
   }
+  // The same, every entry read line by line through the field reader, as any tool's lines are.
+  std::vector<LineIndexEntry> ReadLineByLine(const std::string& bytes) {
+    BytesReader r(bytes);
+    LineIndexHead head;
+    xml.ReadLineIndexHead(*r, head);
+    std::vector<LineIndexEntry> entries;
+    const auto next = [&](std::string_view& line) { return (*r).ReadLine(line); };
+    std::string_view line;
+    while (next(line)) {
+      if (!records::Contains(line, "<link>")) continue;
+      LineIndexEntry e;
+      if (!xml.ReadLineIndexFields(next, e)) break;
+      entries.push_back(e);
+    }
+    return entries;
+  }
+  static std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string, std::string>>
+  AllFields(const std::vector<LineIndexEntry>& entries) {
+    std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string, std::string>> all;
+    for (const LineIndexEntry& e : entries) all.push_back(Fields(e));
+    return all;
+  }
 };
 
 TEST_F(LineIndexFile, TwoEntriesMakeTwentyFiveLinesEndingInTheMarker) {
@@ -138,6 +160,74 @@ TEST_F(LineIndexFile, AnEntryCutOffByTheEndOfTheFileIsMalformed) {
   EXPECT_TRUE(ReadList(bytes).empty());
   ASSERT_EQ(fake.prompts.boxes.size(), 1u);
   EXPECT_EQ(fake.prompts.boxes[0].text, "no date find");
+}
+
+// An entry as the writer writes it is taken whole; one written otherwise by another tool is read
+// line by line. Both ways give the same entries and messages, from memory and from a file whose
+// buffer edge falls anywhere in the entry.
+TEST_F(LineIndexFile, EntriesReadWholeAndLineByLineAlike) {
+  std::string asWritten;
+  xml.WriteLineIndexEntry(asWritten, kSecond);
+  LineIndexEntry whole;
+  EXPECT_EQ(XML::ReadWrittenLineIndexEntry(asWritten, whole), asWritten.size());
+  EXPECT_EQ(Fields(whole), Fields(kSecond));
+
+  const std::string otherwise[] = {
+      "\t<link>\n\t\t<name>b</name>\n\t\t<url>u</url>\n\t\t<class>c</class>\n\t\t<date>d</date>\n"
+      "\t\t<keyword>k</keyword>\n\t\t<source>s</source>\n\t</link>\n",  // LF alone
+      "\t<link>\r\n\t\t<name>a<b</name>\r\n\t\t<url>u</url>\r\n\t\t<class>c</class>\r\n\t\t<date></date>\r\n"
+      "\t\t<keyword>x</keyword> <y></keyword>\r\n\t\t<source>s</source>\r\n\t</link>\r\n",  // '<' in values
+      "\t<link>\r\n\t\t<name>n</name>tail\r\n\t\t<url>u</url>\r\n\t\t<class>c</class>\r\n\t\t<date></date>\r\n"
+      "\t\t<keyword></keyword>\r\n\t\t<source></source>\r\n</link>\r\n",  // text after a tag, another end line
+      "  <link>\r\n<name>n</name>\r\n   <url>u</url>\r\n\t<class>c</class>\r\n\t\t<date></date>\r\n"
+      "\t\t<keyword></keyword>\r\n\t\t<source></source>\r\n\t</link>\r\n",  // other indents
+      "\t<link>\r\n\r\n\t\t<name>n</name>\r\n\t\t<url>u</url>\r\n\t\t<class>c</class>\r\n\t\t<date></date>\r\n"
+      "\t\t<keyword></keyword>\r\n\t\t<source></source>\r\n\t</link>\r\n",  // an empty line: malformed
+      "\t<link>\r\n\t\t<name>a\rb</name>\r\n\t\t<url>u</url>\r\n\t\t<class>c</class>\r\n\t\t<date></date>\r\n"
+      "\t\t<keyword></keyword>\r\n\t\t<source></source>\r\n\t</link>\r\n",  // a lone CR ends the name's line
+      "\t<link>\r\n\t\t<name>n</name>\r\r\n\t\t<url>u</url>\r\n\t\t<class>c</class>\r\n\t\t<date></date>\r\n"
+      "\t\t<keyword></keyword>\r\n\t\t<source></source>\r\n\t</link>\r\n",  // CR CR LF
+      "\t<link>\r\n\t\t<name>n</name>\r\n\t\t<class>c</class>\r\n\t\t<url>u</url>\r\n\t\t<date></date>\r\n"
+      "\t\t<keyword></keyword>\r\n\t\t<source></source>\r\n\t</link>\r\n",  // fields out of order
+  };
+  for (const std::string& entry : otherwise) {
+    LineIndexEntry untouched = kFirst;
+    EXPECT_EQ(XML::ReadWrittenLineIndexEntry(entry, untouched), 0u) << entry;
+    EXPECT_EQ(Fields(untouched), Fields(kFirst));
+  }
+
+  std::vector<std::string> lists;
+  for (const std::string& entry : otherwise) {
+    std::string bytes = WriteList({kFirst});
+    bytes.insert(bytes.find("</lineindex>"), entry + asWritten);
+    lists.push_back(bytes);
+  }
+  std::string cut = WriteList({kFirst, kSecond});
+  cut.resize(cut.size() - 60);  // the file ends inside the last entry's source line
+  lists.push_back(cut);
+
+  for (const std::string& bytes : lists) {
+    fake.prompts.boxes.clear();
+    const std::vector<LineIndexEntry> expected = ReadLineByLine(bytes);
+    const std::vector<std::string> expectedBoxes = BoxTexts();
+    fake.prompts.boxes.clear();
+    EXPECT_EQ(AllFields(ReadList(bytes)), AllFields(expected)) << bytes;
+    EXPECT_EQ(BoxTexts(), expectedBoxes) << bytes;
+    // From a file, with the reader's buffer edge at every place of the entries.
+    for (size_t lead = 0; lead < 400; lead += 7) {
+      const std::string shifted = std::string(LineReader::kBufferSize - 200 + lead, '\n') + bytes;
+      TempDir dir;
+      dir.Write("list", shifted);
+      const files::File file = files::OpenForRead("list");
+      ASSERT_TRUE(file);
+      LineReader reader(file.get());
+      LineIndexHead head;
+      xml.ReadLineIndexHead(reader, head);
+      std::vector<LineIndexEntry> fromFile;
+      for (LineIndexEntry e; xml.ReadLineIndexEntry(reader, e);) fromFile.push_back(e);
+      ASSERT_EQ(AllFields(fromFile), AllFields(expected)) << "lead " << lead << ": " << bytes;
+    }
+  }
 }
 
 TEST_F(LineIndexFile, ViewTreeLayout) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,32 @@ TEST(LineIndexStore, ALongListNoticesAOneLetterChangeOnDisk) {
   ASSERT_EQ(names.size(), 201u);
   EXPECT_EQ(names[150], "n150/j");
   EXPECT_EQ(names.back(), "mine");
+}
+
+// A list longer than a read block, some entries in another tool's layout: the store reads the
+// entries the list reader reads.
+TEST(LineIndexStore, ReadsAListAcrossItsBlocksAsTheListReaderDoes) {
+  StoreFixture f;
+  std::string middle;
+  for (int i = 0; i < 1000; ++i) {
+    std::string entry;
+    f.xml.WriteLineIndexEntry(entry, Entry("n" + std::to_string(i), i % 3 ? "" : "k"));
+    if (i % 97 == 0) entry.erase(std::remove(entry.begin(), entry.end(), '\r'), entry.end());
+    middle += entry;
+  }
+  const std::string bytes = f.ListBytes({}, middle);
+  ASSERT_GT(bytes.size(), 64u * 1024);
+  f.dir.Write("list", bytes);
+
+  BytesReader r(bytes);
+  LineIndexHead head;
+  ASSERT_TRUE(f.xml.ReadLineIndexHead(*r, head));
+  std::vector<std::string> expected;
+  for (LineIndexEntry e; f.xml.ReadLineIndexEntry(*r, e);)
+    expected.push_back(e.name + (e.keyword.empty() ? "" : "/" + e.keyword));
+  ASSERT_EQ(expected.size(), 1000u);
+  EXPECT_EQ(f.NamesOnDisk(), expected);
+  EXPECT_TRUE(f.BoxTexts().empty());
 }
 
 // The list's end line comes inside an entry: the entry's lines before it are kept, the end is not
