@@ -18,6 +18,22 @@ namespace {
 constexpr size_t kSampledEntries = 64;
 constexpr double kRoomBeyondSample = 1.25;
 
+// Whether nothing but blank lines and comments (the writer's own mark) follows the list's end
+// line: anything else there (another list glued on, a file written over the end of a longer one)
+// would be lost when the list is written back, so such a list does not count as read.
+template <class Lines>
+ListState NothingAfterTheEnd(Lines& reader) {
+  for (std::string_view line; reader.ReadLine(line);) {
+    const size_t first = line.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) continue;
+    const size_t last = line.find_last_not_of(" \t\r\n");
+    const std::string_view text = line.substr(first, last - first + 1);
+    const bool comment = text.size() >= 7 && text.substr(0, 4) == "<!--" && text.substr(text.size() - 3) == "-->";
+    if (!comment) return ListState::kUnreadable;
+  }
+  return ListState::kRead;
+}
+
 // The head, the entries and the end line from `reader` (a LineReader or BlockLines over a file of
 // `fileSize` bytes). An entry as the writer writes it is taken whole from the bytes the reader
 // holds; any other line by line.
@@ -42,7 +58,7 @@ ListState ReadEntries(Lines& reader, size_t fileSize, CardList& list) {
     }
     list.entries.pop_back();
     if (!next(line)) return ListState::kUnreadable;  // no end line: cut short
-    if (records::Contains(line, "</lineindex>")) return ListState::kRead;
+    if (records::Contains(line, "</lineindex>")) return NothingAfterTheEnd(reader);
     if (!records::Contains(line, "<link>")) continue;
     if (!xml.ReadLineIndexFields(next, list.entries.emplace_back())) return ListState::kUnreadable;
     MakeRoomOnceSampled(list.entries, entryBytes, fileSize);

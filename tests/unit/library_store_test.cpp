@@ -571,6 +571,7 @@ TEST_F(StoreTest, UnreadableListIsNeverReplacedByAnyChange) {
       {"random bytes", RandomBytes(100 * 1024)},
       {"cut short", cutShort},
       {"empty", ""},
+      {"another list after its end", Shipped("set/null.daum/_ _SETS_ _/lineindex.list") + "<link>\r\n\t\t<name>x</name>\r\n"},
   };
   for (const Damage& d : kDamages) {
     SCOPED_TRACE(d.what);
