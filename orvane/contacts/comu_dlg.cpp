@@ -13,7 +13,7 @@ namespace {
 
 // A card left with unsaved changes is asked about: a form of many fields is easily changed by a
 // stray click, and a question shows which card is meant.
-const RecordFiles kCardFiles = {kContactCounter, kContactFileNames, IDC_COMU_ID_LABEL,
+const RecordFiles kCardFiles = {kContactCounter, kContactFiles, IDC_COMU_ID_LABEL,
                                 IDC_COMU_SAVE,   IDC_COMU_NAME,     "联系人卡片"};
 
 // The notifications by which a field tells that the user changed it.

@@ -11,6 +11,7 @@
 #include "library/library_layout.h"
 #include "library/library_registry.h"
 #include "library/list_keys.h"
+#include "library/recognition.h"
 #include "orvane/datum/card_files.h"
 #include "orvane/datum/datum_ids.h"
 #include "orvane/datum/datum_tree.h"
@@ -491,7 +492,7 @@ library::Result CDatumDlg::WriteCard(CardBoxes& card, const std::string& folder,
   const auto make = [&](long number) {
     const std::string numbered = kDefaultTitle + std::to_string(number);
     if (defaultTitle) card.title = numbered;
-    entry = {card.title, folder + (titleRefused ? numbered : card.title) + ".datum." + std::to_string(number) + ".xml",
+    entry = {card.title, folder + library::CardFileName(titleRefused ? numbered : card.title, number),
              card.className, "", "", ""};
     nextId_ = std::max(nextId_, number + 1);
     return library::LibraryStore::NewCard{entry.url, bytes(), entry};

@@ -13,7 +13,7 @@
 namespace {
 
 // A note on screen is saved without asking when it is left, as "∽" would save it.
-const RecordFiles kNoteFiles = {kNoteCounter,  kNoteFileNames, IDC_NOTE_ID,
+const RecordFiles kNoteRecords = {kNoteCounter,  kNoteFiles, IDC_NOTE_ID,
                                 IDC_NOTE_SAVE, IDC_NOTE_TEXT,  nullptr};
 constexpr int kSelectionChanged = 1;  // the combo box's notification that its selection changed
 constexpr int kEditChanged = 0x0300;  // the text box's notification that the user changed its text
@@ -24,7 +24,7 @@ constexpr int kDiaryType = 2;         // "日记": a new note starts with the da
 }  // namespace
 
 CNoteDlg::CNoteDlg(const svc::Services& services, CShellBar& bar)
-    : CRecordPanel(IDD_NOTES, bar, services, kNoteFiles), xml_(services) {}
+    : CRecordPanel(IDD_NOTES, bar, services, kNoteRecords), xml_(services) {}
 
 void CNoteDlg::OnInitDialog() {
   ui::Window& w = Wnd();

@@ -16,9 +16,7 @@ CRecordPanel::CRecordPanel(int templateId, CShellBar& bar, const svc::Services& 
                            const RecordFiles& files)
     : CPanel(templateId, bar, services), services_(services), files_(files), textBox_(files.textBox) {}
 
-std::string CRecordPanel::PathOf(long long id) const {
-  return files_.names.folder + (files_.names.prefix + std::to_string(id)) + files_.names.suffix;
-}
+std::string CRecordPanel::PathOf(long long id) const { return RecordFilePath(files_.names, id); }
 
 void CRecordPanel::LoadCounter() {
   CConfigFile config;

@@ -92,7 +92,7 @@ void CShellBar::OnTimer(int id) {
     backup::RemoveUnfinishedBackups(backup::BackupFolder(services_.shell));
     // And the temporary files that programs killed mid-save left in the program's own folders
     // (a card's class folder is tidied when a new card is saved into it).
-    for (const char* folder : {".\\", "set\\", kNoteFileNames.folder, kContactFileNames.folder})
+    for (const char* folder : {".\\", "set\\", kNoteFiles.folder, kContactFiles.folder})
       files::RemoveAbandonedSaves(folder);
     CreatePanels();
   }
