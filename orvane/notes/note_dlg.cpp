@@ -1,6 +1,5 @@
 #include "orvane/notes/note_dlg.h"
 
-#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -103,10 +102,7 @@ void CNoteDlg::NewRecord() {
   std::string content = " ";
   if (w.ListSelection(IDC_NOTE_TYPE) == kDiaryType) {
     const svc::LocalTime t = services_.clock.Now();
-    char line[96];
-    std::snprintf(line, sizeof line, "    \t%2d 月 %2d 日,%4d\t星期 %1d\r\n  ", t.month, t.day, t.year,
-                  t.dayOfWeek);
-    content = line;
+    content = texts::DiaryDateLine(t.month, t.day, t.year, t.dayOfWeek);
   }
   w.SetItemText(IDC_NOTE_TEXT, content);
   w.FocusItem(IDC_NOTE_TEXT);

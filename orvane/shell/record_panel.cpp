@@ -8,7 +8,6 @@
 #include "ui/unsaved.h"
 
 namespace {
-constexpr const char* kSaveButtonText = "∽";
 constexpr int kCtrlS = 0x13;  // the character Ctrl+S types
 }  // namespace
 
@@ -68,7 +67,7 @@ void CRecordPanel::ShowUnsavedMark() {
   const bool unsaved = Unsaved();
   if (unsaved == markShown_) return;
   markShown_ = unsaved;
-  Wnd().SetItemText(files_.saveButton, ui::WithUnsavedMark(kSaveButtonText, unsaved));
+  Wnd().SetItemText(files_.saveButton, ui::WithUnsavedMark(texts::kRecordSave, unsaved));
 }
 
 bool CRecordPanel::KeepEdits(SaveKind kind) {
