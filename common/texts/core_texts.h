@@ -70,6 +70,14 @@ inline const char* const kRecordReadCaption = "XML ERROR";
 inline const char* const kNoteMissing = "not note find!";
 inline const char* const kContentMissing = "not content find!";
 
+// The menu a right click opens on a text box.
+inline constexpr const char* kEditUndo = "撤销(&U)";
+inline constexpr const char* kEditCut = "剪切(&T)";
+inline constexpr const char* kEditCopy = "复制(&C)";
+inline constexpr const char* kEditPaste = "粘贴(&P)";
+inline constexpr const char* kEditDelete = "删除(&D)";
+inline constexpr const char* kEditSelectAll = "全选(&A)";
+
 // A search result's line: the match in brackets, a cut line marked at its cut ends.
 inline const char* const kMatchOpen = "【";
 inline const char* const kMatchClose = "】";
