@@ -9,10 +9,11 @@ namespace lib {
 std::string CardSaveFault(const std::string& title, const std::string& className, const std::string& path,
                           const std::string& folderInUse, const std::string& programFolder) {
   if (path.empty()) return "";
-  std::string fault = files::DescribeNameFault(files::CheckName(title), "标题");
+  std::string fault = files::DescribeNameFault(files::CheckName(title), texts::kTitleWhat);
   if (fault.empty() && !className.empty())
-    fault = files::DescribeNameFault(files::CheckFolderPath(className), "类别");
-  if (fault.empty()) fault = files::DescribeNameFault(files::CheckName(library::LastPartOf(path)), "文件名");
+    fault = files::DescribeNameFault(files::CheckFolderPath(className), texts::kClassWhat);
+  if (fault.empty())
+    fault = files::DescribeNameFault(files::CheckName(library::LastPartOf(path)), texts::kFileNameWhat);
   if (fault.empty() && !library::LiesBelow(path, folderInUse, programFolder))
     fault = texts::CardOutsideLibrary(path, folderInUse);
   return fault;

@@ -14,16 +14,11 @@
 #include "libroset/libroset_ids.h"
 #include "libroset/managers/folder_copy.h"
 #include "libroset/start_card.h"
+#include "records/record_file_names.h"
 #include "ui/dpi.h"
 #include "ui/unsaved.h"
 
 namespace texts = lib::texts;
-
-namespace {
-
-constexpr const char* kCardMark = ".datum.";
-
-}  // namespace
 
 bool lib::operator==(const CardForm& a, const CardForm& b) {
   return a.title == b.title && a.keyword == b.keyword && a.className == b.className && a.source == b.source &&

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "text/gbk.h"
+#include "texts/core_texts.h"
 
 namespace files {
 
@@ -81,18 +82,17 @@ std::string DescribeNameFault(const NameFault& fault, const std::string& what) {
     case NameFault::kNone:
       return "";
     case NameFault::kEmpty:
-      return what + "不能为空。";
+      return core_texts::NameEmpty(what);
     case NameFault::kCharacter:
-      return what + "不能含有字符“" + fault.character +
-             "”。文件名里不能有这些字符:\\ / : * ? \" < > |";
+      return core_texts::NameHasCharacter(what, fault.character);
     case NameFault::kDots:
-      return what + "不能是“.”或“..”。";
+      return core_texts::NameIsDots(what);
     case NameFault::kEndsInDotOrBlank:
-      return what + "的末尾不能是句点或空格。";
+      return core_texts::NameEndsInDotOrBlank(what);
     case NameFault::kDeviceName:
-      return what + "不能是 Windows 的设备名(CON、PRN、AUX、NUL、COM1 到 COM9、LPT1 到 LPT9)。";
+      return core_texts::NameIsDevice(what);
     case NameFault::kTooLong:
-      return what + "太长了,最多 " + fault.character + " 个字。";
+      return core_texts::NameTooLong(what, fault.character);
   }
   return "";
 }

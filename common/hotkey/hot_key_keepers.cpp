@@ -4,6 +4,7 @@
 #include "hotkey/hotkey.h"
 #include "jotline/jot_keys.h"
 #include "orvane/sets_keys.h"
+#include "texts/core_texts.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ JOT_KEYS(JOT_KEY_OF)
 #undef JOT_KEY_OF
 
 const Keeper kJotlineKeepers[] = {
-    {KeptHotKey::kJotlineWindow, k_windowHotKey_section, k_windowHotKey_key, "Jotline 隐藏窗口的快捷键"},
-    {KeptHotKey::kJotlineText, k_textHotKey_section, k_textHotKey_key, "Jotline 隐藏输入的快捷键"},
+    {KeptHotKey::kJotlineWindow, k_windowHotKey_section, k_windowHotKey_key, core_texts::kJotlineWindowKey},
+    {KeptHotKey::kJotlineText, k_textHotKey_section, k_textHotKey_key, core_texts::kJotlineTextKey},
 };
-const Keeper kBarKeeper = {KeptHotKey::kBar, kBarHotKey.section, kBarHotKey.key, "Orvane 工具条显示/隐藏的快捷键"};
+const Keeper kBarKeeper = {KeptHotKey::kBar, kBarHotKey.section, kBarHotKey.key, core_texts::kBarKey};
 
 bool Keeps(const std::string& path, const Keeper& keeper, long value) {
   CConfigFile config;

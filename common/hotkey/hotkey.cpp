@@ -1,6 +1,7 @@
 #include "hotkey/hotkey.h"
 
 #include "hotkey/hot_key_name.h"
+#include "texts/core_texts.h"
 
 HotKeyRegistration SplitHotKeyValue(long value) {
   const unsigned flags = (static_cast<unsigned long>(value) >> 8) & 0xFF;
@@ -19,11 +20,11 @@ bool Register(const svc::Services& services, svc::NativeWindow window, long valu
 }
 
 std::string RefusedText(long value, const std::string& keeper) {
-  std::string text = "注册系统热键失败，请选择其他热键！";
+  std::string text = core_texts::kHotKeyRefused;
   // Which key it was, and whose when it is one of ours, so that the user knows what to change.
   const std::string name = HotKeyName(value);
   if (!name.empty()) text += "\n\n" + name;
-  if (!keeper.empty()) text += " 已是 " + keeper + "。";
+  if (!keeper.empty()) text += core_texts::HotKeyKeptBy(keeper);
   return text;
 }
 
@@ -32,7 +33,8 @@ std::string RefusedText(long value, const std::string& keeper) {
 bool RegisterSysHotKey(const svc::Services& services, svc::NativeWindow window, long value, int id,
                        const std::string& keeper) {
   if (Register(services, window, value, id)) return true;
-  services.prompts.ShowMessage(nullptr, RefusedText(value, keeper), "失败", svc::kMbIconInformation);
+  services.prompts.ShowMessage(nullptr, RefusedText(value, keeper), core_texts::kHotKeyRefusedCaption,
+                               svc::kMbIconInformation);
   return false;
 }
 

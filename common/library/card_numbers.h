@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace library {
+#include "records/record_file_names.h"
 
-inline constexpr std::string_view kCardMark = ".datum.";
-inline constexpr std::string_view kCardEnd = ".xml";
+namespace library {
 
 // The number of a card file named title + ".datum." + number + ".xml" (the last such suffix;
 // decimal, no leading zeros); -1 when the name has none. `name` may carry its folder.

@@ -18,36 +18,22 @@
 #include "library/list_merge.h"
 #include "library/recognition.h"
 #include "services/quiet_services.h"
+#include "texts/core_texts.h"
 
 namespace library {
 namespace {
 
+namespace texts = core_texts::library_store;
+
 // Longer than any change takes, even of an index of 100,000 cards on a slow disk.
 constexpr unsigned kLockPatienceMs = 3000;
-
-const char kBusy[] = "另一个程序正在修改资料库,请稍后再试。";
-const char kNoLock[] = "无法打开资料库的锁文件: ";
-const char kUnreadableList[] = "无法读取 ";
-const char kKeptAsItIs[] = ",文件保持原样,未作任何修改。";
-const char kNotWritten[] = "无法写入 ";
-const char kCardGone[] = "资料卡已被另一个程序改名或删除: ";
-const char kCardThere[] = "这个名称已是另一张资料卡,不会覆盖它: ";
-const char kNotInLibrary[] = "文件不在资料库之内: ";
-const char kClassGone[] = "类别已不在类别列表中(可能已被另一个程序删除): ";
-const char kClassFolderGone[] = "类别的文件夹已不存在(可能已被另一个程序删除): ";
-const char kHasSubclasses[] = "类别还有子类别,不能删除: ";
-const char kClassesFull[] = "类别列表已满,不能再添加类别: ";
-const char kSourcesFull[] = "来源列表已满,不能再添加来源: ";
-const char kNoListKey[] = "列表缺少键 ";
-const char kOldCardStays[] = "资料卡已以新名称保存,但旧文件无法删除: ";
-const char kClassWhat[] = "类别";
 
 Result Done() { return Result(); }
 Result Fail(Outcome outcome, std::string message) { return Result{outcome, std::move(message)}; }
 Result Unreadable(const std::string& path) {
-  return Fail(Outcome::kUnreadable, kUnreadableList + path + kKeptAsItIs);
+  return Fail(Outcome::kUnreadable, texts::kUnreadableList + path + texts::kKeptAsItIs);
 }
-Result NotWritten(const std::string& path) { return Fail(Outcome::kNotWritten, kNotWritten + path); }
+Result NotWritten(const std::string& path) { return Fail(Outcome::kNotWritten, texts::kNotWritten + path); }
 
 // The folder part of a path, with its backslash.
 std::string FolderOf(const std::string& path) {
@@ -119,7 +105,7 @@ void SetKey(CConfigFile& list, const std::string& key, const std::string& value,
 }
 
 Result SaveList(CConfigFile& list, const std::string& missing) {
-  if (!missing.empty()) return Fail(Outcome::kNotWritten, kNoListKey + missing + ": " + list.Path());
+  if (!missing.empty()) return Fail(Outcome::kNotWritten, texts::kNoListKey + missing + ": " + list.Path());
   return list.Save() == 1 ? Done() : NotWritten(list.Path());
 }
 
@@ -239,8 +225,8 @@ template <class Change>
 Result LibraryStore::Locked(Change&& change) {
   const std::string lockPath = SettingsFolder(folder_) + kLockFile;
   const files::FileLock lock(lockPath, kLockPatienceMs);
-  if (!lock.Opened()) return Fail(Outcome::kNotWritten, kNoLock + lockPath);
-  if (!lock.Held()) return Fail(Outcome::kBusy, kBusy);
+  if (!lock.Opened()) return Fail(Outcome::kNotWritten, texts::kNoLock + lockPath);
+  if (!lock.Held()) return Fail(Outcome::kBusy, texts::kBusy);
   return change();
 }
 
@@ -364,14 +350,15 @@ Result LibraryStore::AddClass(const std::string& name, std::string& folder) {
       folder = listed->folder;
       // A listed class whose folder went is made again, so that the card saved into it can be.
       if (!LiesBelow(folder, folder_, programFolder_) || !MakeFolders(folder_, folder, made))
-        return Fail(Outcome::kRefused, kNotInLibrary + folder);
+        return Fail(Outcome::kRefused, texts::kNotInLibrary + folder);
       return Done();
     }
     const files::NameFault fault = files::CheckFolderPath(name);
     if (fault.kind != files::NameFault::kNone)
-      return Fail(Outcome::kRefused, files::DescribeNameFault(fault, kClassWhat));
+      return Fail(Outcome::kRefused, files::DescribeNameFault(fault, texts::kClassWhat));
     folder = folder_ + name + "\\";
-    if (!LiesBelow(folder, folder_, programFolder_)) return Fail(Outcome::kRefused, kNotInLibrary + folder);
+    if (!LiesBelow(folder, folder_, programFolder_))
+      return Fail(Outcome::kRefused, texts::kNotInLibrary + folder);
     // The class and each of its parents that the list lacks, outermost first.
     for (size_t at = name.find('\\');; at = name.find('\\', at + 1)) {
       const std::string level = name.substr(0, at);
@@ -379,7 +366,7 @@ Result LibraryStore::AddClass(const std::string& name, std::string& folder) {
       if (at == std::string::npos) break;
     }
     if (classes.size() > static_cast<size_t>(kMaxClasses))
-      return Fail(Outcome::kRefused, kClassesFull + name);
+      return Fail(Outcome::kRefused, texts::kClassesFull + name);
     if (!MakeFolders(folder_, folder, made)) {
       RemoveMadeFolders(made);
       return NotWritten(folder);
@@ -399,10 +386,10 @@ Result LibraryStore::RemoveClass(const std::string& name) {
     if (Result opened = OpenList(SettingsFolder(folder_) + kClassList, list); !opened) return opened;
     std::vector<ClassEntry> classes = ReadClassList(list);
     const auto listed = FindClass(classes, name);
-    if (listed == classes.end()) return Fail(Outcome::kNoLongerApplies, kClassGone + name);
+    if (listed == classes.end()) return Fail(Outcome::kNoLongerApplies, texts::kClassGone + name);
     for (const ClassEntry& c : classes)
       if (c.name.compare(0, name.size() + 1, name + "\\") == 0)
-        return Fail(Outcome::kRefused, kHasSubclasses + name);
+        return Fail(Outcome::kRefused, texts::kHasSubclasses + name);
     const std::string folder = listed->folder;
     classes.erase(listed);
     if (Result written = WriteClasses(list, classes); !written) return written;
@@ -421,7 +408,7 @@ Result LibraryStore::ApplyClassTable(const std::vector<ClassEntry>& read,
     const std::vector<ClassEntry> merged =
         MergeChanges(read, edited, onDisk, [](const ClassEntry& c) { return c.name; });
     if (merged.size() > static_cast<size_t>(kMaxClasses))
-      return Fail(Outcome::kRefused, kClassesFull + merged[kMaxClasses].name);
+      return Fail(Outcome::kRefused, texts::kClassesFull + merged[kMaxClasses].name);
     if (SameClasses(merged, onDisk)) return Done();
     // The folders of the classes the table added are made; those of the classes it removed go
     // when they are empty.
@@ -430,7 +417,7 @@ Result LibraryStore::ApplyClassTable(const std::vector<ClassEntry>& read,
       if (FindClass(read, c.name) != read.end()) continue;
       if (!LiesBelow(c.folder, folder_, programFolder_)) {
         RemoveMadeFolders(made);
-        return Fail(Outcome::kRefused, kNotInLibrary + c.folder);
+        return Fail(Outcome::kRefused, texts::kNotInLibrary + c.folder);
       }
       if (!MakeFolders(folder_, c.folder, made)) {
         RemoveMadeFolders(made);
@@ -458,7 +445,7 @@ Result LibraryStore::ApplySourceTable(const std::vector<std::string>& read,
     const std::vector<std::string> merged =
         MergeChanges(read, edited, onDisk, [](const std::string& s) -> const std::string& { return s; });
     if (merged.size() > static_cast<size_t>(kMaxSources))
-      return Fail(Outcome::kRefused, kSourcesFull + merged[kMaxSources]);
+      return Fail(Outcome::kRefused, texts::kSourcesFull + merged[kMaxSources]);
     if (merged == onDisk) return Done();
     return WriteNames(list, merged, nullptr, kMaxSources);
   });
@@ -512,10 +499,10 @@ long LibraryStore::HighestListed(const CardList& index, bool asLastAdded) const 
 
 Result LibraryStore::WriteNewCard(const NewCard& card, CardList& index, IndexRead& read, long highestListed) {
   if (!LiesBelow(card.path, folder_, programFolder_))
-    return Fail(Outcome::kRefused, kNotInLibrary + card.path);
-  if (files::Exists(card.path)) return Fail(Outcome::kRefused, kCardThere + card.path);
+    return Fail(Outcome::kRefused, texts::kNotInLibrary + card.path);
+  if (files::Exists(card.path)) return Fail(Outcome::kRefused, texts::kCardThere + card.path);
   if (!files::Exists(FolderOf(card.path)))
-    return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(card.path));
+    return Fail(Outcome::kNoLongerApplies, texts::kClassFolderGone + FolderOf(card.path));
   if (!files::WriteWhole(card.path, card.bytes)) return NotWritten(card.path);
   LineIndexEntry entry = card.entry;
   entry.url = card.path;
@@ -589,7 +576,7 @@ Result LibraryStore::UpdateCard(const std::string& path, const std::string& byte
                                 const std::string& className) {
   return Locked([&] {
     std::string before;
-    if (!files::ReadWhole(path, before)) return Fail(Outcome::kNoLongerApplies, kCardGone + path);
+    if (!files::ReadWhole(path, before)) return Fail(Outcome::kNoLongerApplies, texts::kCardGone + path);
     CardList index;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
     const SameCard isCard(path, programFolder_);
@@ -616,13 +603,14 @@ Result LibraryStore::RenameCard(const std::string& oldPath, const std::string& n
                                 const std::string& bytes, const std::string& title,
                                 const std::string& className) {
   return Locked([&] {
-    if (!files::Exists(oldPath)) return Fail(Outcome::kNoLongerApplies, kCardGone + oldPath);
-    if (!LiesBelow(newPath, folder_, programFolder_)) return Fail(Outcome::kRefused, kNotInLibrary + newPath);
+    if (!files::Exists(oldPath)) return Fail(Outcome::kNoLongerApplies, texts::kCardGone + oldPath);
+    if (!LiesBelow(newPath, folder_, programFolder_))
+      return Fail(Outcome::kRefused, texts::kNotInLibrary + newPath);
     const SameCard isOld(oldPath, programFolder_), isNew(newPath, programFolder_);
     const bool samePlace = isOld(newPath);
-    if (!samePlace && files::Exists(newPath)) return Fail(Outcome::kRefused, kCardThere + newPath);
+    if (!samePlace && files::Exists(newPath)) return Fail(Outcome::kRefused, texts::kCardThere + newPath);
     if (!files::Exists(FolderOf(newPath)))
-      return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(newPath));
+      return Fail(Outcome::kNoLongerApplies, texts::kClassFolderGone + FolderOf(newPath));
     CardList index, bookmarks;
     std::string indexBefore;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index, &indexBefore); !read) return read;
@@ -646,7 +634,7 @@ Result LibraryStore::RenameCard(const std::string& oldPath, const std::string& n
 
     std::string cardBefore;
     if (samePlace && !files::ReadWhole(oldPath, cardBefore))
-      return Fail(Outcome::kNoLongerApplies, kCardGone + oldPath);
+      return Fail(Outcome::kNoLongerApplies, texts::kCardGone + oldPath);
     const auto undoCard = [&] {
       if (samePlace)
         files::WriteWhole(oldPath, cardBefore);
@@ -664,14 +652,15 @@ Result LibraryStore::RenameCard(const std::string& oldPath, const std::string& n
       return NotWritten(BookmarkPath());
     }
     MarkViewOutOfDate();
-    if (!samePlace && !files::RemoveFile(oldPath)) return Fail(Outcome::kNotWritten, kOldCardStays + oldPath);
+    if (!samePlace && !files::RemoveFile(oldPath))
+      return Fail(Outcome::kNotWritten, texts::kOldCardStays + oldPath);
     return Done();
   });
 }
 
 Result LibraryStore::RemoveCard(const std::string& path) {
   return Locked([&] {
-    if (!files::Exists(path)) return Fail(Outcome::kNoLongerApplies, kCardGone + path);
+    if (!files::Exists(path)) return Fail(Outcome::kNoLongerApplies, texts::kCardGone + path);
     CardList index, bookmarks;
     std::string indexBefore;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index, &indexBefore); !read) return read;
@@ -702,7 +691,7 @@ Result LibraryStore::RemoveCard(const std::string& path) {
 
 Result LibraryStore::ListCard(const LineIndexEntry& entry) {
   return Locked([&] {
-    if (!files::Exists(entry.url)) return Fail(Outcome::kNoLongerApplies, kCardGone + entry.url);
+    if (!files::Exists(entry.url)) return Fail(Outcome::kNoLongerApplies, texts::kCardGone + entry.url);
     CardList index;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
     const SameCard isCard(entry.url, programFolder_);
@@ -780,9 +769,10 @@ Result LibraryStore::TakeUnlistedCardNumber(const std::string& folder, long& num
 
 Result LibraryStore::WriteUnlistedCard(const std::string& path, const std::string& bytes) {
   return Locked([&] {
-    if (!LiesBelow(path, folder_, programFolder_)) return Fail(Outcome::kRefused, kNotInLibrary + path);
+    if (!LiesBelow(path, folder_, programFolder_))
+      return Fail(Outcome::kRefused, texts::kNotInLibrary + path);
     if (!files::Exists(FolderOf(path)))
-      return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(path));
+      return Fail(Outcome::kNoLongerApplies, texts::kClassFolderGone + FolderOf(path));
     if (!files::WriteWhole(path, bytes)) return NotWritten(path);
     MarkViewOutOfDate();
     return Done();
@@ -796,7 +786,7 @@ Result LibraryStore::RebuildIndex(std::string& keptAs) {
     IndexBuilder builder(folder_, index.entries);
     std::string failedFolder;
     if (!ScanLibrary(folder_, builder, failedFolder))
-      return Fail(Outcome::kUnreadable, kUnreadableList + failedFolder);
+      return Fail(Outcome::kUnreadable, texts::kUnreadableList + failedFolder);
     keptAs.clear();
     if (files::Exists(IndexPath())) {
       const std::string first = IndexPath() + ".damaged";

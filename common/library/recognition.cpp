@@ -1,6 +1,7 @@
 #include "library/recognition.h"
 
 #include "files/files.h"
+#include "records/record_file_names.h"
 
 namespace library {
 namespace {
@@ -17,13 +18,13 @@ EntryKind ClassifyLibraryEntry(const std::string& name, unsigned long attributes
   if (BeginsWith(name, ".") || files::IsSaveTemporary(name)) return EntryKind::kIgnored;
   if (IsFolder(attributes))
     return BeginsWith(name, "_ _") ? EntryKind::kSystemFolder : EntryKind::kClassFolder;
-  return name.find(".datum.") != std::string::npos ? EntryKind::kCard : EntryKind::kOther;
+  return IsCardFileName(name) ? EntryKind::kCard : EntryKind::kOther;
 }
 
-std::string_view CardLabel(std::string_view fileName) { return fileName.substr(0, fileName.find(".datum.")); }
+std::string_view CardLabel(std::string_view fileName) { return fileName.substr(0, fileName.find(kCardMark)); }
 
 std::string CardFileName(const std::string& title, long number) {
-  return title + ".datum." + std::to_string(number) + ".xml";
+  return title + std::string(kCardMark) + std::to_string(number) + std::string(kCardEnd);
 }
 
 bool IsStyleSheet(const std::string& name, unsigned long attributes) {

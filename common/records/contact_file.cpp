@@ -5,6 +5,7 @@
 #include "records/record_text.h"
 #include "records/xml.h"
 #include "text/scan.h"
+#include "texts/core_texts.h"
 
 using records::Between;
 using records::Contains;
@@ -128,7 +129,7 @@ bool XML::ReadContact(LineReader& reader, ContactRecord& c) {
 
   reader.ReadLine(line);
   if (!Contains(line, "<note>")) {
-    Complain("not note find!");
+    Complain(core_texts::kNoteMissing);
     return false;
   }
   c.note = ReadMultiLine(reader, line, "<note>", "</note>");

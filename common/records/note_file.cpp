@@ -4,6 +4,7 @@
 #include "records/record_time.h"
 #include "records/xml.h"
 #include "text/scan.h"
+#include "texts/core_texts.h"
 
 using records::Between;
 using records::Contains;
@@ -39,7 +40,7 @@ bool XML::ReadNote(LineReader& reader, NoteRecord& note) {
   reader.ReadLine(line);  // the modify time is never read back
   reader.ReadLine(line);
   if (!Contains(line, "<content>")) {
-    Complain("not content find!");
+    Complain(core_texts::kContentMissing);
     return false;
   }
   note.content = ReadMultiLine(reader, line, "<content>", "</content>");

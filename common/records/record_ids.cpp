@@ -19,7 +19,8 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-long long RecordIdOf(std::string_view name, std::string_view prefix, std::string_view suffix) {
+long long RecordIdOf(std::string_view name, const RecordFileNames& names) {
+  const std::string_view prefix = names.prefix, suffix = names.suffix;
   if (name.size() <= prefix.size() + suffix.size()) return -1;
   if (!SameIgnoringAsciiCase(name.substr(0, prefix.size()), prefix) ||
       !SameIgnoringAsciiCase(name.substr(name.size() - suffix.size()), suffix))
@@ -37,7 +38,7 @@ long long RecordIdOf(std::string_view name, std::string_view prefix, std::string
 long long RecordIdOfPath(std::string_view path, const RecordFileNames& names) {
   const std::string_view folder = names.folder;
   if (path.size() <= folder.size() || !SameIgnoringAsciiCase(path.substr(0, folder.size()), folder)) return -1;
-  return RecordIdOf(path.substr(folder.size()), names.prefix, names.suffix);
+  return RecordIdOf(path.substr(folder.size()), names);
 }
 
 std::vector<long long> RecordIdsOnDisk(const RecordFileNames& names) {
@@ -46,7 +47,7 @@ std::vector<long long> RecordIdsOnDisk(const RecordFileNames& names) {
   std::vector<long long> ids;
   for (const files::FolderEntry& e : entries) {
     if (e.attributes & files::kAttributeDirectory) continue;
-    const long long id = RecordIdOf(e.name, names.prefix, names.suffix);
+    const long long id = RecordIdOf(e.name, names);
     if (id >= 0) ids.push_back(id);
   }
   std::sort(ids.begin(), ids.end());

@@ -2,25 +2,16 @@
 // The ids of a folder's record files. A panel's counter reaches its configuration file only when
 // the program exits cleanly, so after a crash the files on disk may be ahead of it; a new record
 // must not take the name of one that exists, and browsing finds the records by their files.
-#include <string>
 #include <string_view>
 #include <vector>
 
-// Where a panel keeps its records and how it names their files: "<folder><prefix><id><suffix>".
-// The panels, the search and the backup take a file for a record by these names alone.
-struct RecordFileNames {
-  const char* folder;  // relative to the program folder, ending with a backslash
-  const char* prefix;
-  const char* suffix;
-};
-inline constexpr RecordFileNames kNoteFileNames{"note\\", "n.", ".xml"};
-inline constexpr RecordFileNames kContactFileNames{"communication\\", "com.", ".xml"};
+#include "records/record_file_names.h"
 
-// The id that the file name `name` carries, or -1 when it is not `prefix` + id + `suffix`: an id in
-// decimal without leading zeros as the panels write it, up to the largest a "%d" can write (other
-// numbers never name a file the panels write). Prefix and suffix are matched regardless of ASCII
-// case, as the file system does.
-long long RecordIdOf(std::string_view name, std::string_view prefix, std::string_view suffix);
+// The id that the file name `name` carries, or -1 when it is not the prefix + id + suffix of
+// `names`: an id in decimal without leading zeros as the panels write it, up to the largest a "%d"
+// can write (other numbers never name a file the panels write). Prefix and suffix are matched
+// regardless of ASCII case, as the file system does.
+long long RecordIdOf(std::string_view name, const RecordFileNames& names);
 
 // The id of the record file at `path` ("note\\n.5.xml"), or -1 when `path` is not directly in
 // the folder of `names` (matched regardless of ASCII case) or its name is not a record's.

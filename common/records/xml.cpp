@@ -2,6 +2,7 @@
 #include "records/xml.h"
 
 #include "records/record_text.h"
+#include "texts/core_texts.h"
 
 std::string XML::ReadMultiLine(LineReader& reader, std::string_view line, std::string_view open,
                                std::string_view close) {
@@ -19,4 +20,6 @@ std::string XML::ReadMultiLine(LineReader& reader, std::string_view line, std::s
   return value;  // the end of the file came first: keep what was there
 }
 
-void XML::Complain(const char* text) { prompts_.ShowMessage(nullptr, text, "XML ERROR", svc::kMbOk); }
+void XML::Complain(const char* text) {
+  prompts_.ShowMessage(nullptr, text, core_texts::kRecordReadCaption, svc::kMbOk);
+}

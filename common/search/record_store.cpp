@@ -59,9 +59,9 @@ void RecordStore::Refresh(RecordKind kind) {
   records_[Slot(kind)].clear();
   unreadable_[Slot(kind)] = 0;
   if (kind == RecordKind::kNote)
-    RefreshNumbered(kind, kNoteFileNames);
+    RefreshNumbered(kind, kNoteFiles);
   else if (kind == RecordKind::kContact)
-    RefreshNumbered(kind, kContactFileNames);
+    RefreshNumbered(kind, kContactFiles);
   else
     RefreshCards();
   previous_.clear();
@@ -73,7 +73,7 @@ void RecordStore::RefreshNumbered(RecordKind kind, const RecordFileNames& names)
   std::vector<SearchRecord>& records = records_[Slot(kind)];
   for (const files::FolderEntry& e : entries) {
     // The record files as the panels name them: "N.5.XML" is the panel's record 5, "n.05.xml" none.
-    const long long id = RecordIdOf(e.name, names.prefix, names.suffix);
+    const long long id = RecordIdOf(e.name, names);
     if (id < 0 || (e.attributes & files::kAttributeDirectory)) continue;
     SearchRecord record;
     if (!TakeNumbered(kind, names.folder + e.name, e.lastWrite, record)) {

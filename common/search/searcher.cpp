@@ -5,6 +5,7 @@
 
 #include "search/fold.h"
 #include "text/gbk.h"
+#include "texts/core_texts.h"
 
 namespace search {
 namespace {
@@ -85,8 +86,11 @@ std::string MatchingLine(const SearchRecord& record, const Match& match) {
   size_t to = end;
   while (to < text.size() && text[to] != '\r' && text[to] != '\n' && to - end < kBytesAfter)
     to += gbk::CharLength(text, to);
-  return (from > lineStart ? "…" : "") + text.substr(from, at - from) + "【" + text.substr(at, end - at) + "】" +
-         text.substr(end, to - end) + (to < text.size() && text[to] != '\r' && text[to] != '\n' ? "…" : "");
+  const bool cutAtStart = from > lineStart;
+  const bool cutAtEnd = to < text.size() && text[to] != '\r' && text[to] != '\n';
+  return (cutAtStart ? core_texts::kLineCut : "") + text.substr(from, at - from) + core_texts::kMatchOpen +
+         text.substr(at, end - at) + core_texts::kMatchClose + text.substr(end, to - end) +
+         (cutAtEnd ? core_texts::kLineCut : "");
 }
 
 }  // namespace search

@@ -4,6 +4,8 @@
 // is grayed without one.
 #include <cstddef>
 
+#include "texts/core_texts.h"
+
 namespace ui {
 
 enum class EditCommand { kUndo, kCut, kCopy, kPaste, kDelete, kSelectAll };
@@ -14,8 +16,9 @@ struct EditMenuItem {
 };
 
 inline constexpr EditMenuItem kEditMenu[] = {
-    {EditCommand::kUndo, "撤销(&U)"},  {EditCommand::kCut, "剪切(&T)"},    {EditCommand::kCopy, "复制(&C)"},
-    {EditCommand::kPaste, "粘贴(&P)"}, {EditCommand::kDelete, "删除(&D)"}, {EditCommand::kSelectAll, "全选(&A)"},
+    {EditCommand::kUndo, core_texts::kEditUndo},     {EditCommand::kCut, core_texts::kEditCut},
+    {EditCommand::kCopy, core_texts::kEditCopy},     {EditCommand::kPaste, core_texts::kEditPaste},
+    {EditCommand::kDelete, core_texts::kEditDelete}, {EditCommand::kSelectAll, core_texts::kEditSelectAll},
 };
 
 struct EditState {

@@ -3,7 +3,7 @@
 #include "files/files.h"
 #include "library/folder_paths.h"
 #include "library/library_layout.h"
-#include "libroset/managers/manager_texts.h"
+#include "libroset/libroset_texts.h"
 
 namespace texts = managers::texts;
 

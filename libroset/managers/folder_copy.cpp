@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "files/files.h"
-#include "libroset/managers/manager_texts.h"
+#include "libroset/libroset_texts.h"
 #include "library/recognition.h"
 
 namespace managers {

@@ -2,7 +2,7 @@
 
 #include "config/line_reader.h"
 #include "files/files.h"
-#include "libroset/managers/manager_texts.h"
+#include "libroset/libroset_texts.h"
 #include "library/card_opening.h"
 #include "library/folder_paths.h"
 #include "library/library_layout.h"

@@ -2,7 +2,7 @@
 
 #include "files/files.h"
 #include "libroset/managers/manager_ids.h"
-#include "libroset/managers/manager_texts.h"
+#include "libroset/libroset_texts.h"
 #include "library/folder_paths.h"
 
 CDatumLibInfo::CDatumLibInfo(const svc::Services& services)

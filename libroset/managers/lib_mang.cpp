@@ -6,7 +6,7 @@
 #include "files/files.h"
 #include "libroset/managers/folder_copy.h"
 #include "libroset/managers/lib_info.h"
-#include "libroset/managers/manager_texts.h"
+#include "libroset/libroset_texts.h"
 #include "library/folder_paths.h"
 #include "library/library_layout.h"
 #include "library/list_keys.h"

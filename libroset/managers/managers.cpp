@@ -3,7 +3,7 @@
 #include "libroset/managers/class_mang.h"
 #include "libroset/managers/index_bookmark_mang.h"
 #include "libroset/managers/lib_mang.h"
-#include "libroset/managers/manager_texts.h"
+#include "libroset/libroset_texts.h"
 #include "libroset/managers/source_mang.h"
 #include "libroset/managers/style_mang.h"
 #include "library/folder_paths.h"

@@ -1,6 +1,6 @@
 #include "libroset/managers/mang_dialog.h"
 
-#include "libroset/managers/manager_texts.h"
+#include "libroset/libroset_texts.h"
 #include "ui/dpi.h"
 
 namespace managers {

@@ -6,7 +6,7 @@
 #include "library/library_layout.h"
 #include "library/list_merge.h"
 #include "library/list_keys.h"
-#include "libroset/managers/manager_texts.h"
+#include "libroset/libroset_texts.h"
 
 namespace texts = managers::texts;
 

@@ -1,7 +1,7 @@
 #include "libroset/managers/source_mang.h"
 
 #include "library/library_layout.h"
-#include "libroset/managers/manager_texts.h"
+#include "libroset/libroset_texts.h"
 
 namespace {
 

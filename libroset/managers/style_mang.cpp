@@ -1,7 +1,7 @@
 #include "libroset/managers/style_mang.h"
 
 #include "files/files.h"
-#include "libroset/managers/manager_texts.h"
+#include "libroset/libroset_texts.h"
 #include "library/library_layout.h"
 #include "library/recognition.h"
 #include "text/gbk.h"

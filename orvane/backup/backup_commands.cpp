@@ -6,10 +6,10 @@
 #include "files/files.h"
 #include "orvane/backup/backup_folder.h"
 #include "orvane/backup/backup_places.h"
-#include "orvane/backup/backup_texts.h"
 #include "orvane/backup/backup_writer.h"
 #include "orvane/backup/progress_dlg.h"
 #include "orvane/backup/restore.h"
+#include "orvane/orvane_texts.h"
 #include "text/utf8.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "files/files.h"
-#include "orvane/backup/backup_texts.h"
+#include "orvane/orvane_texts.h"
 
 namespace backup {
 namespace {

@@ -52,9 +52,9 @@ void CountFile(const Place& place, const std::string& stored, Contents& contents
   if (place.library &&
       library::ClassifyLibraryEntry(library::LastPartOf(stored), files::kAttributeArchive) == library::EntryKind::kCard)
     ++contents.cards;
-  else if (RecordIdOfPath(stored, kNoteFileNames) >= 0)
+  else if (RecordIdOfPath(stored, kNoteFiles) >= 0)
     ++contents.notes;
-  else if (RecordIdOfPath(stored, kContactFileNames) >= 0)
+  else if (RecordIdOfPath(stored, kContactFiles) >= 0)
     ++contents.contacts;
 }
 

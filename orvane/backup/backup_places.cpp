@@ -48,8 +48,8 @@ class PlaceList {
 bool IsFixedPlace(const Place& p) {
   const std::string path = library::LowerCase(p.path);
   if (!p.folder) return path == library::LowerCase(kJotlineConfig);
-  return path == "set" || path == library::LowerCase(WithoutTrailingBackslash(kNoteFileNames.folder)) ||
-         path == library::LowerCase(WithoutTrailingBackslash(kContactFileNames.folder));
+  return path == "set" || path == library::LowerCase(WithoutTrailingBackslash(kNoteFiles.folder)) ||
+         path == library::LowerCase(WithoutTrailingBackslash(kContactFiles.folder));
 }
 
 // The program's own files, relative to the program folder.
@@ -126,8 +126,8 @@ bool IsInsideRelative(const std::string& path) {
 std::vector<Place> PlacesOfProgramFolder() {
   PlaceList list(files::CurrentDirectory());
   list.Add("set", true);
-  list.Add(kNoteFileNames.folder, true);
-  list.Add(kContactFileNames.folder, true);
+  list.Add(kNoteFiles.folder, true);
+  list.Add(kContactFiles.folder, true);
   CConfigFile registry;
   if (registry.Open(library::kRegistryFile) == 1) {
     const int count = library::ReadCount(registry, library::kMaxLibraries);

@@ -13,8 +13,8 @@ namespace {
 
 // A card left with unsaved changes is asked about: a form of many fields is easily changed by a
 // stray click, and a question shows which card is meant.
-const RecordFiles kCardFiles = {kContactCounter, kContactFileNames, IDC_COMU_ID_LABEL,
-                                IDC_COMU_SAVE,   IDC_COMU_NAME,     "联系人卡片"};
+const RecordFiles kCardFiles = {kContactCounter, kContactFiles, IDC_COMU_ID_LABEL,
+                                IDC_COMU_SAVE,   IDC_COMU_NAME, texts::kContactCardWhat};
 
 // The notifications by which a field tells that the user changed it.
 constexpr int kButtonClicked = 0;     // a sex button
@@ -80,7 +80,7 @@ void CComuDlg::OnInitDialog() {
   w.SetListItems(IDC_COMU_BIRTH_MONTH, Numbers(12));
   w.SetListItems(IDC_COMU_BIRTH_DAY, Numbers(31));
   LoadCounter();
-  w.SetItemText(IDC_COMU_ID_LABEL, "id:");
+  w.SetItemText(IDC_COMU_ID_LABEL, texts::kContactIdLabel);
   MarkSaved();
 }
 

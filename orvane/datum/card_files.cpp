@@ -3,12 +3,13 @@
 #include "config/line_reader.h"
 #include "files/files.h"
 #include "library/library_layout.h"
+#include "records/record_file_names.h"
 #include "records/record_text.h"
 
 namespace datum {
 files::NameFault CheckCardTitle(const std::string& title) {
   // The longest suffix: the mark, the digits of the largest number and ".xml".
-  constexpr size_t kLongestSuffix = library::kCardMark.size() + 10 + library::kCardEnd.size();
+  constexpr size_t kLongestSuffix = kCardMark.size() + 10 + kCardEnd.size();
   return files::CheckName(title, files::kLongestName - kLongestSuffix);
 }
 

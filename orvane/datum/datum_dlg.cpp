@@ -11,6 +11,7 @@
 #include "library/library_layout.h"
 #include "library/library_registry.h"
 #include "library/list_keys.h"
+#include "library/recognition.h"
 #include "orvane/datum/card_files.h"
 #include "orvane/datum/datum_ids.h"
 #include "orvane/datum/datum_tree.h"
@@ -27,10 +28,6 @@ constexpr int kEditFocused = 0x0100;   // an edit box got the focus
 constexpr int kComboSelected = 1;      // a drop-down list's item was chosen
 constexpr int kComboEdited = 5;        // a drop-down list's text was changed by the user
 constexpr char kUnclassified[] = "未分类";
-constexpr char kDefaultTitle[] = "资料卡";
-constexpr char kTitleLabel[] = "标题:";
-constexpr char kTitleWhat[] = "标题";
-constexpr char kClassWhat[] = "类别";
 
 bool Refused(const files::NameFault& fault) { return fault.kind != files::NameFault::kNone; }
 
@@ -257,7 +254,7 @@ void CDatumDlg::OnCommand(int id, int code) {
   }
 }
 
-std::string CDatumDlg::DefaultTitle() const { return kDefaultTitle + std::to_string(nextId_); }
+std::string CDatumDlg::DefaultTitle() const { return texts::kDefaultCardTitle + std::to_string(nextId_); }
 
 bool CDatumDlg::OnKeyBeforeDispatch(int key, bool isCharacter) {
   if (key != datum::kCtrlS || !isCharacter) return false;
@@ -281,7 +278,7 @@ void CDatumDlg::TakeScreenAsSaved() {
 void CDatumDlg::SetUnsaved(bool unsaved) {
   if (unsaved == unsaved_) return;
   unsaved_ = unsaved;
-  Wnd().SetItemText(IDC_DATUM_TITLE_LABEL, ui::WithUnsavedMark(kTitleLabel, unsaved));
+  Wnd().SetItemText(IDC_DATUM_TITLE_LABEL, ui::WithUnsavedMark(texts::kCardTitleLabel, unsaved));
 }
 
 void CDatumDlg::EnableSteps() {
@@ -441,8 +438,8 @@ bool CDatumDlg::SaveCard(OnRefusedName onRefused) {
     if (Refused(classFault) || Refused(titleFault)) {
       if (onRefused == OnRefusedName::kKeepOnScreen) {
         const bool classRefused = Refused(classFault);
-        Message(classRefused ? files::DescribeNameFault(classFault, kClassWhat)
-                             : files::DescribeNameFault(titleFault, kTitleWhat),
+        Message(classRefused ? files::DescribeNameFault(classFault, texts::kCardClassWhat)
+                             : files::DescribeNameFault(titleFault, texts::kCardTitleWhat),
                 texts::kProgramCaption, svc::kMbIconWarning);
         w.FocusItem(classRefused ? IDC_DATUM_CLASS : IDC_DATUM_TITLE);
         return false;
@@ -489,9 +486,9 @@ library::Result CDatumDlg::WriteCard(CardBoxes& card, const std::string& folder,
   const bool defaultTitle = card.title == DefaultTitle();
   LineIndexEntry entry;
   const auto make = [&](long number) {
-    const std::string numbered = kDefaultTitle + std::to_string(number);
+    const std::string numbered = texts::kDefaultCardTitle + std::to_string(number);
     if (defaultTitle) card.title = numbered;
-    entry = {card.title, folder + (titleRefused ? numbered : card.title) + ".datum." + std::to_string(number) + ".xml",
+    entry = {card.title, folder + library::CardFileName(titleRefused ? numbered : card.title, number),
              card.className, "", "", ""};
     nextId_ = std::max(nextId_, number + 1);
     return library::LibraryStore::NewCard{entry.url, bytes(), entry};

@@ -186,9 +186,7 @@ void CDatumTree::ShowSelectedCard() {
   DatumRecord card;
   LineReader reader(file.get());
   xml_.ReadDatum(reader, card);  // what was read is shown, even when the card ends early
-  w.SetItemText(IDC_TREE_INFO, "标题:" + card.title + "\r\n类别:" + card.className + "\t来源:" + card.source +
-                                   "\r\n建立日期:" + card.foundDate + "\t修改日期:" + card.modifiedDate +
-                                   "\r\n关键字:" + card.keyword);
+  w.SetItemText(IDC_TREE_INFO, texts::CardInfo(card));
   w.SetItemText(IDC_TREE_CONTENT, card.content);
   shownContent_ = w.ItemText(IDC_TREE_CONTENT);  // read back, as the box holds it
 }
@@ -225,7 +223,7 @@ void CDatumTree::PlacePanes(bool wideTree, bool infoShown, bool everyPane) {
   }
   // A hidden info box stays hidden when the tree changes its width.
   w.ShowItem(IDC_TREE_INFO, infoShown);
-  w.SetItemText(IDC_TREE_INFO_TOGGLE, infoShown ? "∧" : "∨");
+  w.SetItemText(IDC_TREE_INFO_TOGGLE, infoShown ? texts::kInfoShown : texts::kInfoHidden);
   if (infoShown)
     place(IDC_TREE_CONTENT, p.x, kContentTop, p.width, kContentHeight);
   else

@@ -12,7 +12,7 @@ ui::ListView& CIconSel::List() const { return services_.controls.ListViewOf(Wnd(
 
 void CIconSel::OnInitDialog() {
   Wnd().SetItemText(IDC_ICON_SEL_FILE, file_);
-  List().InsertColumn(0, "图标", 60);
+  List().InsertColumn(0, texts::kIconColumn, 60);
   Fill();
 }
 

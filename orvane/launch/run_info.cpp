@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kNameLimit = 20, kPathLimit = 200;
 constexpr int kTextChanged = 0x300;  // an edit box's or the hot key control's change
-constexpr char kModifyText[] = "修  改";
 
 size_t Characters(const std::string& text) {
   size_t n = 0;
@@ -62,7 +61,9 @@ bool CRunInfo::Edited() const {
          iconIndex_ != item.iconint;
 }
 
-void CRunInfo::ShowEdited() { Wnd().SetItemText(IDC_RUN_INFO_MODIFY, ui::WithUnsavedMark(kModifyText, Edited())); }
+void CRunInfo::ShowEdited() {
+  Wnd().SetItemText(IDC_RUN_INFO_MODIFY, ui::WithUnsavedMark(texts::kRunInfoModify, Edited()));
+}
 
 void CRunInfo::OnCommand(int id, int code) {
   switch (id) {

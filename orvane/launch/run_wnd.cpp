@@ -27,11 +27,8 @@ const CategoryButton kCategoryButtons[kLaunchCategories] = {
     {IDC_LAUNCH_NET, IDB_LAUNCH_NET, IDB_LAUNCH_NET_DOWN},
 };
 
-struct Column {
-  const char* title;
-  int width;
-};
-const Column kColumns[] = {{"程序名", 80}, {"快捷键", 80}, {"命令", 180}, {"工作目录", 80}, {"说明", 150}};
+constexpr int kColumnWidths[] = {80, 80, 180, 80, 150};  // of the columns of texts::kLaunchColumns
+static_assert(std::size(kColumnWidths) == std::size(texts::kLaunchColumns));
 enum { kNameColumn, kKeyColumn, kPathColumn, kWorkdirColumn, kInfoColumn };
 
 // "C:\\a\\notepad.exe" -> "notepad": the name after the last backslash, up to its last dot.
@@ -55,8 +52,8 @@ void CRunWnd::OnInitDialog() {
   ui::SetItemTips(Wnd(), texts::kLaunchTips);
   ui::ListView& list = List();
   list.SetColours(svc::Rgb(194, 245, 66), svc::Rgb(194, 245, 66));
-  for (int c = 0; c < static_cast<int>(std::size(kColumns)); ++c)
-    list.InsertColumn(c, kColumns[c].title, kColumns[c].width);
+  for (int c = 0; c < static_cast<int>(std::size(kColumnWidths)); ++c)
+    list.InsertColumn(c, texts::kLaunchColumns[c], kColumnWidths[c]);
   Wnd().SetItemBitmap(IDC_LAUNCH_FILLER1, IDB_LAUNCH_FILLER);
   Wnd().SetItemBitmap(IDC_LAUNCH_FILLER2, IDB_LAUNCH_FILLER);
   Wnd().SetItemBitmap(IDC_LAUNCH_COLLAPSE, IDB_LAUNCH_COLLAPSE);
@@ -125,7 +122,7 @@ void CRunWnd::FillList(int category) {
   for (size_t i = 0; i < items.size(); ++i) {
     RunItem& item = items[i];
     item.listIndex = list.InsertItem(static_cast<int>(i), item.name, static_cast<int>(i) + 1);
-    list.SetItemText(item.listIndex, kKeyColumn, item.hotkey == 0 ? "无" : item.keydes);
+    list.SetItemText(item.listIndex, kKeyColumn, item.hotkey == 0 ? texts::kNoHotKey : item.keydes);
     list.SetItemText(item.listIndex, kPathColumn, item.path);
     list.SetItemText(item.listIndex, kWorkdirColumn, item.workdir);
     list.SetItemText(item.listIndex, kInfoColumn, item.info);

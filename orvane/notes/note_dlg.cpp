@@ -1,6 +1,5 @@
 #include "orvane/notes/note_dlg.h"
 
-#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@
 namespace {
 
 // A note on screen is saved without asking when it is left, as "∽" would save it.
-const RecordFiles kNoteFiles = {kNoteCounter,  kNoteFileNames, IDC_NOTE_ID,
+const RecordFiles kNoteRecords = {kNoteCounter,  kNoteFiles, IDC_NOTE_ID,
                                 IDC_NOTE_SAVE, IDC_NOTE_TEXT,  nullptr};
 constexpr int kSelectionChanged = 1;  // the combo box's notification that its selection changed
 constexpr int kEditChanged = 0x0300;  // the text box's notification that the user changed its text
@@ -24,7 +23,7 @@ constexpr int kDiaryType = 2;         // "日记": a new note starts with the da
 }  // namespace
 
 CNoteDlg::CNoteDlg(const svc::Services& services, CShellBar& bar)
-    : CRecordPanel(IDD_NOTES, bar, services, kNoteFiles), xml_(services) {}
+    : CRecordPanel(IDD_NOTES, bar, services, kNoteRecords), xml_(services) {}
 
 void CNoteDlg::OnInitDialog() {
   ui::Window& w = Wnd();
@@ -103,10 +102,7 @@ void CNoteDlg::NewRecord() {
   std::string content = " ";
   if (w.ListSelection(IDC_NOTE_TYPE) == kDiaryType) {
     const svc::LocalTime t = services_.clock.Now();
-    char line[96];
-    std::snprintf(line, sizeof line, "    \t%2d 月 %2d 日,%4d\t星期 %1d\r\n  ", t.month, t.day, t.year,
-                  t.dayOfWeek);
-    content = line;
+    content = texts::DiaryDateLine(t.month, t.day, t.year, t.dayOfWeek);
   }
   w.SetItemText(IDC_NOTE_TEXT, content);
   w.FocusItem(IDC_NOTE_TEXT);

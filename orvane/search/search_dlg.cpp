@@ -1,7 +1,7 @@
 #include "orvane/search/search_dlg.h"
 
 #include "orvane/search/search_ids.h"
-#include "orvane/search/search_texts.h"
+#include "orvane/orvane_texts.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/shell_bar.h"
 
@@ -30,11 +30,11 @@ std::vector<RecordKind> KindsOf(int scope) {
 const char* KindName(RecordKind kind) {
   switch (kind) {
     case RecordKind::kCard:
-      return search_texts::kCardKind;
+      return texts::search::kCardKind;
     case RecordKind::kNote:
-      return search_texts::kNoteKind;
+      return texts::search::kNoteKind;
     default:
-      return search_texts::kContactKind;
+      return texts::search::kContactKind;
   }
 }
 
@@ -45,15 +45,15 @@ CSearchDlg::CSearchDlg(const svc::Services& services, CShellBar& bar)
 
 void CSearchDlg::OnInitDialog() {
   ui::Window& w = Wnd();
-  ui::SetItemTips(w, search_texts::kTips);
-  w.SetListItems(IDC_SEARCH_SCOPE, std::vector<std::string>(std::begin(search_texts::kScopes),
-                                                            std::end(search_texts::kScopes)));
+  ui::SetItemTips(w, texts::search::kTips);
+  w.SetListItems(IDC_SEARCH_SCOPE, std::vector<std::string>(std::begin(texts::search::kScopes),
+                                                            std::end(texts::search::kScopes)));
   w.SetListSelection(IDC_SEARCH_SCOPE, kAllScope);
-  w.SetListColumns(IDC_SEARCH_RESULTS, {{search_texts::kColumnKind, 50},
-                                        {search_texts::kColumnTitle, 120},
-                                        {search_texts::kColumnWhere, 110},
-                                        {search_texts::kColumnDate, 100},
-                                        {search_texts::kColumnLine, 320}});
+  w.SetListColumns(IDC_SEARCH_RESULTS, {{texts::search::kColumnKind, 50},
+                                        {texts::search::kColumnTitle, 120},
+                                        {texts::search::kColumnWhere, 110},
+                                        {texts::search::kColumnDate, 100},
+                                        {texts::search::kColumnLine, 320}});
 }
 
 void CSearchDlg::OnCommand(int id, int code) {
@@ -108,11 +108,11 @@ void CSearchDlg::ShowResults() {
   ui::Window& w = Wnd();
   w.SetListRows(IDC_SEARCH_RESULTS, rows);
   std::vector<std::string> parts;
-  if (!w.ItemText(IDC_SEARCH_TEXT).empty()) parts.push_back(search_texts::Found(hits.size()));
-  if (hits.size() > shown_.size()) parts.push_back(search_texts::FirstShown(shown_.size()));
-  if (searcher_.Unreadable() > 0) parts.push_back(search_texts::Unreadable(searcher_.Unreadable()));
+  if (!w.ItemText(IDC_SEARCH_TEXT).empty()) parts.push_back(texts::search::Found(hits.size()));
+  if (hits.size() > shown_.size()) parts.push_back(texts::search::FirstShown(shown_.size()));
+  if (searcher_.Unreadable() > 0) parts.push_back(texts::search::Unreadable(searcher_.Unreadable()));
   std::string status;
-  for (const std::string& part : parts) status += (status.empty() ? "" : search_texts::kJoin) + part;
+  for (const std::string& part : parts) status += (status.empty() ? "" : texts::search::kJoin) + part;
   w.SetItemText(IDC_SEARCH_STATUS, status);
 }
 
@@ -131,6 +131,6 @@ void CSearchDlg::OpenResult(int row) {
     bar_.Toggle();
     services_.shell.Open("open", "Libroset.plus.EXE", "\"" + r.file + "\"", true);
   } else {
-    Message(search_texts::kRecordGone, search_texts::kCaption, svc::kMbIconInformation);
+    Message(texts::search::kRecordGone, texts::search::kCaption, svc::kMbIconInformation);
   }
 }

@@ -8,7 +8,6 @@
 #include "ui/unsaved.h"
 
 namespace {
-constexpr const char* kSaveButtonText = "∽";
 constexpr int kCtrlS = 0x13;  // the character Ctrl+S types
 }  // namespace
 
@@ -16,9 +15,7 @@ CRecordPanel::CRecordPanel(int templateId, CShellBar& bar, const svc::Services& 
                            const RecordFiles& files)
     : CPanel(templateId, bar, services), services_(services), files_(files), textBox_(files.textBox) {}
 
-std::string CRecordPanel::PathOf(long long id) const {
-  return files_.names.folder + (files_.names.prefix + std::to_string(id)) + files_.names.suffix;
-}
+std::string CRecordPanel::PathOf(long long id) const { return RecordFilePath(files_.names, id); }
 
 void CRecordPanel::LoadCounter() {
   CConfigFile config;
@@ -70,7 +67,7 @@ void CRecordPanel::ShowUnsavedMark() {
   const bool unsaved = Unsaved();
   if (unsaved == markShown_) return;
   markShown_ = unsaved;
-  Wnd().SetItemText(files_.saveButton, ui::WithUnsavedMark(kSaveButtonText, unsaved));
+  Wnd().SetItemText(files_.saveButton, ui::WithUnsavedMark(texts::kRecordSave, unsaved));
 }
 
 bool CRecordPanel::KeepEdits(SaveKind kind) {

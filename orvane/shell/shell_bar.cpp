@@ -87,12 +87,12 @@ void CShellBar::OnTimer(int id) {
     // shell and waits for the notification area, which would hold back the bar's first showing.
     // So do the button tips and the tidying of what a killed backup left: asking the shell for the
     // Documents folder loads it too.
-    tray_.Create(*this, WM_TRAY_NOTIFY, "Orvane个人电脑管家", IDR_ORVANE_ICON, IDR_TRAY_MENU);
+    tray_.Create(*this, WM_TRAY_NOTIFY, texts::kTrayTip, IDR_ORVANE_ICON, IDR_TRAY_MENU);
     ui::SetItemTips(w, texts::kBarTips);
     backup::RemoveUnfinishedBackups(backup::BackupFolder(services_.shell));
     // And the temporary files that programs killed mid-save left in the program's own folders
     // (a card's class folder is tidied when a new card is saved into it).
-    for (const char* folder : {".\\", "set\\", kNoteFileNames.folder, kContactFileNames.folder})
+    for (const char* folder : {".\\", "set\\", kNoteFiles.folder, kContactFiles.folder})
       files::RemoveAbandonedSaves(folder);
     CreatePanels();
   }

@@ -54,8 +54,8 @@ TEST_F(LeftoverSaves, TheLibrarysWalkSeesOnlyCardsAndClasses) {
 TEST_F(LeftoverSaves, TheRecordCountersCountOnlyRecords) {
   LeaveBeside("note/n.7.xml", "<note/>");
   LeaveBeside("communication/com.2.xml", "<comu/>");
-  EXPECT_EQ(RecordIdsOnDisk(kNoteFileNames), std::vector<long long>{7});
-  EXPECT_EQ(RecordIdsOnDisk(kContactFileNames), std::vector<long long>{2});
+  EXPECT_EQ(RecordIdsOnDisk(kNoteFiles), std::vector<long long>{7});
+  EXPECT_EQ(RecordIdsOnDisk(kContactFiles), std::vector<long long>{2});
 }
 
 // The card number above every card in the folder, and that folder, about to take a new card,
