@@ -54,11 +54,6 @@ bool CNameListMang::IsFull() const {
   return true;
 }
 
-bool CNameListMang::Done(const library::Result& result) const {
-  if (!result) ShowError(result.message);
-  return static_cast<bool>(result);
-}
-
 void CNameListMang::TakeInList() {
   std::vector<library::ClassEntry> now;
   if (Read(now) != library::ListState::kRead) return;
@@ -68,22 +63,12 @@ void CNameListMang::TakeInList() {
 }
 
 void CNameListMang::OnCommand(int id, int code) {
-  switch (id) {
-    case IDC_MANG_ADD:
-      Add();
-      break;
-    case IDC_MANG_DELETE:
-      Delete();
-      break;
-    case IDC_MANG_UP:
-      MoveSelected(entries_, -1);
-      break;
-    case IDC_MANG_DOWN:
-      MoveSelected(entries_, +1);
-      break;
-    default:
-      CMangDialog::OnCommand(id, code);
-  }
+  if (id == IDC_MANG_ADD)
+    Add();
+  else if (id == IDC_MANG_DELETE)
+    Delete();
+  else if (!MoveCommand(id, entries_))
+    CMangDialog::OnCommand(id, code);
 }
 
 void CNameListMang::OnOK() {

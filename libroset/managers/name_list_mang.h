@@ -35,8 +35,6 @@ class CNameListMang : public managers::CMangDialog {
   bool Holds(const std::string& name) const;
   // True, after saying so, when the table is full.
   bool IsFull() const;
-  // Says why a change of the store did not happen; true when it did.
-  bool Done(const library::Result& result) const;
   // After a change made at once: the table takes in the list as it is now (that change, and
   // whatever another program changed), keeping its own order of the rows it holds still.
   void TakeInList();
