@@ -48,6 +48,20 @@ bool CNameListMang::Holds(const std::string& name) const {
   return false;
 }
 
+void CNameListMang::Add() {
+  const std::string name = Wnd().ItemText(IDC_NAMES_NEW);
+  if (name.empty() || Holds(name) || IsFull()) return;
+  entries_.push_back({name, ""});
+  Fill();
+}
+
+void CNameListMang::Delete() {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  entries_.erase(entries_.begin() + row);
+  Fill();
+}
+
 bool CNameListMang::IsFull() const {
   if (static_cast<int>(entries_.size()) < kMaxNames) return false;
   ShowError(fullText_);
@@ -55,7 +69,7 @@ bool CNameListMang::IsFull() const {
 }
 
 void CNameListMang::TakeInList() {
-  std::vector<library::ClassEntry> now;
+  Names now;
   if (Read(now) != library::ListState::kRead) return;
   entries_ = library::MergeChanges(read_, entries_, now, [](const library::ClassEntry& e) { return e.name; });
   read_ = now;
