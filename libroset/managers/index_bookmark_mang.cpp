@@ -127,7 +127,7 @@ void CIndexBookmarkMang::OnCommand(int id, int code) {
   if (id == IDC_MANG_ADD)
     AddChosenFile();
   else if (id == IDC_MANG_DELETE)
-    Delete();
+    DeleteSelected(entries_);
   else if (id == IDC_CARDS_OPEN)
     OpenSelected();
   else if (!MoveCommand(id, entries_))
@@ -145,13 +145,6 @@ void CIndexBookmarkMang::AddChosenFile() {
     ShowError(error_);
     return;
   }
-  Fill();
-}
-
-void CIndexBookmarkMang::Delete() {
-  const int row = SelectedRow();
-  if (row < 0) return;
-  entries_.erase(entries_.begin() + row);
   Fill();
 }
 

@@ -36,7 +36,6 @@ class CIndexBookmarkMang : public managers::CMangDialog {
  private:
   void Fill() override;
   void AddChosenFile();
-  void Delete();
   void OpenSelected();
   // The entry of the card file at `path`, checked as AddCardFile says.
   bool CardEntry(const std::string& path, LineIndexEntry& entry);

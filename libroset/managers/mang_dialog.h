@@ -42,6 +42,14 @@ class CMangDialog : public ui::Dialog {
     Wnd().SetListSelection(IDC_MANG_LIST, to);
     Wnd().FocusItem(IDC_MANG_LIST);
   }
+  // Removes the selected row of `rows`, when there is one, and fills the list again.
+  template <class Row>
+  void DeleteSelected(std::vector<Row>& rows) {
+    const int row = SelectedRow();
+    if (row < 0) return;
+    rows.erase(rows.begin() + row);
+    Fill();
+  }
   // The up and down buttons of a list that has them (IDC_MANG_UP, IDC_MANG_DOWN) move the
   // selected row of `rows`; false for any other command.
   template <class Row>

@@ -55,12 +55,7 @@ void CNameListMang::Add() {
   Fill();
 }
 
-void CNameListMang::Delete() {
-  const int row = SelectedRow();
-  if (row < 0) return;
-  entries_.erase(entries_.begin() + row);
-  Fill();
-}
+void CNameListMang::Delete() { DeleteSelected(entries_); }
 
 bool CNameListMang::IsFull() const {
   if (static_cast<int>(entries_.size()) < kMaxNames) return false;
