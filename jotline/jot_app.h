@@ -4,7 +4,7 @@
 #include <string>
 
 #include "services/services.h"
-#include "ui/modal.h"
+#include "ui/dialog_windows.h"
 
 class CJotApp {
  public:

@@ -2,7 +2,7 @@
 // The Windows side of Jotline's two windows: icon, colours, dragging by the face.
 #include "jotline/input.h"
 #include "jotline/jot_setup_dlg.h"
-#include "ui/modal.h"
+#include "ui/dialog_windows.h"
 #include "winui/dialog_host.h"
 #include "winui/gdi_object.h"
 

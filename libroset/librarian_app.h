@@ -4,8 +4,7 @@
 
 #include "libroset/librarian_port.h"
 #include "services/services.h"
-#include "ui/modal.h"
-#include "ui/modeless.h"
+#include "ui/dialog_windows.h"
 
 class CLibrarianApp {
  public:

@@ -24,7 +24,7 @@
 #include "records/xml.h"
 #include "services/services.h"
 #include "ui/dialog.h"
-#include "ui/modeless.h"
+#include "ui/dialog_windows.h"
 
 namespace lib {
 

@@ -8,8 +8,7 @@
 
 #include "libroset/librarian_dlg.h"
 #include "libroset/librarian_port.h"
-#include "ui/modal.h"
-#include "ui/modeless.h"
+#include "ui/dialog_windows.h"
 #include "winui/dialog_host.h"
 #include "winui/gdi_object.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "orvane/shell/shell_bar.h"
-#include "ui/modal.h"
+#include "ui/dialog_windows.h"
 #include "winui/dialog_host.h"
 
 class OrvaneWindows : public ui::ModalRunner, public ui::ModelessMaker {

@@ -37,18 +37,22 @@ bool ZipWriter::BeginEntry(Written& entry) {
   entry.offset = static_cast<std::uint32_t>(offset_);
   std::string h;
   zip::Put32(h, zip::kLocalHeader);
+  // With the data descriptor flag, CRC and sizes follow the data; a folder has none to tell.
+  PutEntryFields(h, entry, false);
+  return Emit(h + entry.name);
+}
+
+void ZipWriter::PutEntryFields(std::string& h, const Written& entry, bool withSizes) const {
   zip::Put16(h, zip::kVersion);
   zip::Put16(h, entry.flags);
   zip::Put16(h, entry.method);
   zip::Put16(h, time_);
   zip::Put16(h, date_);
-  // With the data descriptor flag, CRC and sizes follow the data; a folder has none to tell.
-  zip::Put32(h, 0);
-  zip::Put32(h, 0);
-  zip::Put32(h, 0);
+  zip::Put32(h, withSizes ? entry.crc : 0);
+  zip::Put32(h, withSizes ? entry.packedSize : 0);
+  zip::Put32(h, withSizes ? entry.size : 0);
   zip::Put16(h, static_cast<std::uint16_t>(entry.name.size()));
-  zip::Put16(h, 0);
-  return Emit(h + entry.name);
+  zip::Put16(h, 0);  // extra field
 }
 
 bool ZipWriter::EndEntry(Written& entry, std::uint64_t packedSize, std::uint64_t size) {
@@ -72,8 +76,16 @@ bool ZipWriter::AddFolder(const std::string& name) {
   return BeginEntry(e) && EndEntry(e, 0, 0);
 }
 
-bool ZipWriter::Deflate(Written& entry, const std::function<bool(std::string& piece)>& read,
+bool ZipWriter::Deflate(const std::string& name, const std::function<bool(std::string& piece)>& read,
                         const std::function<bool(std::string_view)>& onRead) {
+  Written entry{name,
+                zip::kFlagUtf8Name | zip::kFlagDataDescriptor,
+                zip::kMethodDeflated,
+                0,
+                0,
+                0,
+                0,
+                zip::kFileAttributes};
   if (!BeginEntry(entry)) return false;
   z_stream z{};
   if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -115,38 +127,22 @@ bool ZipWriter::AddFile(const std::string& name, const std::string& source,
                         const std::function<bool(std::string_view)>& onRead) {
   const files::File in = files::OpenForRead(source);
   if (!in) return ok_ = false;
-  Written e{name,
-            zip::kFlagUtf8Name | zip::kFlagDataDescriptor,
-            zip::kMethodDeflated,
-            0,
-            0,
-            0,
-            0,
-            zip::kFileAttributes};
   const auto read = [&](std::string& piece) {
     piece.resize(kPiece);
     piece.resize(std::fread(&piece[0], 1, kPiece, in.get()));
     return !std::ferror(in.get());
   };
-  return Deflate(e, read, onRead);
+  return Deflate(name, read, onRead);
 }
 
 bool ZipWriter::AddBytes(const std::string& name, const std::string& data) {
-  Written e{name,
-            zip::kFlagUtf8Name | zip::kFlagDataDescriptor,
-            zip::kMethodDeflated,
-            0,
-            0,
-            0,
-            0,
-            zip::kFileAttributes};
   bool given = false;
   const auto read = [&](std::string& piece) {
     piece = given ? std::string() : data;
     given = true;
     return true;
   };
-  return Deflate(e, read, {});
+  return Deflate(name, read, {});
 }
 
 bool ZipWriter::Finish() {
@@ -155,16 +151,7 @@ bool ZipWriter::Finish() {
     std::string h;
     zip::Put32(h, zip::kCentralHeader);
     zip::Put16(h, zip::kMadeBy);
-    zip::Put16(h, zip::kVersion);
-    zip::Put16(h, e.flags);
-    zip::Put16(h, e.method);
-    zip::Put16(h, time_);
-    zip::Put16(h, date_);
-    zip::Put32(h, e.crc);
-    zip::Put32(h, e.packedSize);
-    zip::Put32(h, e.size);
-    zip::Put16(h, static_cast<std::uint16_t>(e.name.size()));
-    zip::Put16(h, 0);  // extra field
+    PutEntryFields(h, e, true);
     zip::Put16(h, 0);  // comment
     zip::Put16(h, 0);  // disk
     zip::Put16(h, 0);  // internal attributes

@@ -36,8 +36,12 @@ class ZipWriter {
   };
   bool Emit(const std::string& bytes);
   bool BeginEntry(Written& entry);
+  // The fields a local header shares with the central directory's, from the version needed to the
+  // extra field's length; without `withSizes` CRC and sizes are 0 (not known yet).
+  void PutEntryFields(std::string& h, const Written& entry, bool withSizes) const;
   bool EndEntry(Written& entry, std::uint64_t packedSize, std::uint64_t size);
-  bool Deflate(Written& entry, const std::function<bool(std::string& piece)>& read,
+  // One deflated file entry named `name`, its data handed out by `read` until an empty piece.
+  bool Deflate(const std::string& name, const std::function<bool(std::string& piece)>& read,
                const std::function<bool(std::string_view)>& onRead);
 
   files::StreamedSave& out_;

@@ -10,12 +10,11 @@ namespace texts = managers::texts;
 CClassMang::CClassMang(const std::string& libraryFolder, const svc::Services& services)
     : CNameListMang(libraryFolder, library::kClassList, texts::kClassesFull, services) {}
 
-library::ListState CClassMang::Read(std::vector<library::ClassEntry>& entries) const {
+library::ListState CClassMang::Read(Names& entries) const {
   return store_.ReadClasses(entries);
 }
 
-library::Result CClassMang::Apply(const std::vector<library::ClassEntry>& read,
-                                  const std::vector<library::ClassEntry>& edited) {
+library::Result CClassMang::Apply(const Names& read, const Names& edited) {
   return store_.ApplyClassTable(read, edited);
 }
 

@@ -12,9 +12,8 @@ class CClassMang : public CNameListMang {
   CClassMang(const std::string& libraryFolder, const svc::Services& services);
 
  private:
-  library::ListState Read(std::vector<library::ClassEntry>& entries) const override;
-  library::Result Apply(const std::vector<library::ClassEntry>& read,
-                        const std::vector<library::ClassEntry>& edited) override;
+  library::ListState Read(Names& entries) const override;
+  library::Result Apply(const Names& read, const Names& edited) override;
   void Add() override;
   void Delete() override;
 };

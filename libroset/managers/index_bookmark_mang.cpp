@@ -92,11 +92,6 @@ bool CIndexBookmarkMang::AddBookmark(const std::string& path) {
   return static_cast<bool>(result);
 }
 
-bool CIndexBookmarkMang::Done(const library::Result& result) {
-  if (!result) ShowError(result.message);
-  return static_cast<bool>(result);
-}
-
 void CIndexBookmarkMang::OnInitDialog() {
   SetOneColumn(texts::kCardsColumn, 320);
   Wnd().EnableItem(IDC_CARDS_EDIT, false);
@@ -129,25 +124,14 @@ void CIndexBookmarkMang::Fill() {
 }
 
 void CIndexBookmarkMang::OnCommand(int id, int code) {
-  switch (id) {
-    case IDC_MANG_ADD:
-      AddChosenFile();
-      break;
-    case IDC_MANG_DELETE:
-      Delete();
-      break;
-    case IDC_CARDS_OPEN:
-      OpenSelected();
-      break;
-    case IDC_MANG_UP:
-      MoveSelected(entries_, -1);
-      break;
-    case IDC_MANG_DOWN:
-      MoveSelected(entries_, +1);
-      break;
-    default:
-      CMangDialog::OnCommand(id, code);
-  }
+  if (id == IDC_MANG_ADD)
+    AddChosenFile();
+  else if (id == IDC_MANG_DELETE)
+    DeleteSelected(entries_);
+  else if (id == IDC_CARDS_OPEN)
+    OpenSelected();
+  else if (!MoveCommand(id, entries_))
+    CMangDialog::OnCommand(id, code);
 }
 
 void CIndexBookmarkMang::AddChosenFile() {
@@ -161,13 +145,6 @@ void CIndexBookmarkMang::AddChosenFile() {
     ShowError(error_);
     return;
   }
-  Fill();
-}
-
-void CIndexBookmarkMang::Delete() {
-  const int row = SelectedRow();
-  if (row < 0) return;
-  entries_.erase(entries_.begin() + row);
   Fill();
 }
 

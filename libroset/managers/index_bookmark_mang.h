@@ -36,12 +36,9 @@ class CIndexBookmarkMang : public managers::CMangDialog {
  private:
   void Fill() override;
   void AddChosenFile();
-  void Delete();
   void OpenSelected();
   // The entry of the card file at `path`, checked as AddCardFile says.
   bool CardEntry(const std::string& path, LineIndexEntry& entry);
-  // Says why a change of the store did not happen; true when it did.
-  bool Done(const library::Result& result);
   // The line index cannot be read: offers to build it again from the cards; true when it was.
   bool OfferRebuild();
   std::string ListFile() const;

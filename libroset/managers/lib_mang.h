@@ -8,7 +8,7 @@
 
 #include "libroset/managers/mang_dialog.h"
 #include "libroset/managers/table_rows.h"
-#include "ui/modal.h"
+#include "ui/dialog_windows.h"
 
 class CDatumLibMang : public managers::CMangDialog {
  public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "services/services.h"
-#include "ui/modal.h"
+#include "ui/dialog_windows.h"
 
 namespace managers {
 

@@ -1,10 +1,12 @@
 #pragma once
 // What Libroset's manager dialogs share: their one list (IDC_MANG_LIST) with its selected row,
-// rows moved up and down with the selection, and the "ERROR" box.
+// rows moved up and down with the selection, and the "ERROR" box, which also says why a change
+// of the library did not happen.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "library/library_store.h"
 #include "libroset/managers/manager_ids.h"
 #include "services/services.h"
 #include "ui/dialog.h"
@@ -21,6 +23,8 @@ class CMangDialog : public ui::Dialog {
     return services_.prompts.ShowMessage(Wnd().Native(), text, caption, style);
   }
   void ShowError(const std::string& text) const;
+  // Says why a change of the library did not happen; true when it did.
+  bool Done(const library::Result& result) const;
   // A one-column list without a title, `width` pixels wide.
   void SetOneColumn(const std::string& title, int width) const;  // width in pixels at 96 DPI
 
@@ -37,6 +41,22 @@ class CMangDialog : public ui::Dialog {
     Fill();
     Wnd().SetListSelection(IDC_MANG_LIST, to);
     Wnd().FocusItem(IDC_MANG_LIST);
+  }
+  // Removes the selected row of `rows`, when there is one, and fills the list again.
+  template <class Row>
+  void DeleteSelected(std::vector<Row>& rows) {
+    const int row = SelectedRow();
+    if (row < 0) return;
+    rows.erase(rows.begin() + row);
+    Fill();
+  }
+  // The up and down buttons of a list that has them (IDC_MANG_UP, IDC_MANG_DOWN) move the
+  // selected row of `rows`; false for any other command.
+  template <class Row>
+  bool MoveCommand(int id, std::vector<Row>& rows) {
+    if (id != IDC_MANG_UP && id != IDC_MANG_DOWN) return false;
+    MoveSelected(rows, id == IDC_MANG_UP ? -1 : +1);
+    return true;
   }
 
   const svc::Services& services_;

@@ -48,19 +48,23 @@ bool CNameListMang::Holds(const std::string& name) const {
   return false;
 }
 
+void CNameListMang::Add() {
+  const std::string name = Wnd().ItemText(IDC_NAMES_NEW);
+  if (name.empty() || Holds(name) || IsFull()) return;
+  entries_.push_back({name, ""});
+  Fill();
+}
+
+void CNameListMang::Delete() { DeleteSelected(entries_); }
+
 bool CNameListMang::IsFull() const {
   if (static_cast<int>(entries_.size()) < kMaxNames) return false;
   ShowError(fullText_);
   return true;
 }
 
-bool CNameListMang::Done(const library::Result& result) const {
-  if (!result) ShowError(result.message);
-  return static_cast<bool>(result);
-}
-
 void CNameListMang::TakeInList() {
-  std::vector<library::ClassEntry> now;
+  Names now;
   if (Read(now) != library::ListState::kRead) return;
   entries_ = library::MergeChanges(read_, entries_, now, [](const library::ClassEntry& e) { return e.name; });
   read_ = now;
@@ -68,22 +72,12 @@ void CNameListMang::TakeInList() {
 }
 
 void CNameListMang::OnCommand(int id, int code) {
-  switch (id) {
-    case IDC_MANG_ADD:
-      Add();
-      break;
-    case IDC_MANG_DELETE:
-      Delete();
-      break;
-    case IDC_MANG_UP:
-      MoveSelected(entries_, -1);
-      break;
-    case IDC_MANG_DOWN:
-      MoveSelected(entries_, +1);
-      break;
-    default:
-      CMangDialog::OnCommand(id, code);
-  }
+  if (id == IDC_MANG_ADD)
+    Add();
+  else if (id == IDC_MANG_DELETE)
+    Delete();
+  else if (!MoveCommand(id, entries_))
+    CMangDialog::OnCommand(id, code);
 }
 
 void CNameListMang::OnOK() {

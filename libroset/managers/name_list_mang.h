@@ -1,8 +1,9 @@
 #pragma once
 // What the class and source managers share (one template): the library's list of names, read
 // through its store when the dialog opens and changed in the dialog's own table; rows move up and
-// down. What the table changes reaches the list through the store, on the list as it is then, so
-// that whatever another program changed meanwhile is kept.
+// down, and unless a manager changes the list at once (the classes) a name typed is added at the
+// table's end and the selected row deleted. What the table changes reaches the list through the
+// store, on the list as it is then, so that whatever another program changed meanwhile is kept.
 #include <string>
 #include <vector>
 
@@ -24,27 +25,27 @@ class CNameListMang : public managers::CMangDialog {
   CNameListMang(const std::string& libraryFolder, const char* listName, const char* fullText,
                 const svc::Services& services);
 
+  using Names = std::vector<library::ClassEntry>;
+
   // The list as it is now; kRead, kMissing or kUnreadable.
-  virtual library::ListState Read(std::vector<library::ClassEntry>& entries) const = 0;
+  virtual library::ListState Read(Names& entries) const = 0;
   // Applies the table's changes since `read` to the list as it is now.
-  virtual library::Result Apply(const std::vector<library::ClassEntry>& read,
-                                const std::vector<library::ClassEntry>& edited) = 0;
-  virtual void Add() = 0;
-  virtual void Delete() = 0;
+  virtual library::Result Apply(const Names& read, const Names& edited) = 0;
+  // The "添加" and "删除" buttons: by default changes of the table alone, which OK applies.
+  virtual void Add();
+  virtual void Delete();
   void Fill() override;
   bool Holds(const std::string& name) const;
   // True, after saying so, when the table is full.
   bool IsFull() const;
-  // Says why a change of the store did not happen; true when it did.
-  bool Done(const library::Result& result) const;
   // After a change made at once: the table takes in the list as it is now (that change, and
   // whatever another program changed), keeping its own order of the rows it holds still.
   void TakeInList();
 
   XML xml_;
   library::LibraryStore store_;
-  std::vector<library::ClassEntry> entries_;
-  std::vector<library::ClassEntry> read_;  // the list as read, with the changes already made
+  Names entries_;
+  Names read_;  // the list as read, with the changes already made
 
  private:
   std::string listPath_;

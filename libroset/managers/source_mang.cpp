@@ -5,7 +5,7 @@
 
 namespace {
 
-std::vector<std::string> Names(const std::vector<library::ClassEntry>& entries) {
+std::vector<std::string> NamesOf(const std::vector<library::ClassEntry>& entries) {
   std::vector<std::string> names;
   for (const library::ClassEntry& e : entries) names.push_back(e.name);
   return names;
@@ -16,7 +16,7 @@ std::vector<std::string> Names(const std::vector<library::ClassEntry>& entries) 
 CSourceMang::CSourceMang(const std::string& libraryFolder, const svc::Services& services)
     : CNameListMang(libraryFolder, library::kSourceList, managers::texts::kSourcesFull, services) {}
 
-library::ListState CSourceMang::Read(std::vector<library::ClassEntry>& entries) const {
+library::ListState CSourceMang::Read(Names& entries) const {
   std::vector<std::string> names;
   const library::ListState state = store_.ReadSources(names);
   entries.clear();
@@ -24,21 +24,6 @@ library::ListState CSourceMang::Read(std::vector<library::ClassEntry>& entries) 
   return state;
 }
 
-library::Result CSourceMang::Apply(const std::vector<library::ClassEntry>& read,
-                                   const std::vector<library::ClassEntry>& edited) {
-  return store_.ApplySourceTable(Names(read), Names(edited));
-}
-
-void CSourceMang::Add() {
-  const std::string name = Wnd().ItemText(IDC_NAMES_NEW);
-  if (name.empty() || Holds(name) || IsFull()) return;
-  entries_.push_back({name, ""});
-  Fill();
-}
-
-void CSourceMang::Delete() {
-  const int row = SelectedRow();
-  if (row < 0) return;
-  entries_.erase(entries_.begin() + row);
-  Fill();
+library::Result CSourceMang::Apply(const Names& read, const Names& edited) {
+  return store_.ApplySourceTable(NamesOf(read), NamesOf(edited));
 }

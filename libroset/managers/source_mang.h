@@ -10,9 +10,6 @@ class CSourceMang : public CNameListMang {
   CSourceMang(const std::string& libraryFolder, const svc::Services& services);
 
  private:
-  library::ListState Read(std::vector<library::ClassEntry>& entries) const override;
-  library::Result Apply(const std::vector<library::ClassEntry>& read,
-                        const std::vector<library::ClassEntry>& edited) override;
-  void Add() override;
-  void Delete() override;
+  library::ListState Read(Names& entries) const override;
+  library::Result Apply(const Names& read, const Names& edited) override;
 };

@@ -7,7 +7,7 @@
 
 #include "orvane/backup/progress.h"
 #include "services/services.h"
-#include "ui/modal.h"
+#include "ui/dialog_windows.h"
 
 class CProgressDlg;
 

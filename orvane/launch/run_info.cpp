@@ -36,19 +36,15 @@ void CRunInfo::OnInitDialog() {
   const RunItem& item = panel_.Items(panel_.CurrentCategory())[static_cast<size_t>(itemIndex_)];
   if (item.listIndex != itemIndex_)
     services.prompts.ShowMessage(Wnd().Native(), texts::kRunInfoWhy, texts::kProgramCaption, svc::kMbOk);
-  name_ = item.name;
-  path_ = item.path;
-  workdir_ = item.workdir;
-  info_ = item.info;
   iconFile_ = item.icon;
   iconIndex_ = item.iconint;
   ui::Window& w = Wnd();
   w.SetHotKeyValue(IDC_RUN_INFO_HOTKEY, item.hotkey);
   services.controls.ShowIcon(w, IDC_RUN_INFO_ICON, iconFile_, iconIndex_);
-  w.SetItemText(IDC_RUN_INFO_NAME, name_);
-  w.SetItemText(IDC_RUN_INFO_PATH, path_);
-  w.SetItemText(IDC_RUN_INFO_WORKDIR, workdir_);
-  w.SetItemText(IDC_RUN_INFO_INFO, info_);
+  w.SetItemText(IDC_RUN_INFO_NAME, item.name);
+  w.SetItemText(IDC_RUN_INFO_PATH, item.path);
+  w.SetItemText(IDC_RUN_INFO_WORKDIR, item.workdir);
+  w.SetItemText(IDC_RUN_INFO_INFO, item.info);
   ShowEdited();
 }
 
@@ -120,11 +116,10 @@ void CRunInfo::BrowseFolder() {
   std::string folder;
   if (!panel_.Services().prompts.BrowseFolder(Wnd().Native(), texts::kRunInfoFolderTitle, folder)) return;
   if (!EndsWithBackslash(folder)) folder += '\\';
-  workdir_ = folder;
-  Wnd().SetItemText(IDC_RUN_INFO_WORKDIR, workdir_);
+  Wnd().SetItemText(IDC_RUN_INFO_WORKDIR, folder);
 }
 
-bool CRunInfo::TakeFields() {
+bool CRunInfo::FieldsFit() {
   const struct {
     int id;
     size_t limit;
@@ -137,15 +132,11 @@ bool CRunInfo::TakeFields() {
       w.FocusItem(field.id);
       return false;
     }
-  name_ = w.ItemText(IDC_RUN_INFO_NAME);
-  path_ = w.ItemText(IDC_RUN_INFO_PATH);
-  workdir_ = w.ItemText(IDC_RUN_INFO_WORKDIR);
-  info_ = w.ItemText(IDC_RUN_INFO_INFO);
   return true;
 }
 
 void CRunInfo::Modify() {
-  if (!TakeFields()) return;
+  if (!FieldsFit()) return;
   const svc::Services& services = panel_.Services();
   const int category = panel_.CurrentCategory();
   RunItem& item = panel_.Items(category)[static_cast<size_t>(itemIndex_)];
@@ -164,10 +155,11 @@ void CRunInfo::Modify() {
     item.hotkey = wanted;
     item.keydes = keyName;
   }
-  item.name = name_;
-  item.path = path_;
-  item.info = info_;
-  item.workdir = workdir_;
+  const ui::Window& w = Wnd();
+  item.name = w.ItemText(IDC_RUN_INFO_NAME);
+  item.path = w.ItemText(IDC_RUN_INFO_PATH);
+  item.info = w.ItemText(IDC_RUN_INFO_INFO);
+  item.workdir = w.ItemText(IDC_RUN_INFO_WORKDIR);
   item.icon = iconFile_;
   item.iconint = iconIndex_;
   panel_.Changed(category);

@@ -29,12 +29,12 @@ class CRunInfo : public ui::Dialog {
   bool Edited() const;
   // The unsaved mark on "修  改".
   void ShowEdited();
-  // Takes the edit boxes' texts; false, with the user told, when one is too long.
-  bool TakeFields();
+  // Whether the edit boxes' texts fit their fields; false, with the user told, when one is too
+  // long. The texts stay in the edit boxes until "修  改" stores them.
+  bool FieldsFit();
 
   int itemIndex_;
   CRunWnd& panel_;
-  std::string name_, info_, path_, workdir_;
   std::string iconFile_;
   int iconIndex_ = 0;
   bool iconChanged_ = false;

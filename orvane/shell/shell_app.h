@@ -5,7 +5,7 @@
 #include <string>
 
 #include "orvane/shell/shell_bar.h"
-#include "ui/modal.h"
+#include "ui/dialog_windows.h"
 
 class CShellApp {
  public:

@@ -10,8 +10,7 @@
 #include "orvane/shell/tray_icon.h"
 #include "services/services.h"
 #include "ui/dialog.h"
-#include "ui/modal.h"
-#include "ui/modeless.h"
+#include "ui/dialog_windows.h"
 
 class CShellBar : public ui::Dialog {
  public:

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ui/controls.h"
-#include "ui/modal.h"
+#include "ui/dialog_windows.h"
 
 // Each image is named: "default" for a copy of the first image, "<file>#<index>" for an icon.
 class FakeImageList : public ui::ImageList {

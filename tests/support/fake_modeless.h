@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fake_window.h"
-#include "ui/modeless.h"
+#include "ui/dialog_windows.h"
 
 class FakeModeless : public ui::ModelessMaker {
  public:

@@ -10,7 +10,7 @@
 
 #include "fake_controls.h"
 #include "services/services.h"
-#include "ui/modal.h"
+#include "ui/dialog_windows.h"
 
 class FakeClock : public svc::Clock {
  public:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "case_names.h"
 #include "library/library_store.h"
 
 #include "libroset/managers/managers.h"
@@ -285,7 +286,7 @@ TEST_P(ClassSequenceTest, KeepsEveryClassOfBothPrograms) {
 INSTANTIATE_TEST_SUITE_P(Orders, ClassSequenceTest,
                          ::testing::Combine(::testing::ValuesIn(kClassSequences), ::testing::Bool()),
                          [](const auto& info) {
-                           return "case" + std::to_string(info.index) +
+                           return case_names::Readable(std::get<0>(info.param).what) +
                                   (std::get<1>(info.param) ? "_editorFirst" : "_librosetFirst");
                          });
 

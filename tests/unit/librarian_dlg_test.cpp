@@ -8,6 +8,7 @@
 #include "files/files.h"
 #include "libroset/lib_paths.h"
 #include "libroset/libroset_ids.h"
+#include "case_names.h"
 #include "libroset_fixture.h"
 #include "ui/unsaved.h"
 
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "读取资料来源信息出现错误:找不到文件 lib\\_ _SETS_ _\\source.list",
                                    "找不到文件 lib\\_ _SETS_ _\\source.list。"},
                       StartFailure{"xmlstyle", "扫描已有的风格信息文件出现错误!!",
-                                   "扫描已有的风格信息文件现错误:目录 xmlstyle\\datumstyle\\ 不存在", ""}));
+                                   "扫描已有的风格信息文件现错误:目录 xmlstyle\\datumstyle\\ 不存在", ""}),
+    case_names::ByField(&StartFailure::removed));
 
 struct Repair {
   const char* removed;
@@ -124,7 +126,8 @@ TEST_P(StartRepairTest, AYesMakesWhatIsMissingFromTheTemplateAndShowsTheLibrary)
 
 INSTANTIATE_TEST_SUITE_P(States, StartRepairTest,
                          ::testing::Values(Repair{"lib", 1}, Repair{"lib/_ _SETS_ _/class.list", 1},
-                                           Repair{"lib/_ _SETS_ _/source.list", 3}));
+                                           Repair{"lib/_ _SETS_ _/source.list", 3}),
+                         case_names::ByField(&Repair::removed));
 
 class EmptyPathTest : public LibrarianTest, public ::testing::WithParamInterface<int> {};
 
@@ -143,7 +146,7 @@ TEST_P(EmptyPathTest, IsNamedNeverScannedAndOffersTheLibraryManager) {
   EXPECT_FALSE(PopupWindow().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, EmptyPathTest, ::testing::Values(svc::kIdYes, svc::kIdNo));
+INSTANTIATE_TEST_SUITE_P(Answers, EmptyPathTest, ::testing::Values(svc::kIdYes, svc::kIdNo), case_names::ByAnswer);
 
 class EmptyRegistryTest : public LibrarianTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -170,7 +173,10 @@ TEST_P(EmptyRegistryTest, StartsEmptyAndOffersTheLibraryManager) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registries, EmptyRegistryTest,
-                         ::testing::Values("", "count=0\r\nuse=0\r\n", "use=0\r\n"));
+                         ::testing::Values("", "count=0\r\nuse=0\r\n", "use=0\r\n"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return *info.param ? case_names::Readable(info.param) : std::string("no_registry");
+                         });
 
 TEST_F(LibrarianTest, ALibraryMadeInTheOfferedManagerIsShownAtOnce) {
   dir.Write("set/datumlib.lst", Registry(0, 0, {}));
@@ -733,11 +739,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "INFOMATION", 0},
         UnshownCard{"-h", "资料卡 -h 不在任何已登记的资料库中,现在显示的是默认资料库。", "INFOMATION", 0},
         UnshownCard{"two\\丙\\gone.datum.9.xml", "不能打开文件:two\\丙\\gone.datum.9.xml", "ERROR", 1},
-        UnshownCard{"two\\丙", "不能打开文件:two\\丙", "ERROR", 1}));
+        UnshownCard{"two\\丙", "不能打开文件:two\\丙", "ERROR", 1}),
+    case_names::ByField(&UnshownCard::card));
 
 // ---- The start-up's walk, made ahead while the window is made ----
 
 struct StartFolderCase {
+  const char* what;
   const char* registry;  // empty: no registry file
   const char* card;
   const char* folder;
@@ -767,15 +775,17 @@ TEST_P(StartFolderTest, IsTheFolderTheStartUpScans) {
 INSTANTIATE_TEST_SUITE_P(
     Registries, StartFolderTest,
     ::testing::Values(
-        StartFolderCase{"count=2\r\nuse=0\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n", "",
-                        "lib\\"},
-        StartFolderCase{"count=2\r\nuse=9\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\\\r\n", "",
+        StartFolderCase{"the library in use", "count=2\r\nuse=0\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n",
+                        "", "lib\\"},
+        StartFolderCase{"a use beyond the list", "count=2\r\nuse=9\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\\\r\n", "",
                         "two\\"},
-        StartFolderCase{"count=2\r\nuse=0\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n",
+        StartFolderCase{"the card's library", "count=2\r\nuse=0\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n",
                         "two\\乙类\\资料 卡.datum.3.xml", "two\\"},
-        StartFolderCase{"count=2\r\nuse=1\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n",
+        StartFolderCase{"a card of no library", "count=2\r\nuse=1\r\nname0=默认\r\npath0=lib\r\nname1=二\r\npath1=two\r\n",
                         "set\\x.datum.1.xml", "two\\"},
-        StartFolderCase{"count=0\r\nuse=0\r\n", "", ""}, StartFolderCase{"", "", ""}));
+        StartFolderCase{"an empty registry", "count=0\r\nuse=0\r\n", "", ""},
+        StartFolderCase{"no registry", "", "", ""}),
+    case_names::ByField(&StartFolderCase::what));
 
 TEST_F(StartCardTest, AWalkMadeAheadForAnotherLibraryIsNotTaken) {
   dlg.ScanAheadOfStart();  // the registry names lib
@@ -899,9 +909,9 @@ struct Leaving {
 
 const Leaving kLeavings[] = {
     {"Esc", [](UnsavedTest& t) { t.dlg.OnCommand(ui::kResultCancel, 0); }, true},
-    {"退出 or Enter on it", [](UnsavedTest& t) { t.dlg.OnCommand(ui::kResultOk, 0); }, true},
+    {"退出 (exit) or Enter on it", [](UnsavedTest& t) { t.dlg.OnCommand(ui::kResultOk, 0); }, true},
     {"the close box", [](UnsavedTest& t) { t.dlg.OnClose(); }, true},
-    {"下一则", [](UnsavedTest& t) { t.dlg.OnCommand(IDC_LIB_NEXT, 0); }, false},
+    {"下一则 (the next card)", [](UnsavedTest& t) { t.dlg.OnCommand(IDC_LIB_NEXT, 0); }, false},
     {"a double click on the other card", [](UnsavedTest& t) { t.DoubleClick(t.second); }, false},
     {"a click on the other card", [](UnsavedTest& t) { t.ClickTree(t.second); }, false},
     {"another library", [](UnsavedTest& t) {
@@ -950,7 +960,11 @@ TEST_P(LeavingTest, AsksAndDoesWhatTheAnswerSays) {
 
 INSTANTIATE_TEST_SUITE_P(Flows, LeavingTest,
                          ::testing::Combine(::testing::ValuesIn(kLeavings),
-                                            ::testing::Values(svc::kIdYes, svc::kIdNo, svc::kIdCancel)));
+                                            ::testing::Values(svc::kIdYes, svc::kIdNo, svc::kIdCancel)),
+                         [](const auto& info) {
+                           return case_names::Readable(std::get<0>(info.param).what) + "_" +
+                                  case_names::Answer(std::get<1>(info.param));
+                         });
 
 struct FieldEdit {
   const char* what;
@@ -991,7 +1005,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         FieldEdit{"source", [](UnsavedTest& t) { t.Choose(IDC_LIB_SOURCE, 1); }},
         FieldEdit{"style", [](UnsavedTest& t) { t.Choose(IDC_LIB_STYLE, 0); }}),
-    [](const ::testing::TestParamInfo<FieldEdit>& info) { return "case" + std::to_string(info.index); });
+    case_names::ByField(&FieldEdit::what));
 
 TEST_F(UnsavedTest, ACardOnlyLookedAtIsNeitherAskedAboutNorWritten) {
   Click(IDC_LIB_NEXT);
@@ -1143,7 +1157,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "lib\\甲类\\" + t.second + (t.second == "a" ? ".datum.3.xml" : ".datum.4.xml"));
                    },
                    false, "?"}),
-    [](const ::testing::TestParamInfo<SessionEnd>& info) { return "case" + std::to_string(info.index); });
+    case_names::ByField(&SessionEnd::what));
 
 TEST_F(UnsavedTest, ARenameAtTheSessionEndMovesTheCardUnasked) {
   Type(IDC_LIB_TITLE, "新名");

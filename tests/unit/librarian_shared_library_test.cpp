@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "case_names.h"
 #include "files/files.h"
 #include "libroset/lib_paths.h"
 #include "text/gbk.h"
@@ -157,7 +158,7 @@ TEST_P(MeanwhileTest, IsTakenInKeepingTheEditsAndSaveKeepsEveryCard) {
 INSTANTIATE_TEST_SUITE_P(Sequences, MeanwhileTest,
                          ::testing::Combine(::testing::ValuesIn(kMeanwhile), ::testing::Values(0, 1)),
                          [](const auto& info) {
-                           return "case" + std::to_string(info.index) +
+                           return case_names::Readable(std::get<0>(info.param).what) +
                                   (std::get<1>(info.param) == 0 ? "_activated" : "_nextStep");
                          });
 
@@ -212,7 +213,10 @@ TEST_P(BothEditsTest, TheEditorsFieldsAndTheFieldsTypedHereAreBothSaved) {
   EXPECT_EQ(CardFiles(), cards) << "no card under the old name";
 }
 
-INSTANTIATE_TEST_SUITE_P(InPlaceOrRenamed, BothEditsTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(InPlaceOrRenamed, BothEditsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "renamed" : "inPlace");
+                         });
 
 struct Unedited {
   const char* what;
@@ -259,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Unedited{"removed",
                                [](SharedLibraryTest& t) { ASSERT_TRUE(t.editor.RemoveCard("lib\\甲类\\a.datum.3.xml")); },
                                "z", 1}),
-    [](const ::testing::TestParamInfo<Unedited>& info) { return "case" + std::to_string(info.index); });
+    case_names::ByField(&Unedited::what));
 
 // ---- Renames: Libroset's and the editor's, in both orders ----
 
@@ -288,7 +292,10 @@ TEST_P(RenameOrderTest, LibrosetsRenameAndTheEditorsNewCardAreBothKept) {
   EXPECT_FALSE(files::Exists("lib\\甲类\\a.datum.3.xml"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, RenameOrderTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Orders, RenameOrderTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "editorFirst" : "librosetFirst");
+                         });
 
 TEST_F(SharedLibraryTest, ARenameToATitleAnotherClassHasKeepsTheCursorOnItsOwnCard) {
   WriteCard("lib/乙类/同名.datum.1.xml", {"同名", "乙类", "", "", "乙's card", "", ""});
@@ -385,7 +392,7 @@ TEST_P(ReplaceTest, IsAskedAboutWithNoTheDefaultAndGoesToTheTrashOnYes) {
   EXPECT_EQ(CursorPath(), "lib\\甲类\\z.datum.4.xml");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ReplaceTest, ::testing::Values(svc::kIdYes, svc::kIdNo));
+INSTANTIATE_TEST_SUITE_P(Answers, ReplaceTest, ::testing::Values(svc::kIdYes, svc::kIdNo), case_names::ByAnswer);
 
 // ---- 新建资料卡 and 删除资料卡 ----
 
@@ -475,7 +482,7 @@ TEST_P(DeleteCardTest, AsksThenMovesTheCardToTheTrashAndShowsItsNeighbour) {
   EXPECT_EQ(CardFiles().size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, DeleteCardTest, ::testing::Values(svc::kIdYes, svc::kIdNo));
+INSTANTIATE_TEST_SUITE_P(Answers, DeleteCardTest, ::testing::Values(svc::kIdYes, svc::kIdNo), case_names::ByAnswer);
 
 TEST_F(SharedLibraryTest, DeleteWithoutACardInTheFormDoesNothing) {
   Start();

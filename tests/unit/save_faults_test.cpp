@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "files/fault_injection.h"
 #include "files/files.h"
 #include "jot_fixture.h"
@@ -194,10 +195,6 @@ TEST_P(SaveFaults, AFailedStepKeepsTheOldFileWholeAndTellsTheUser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, SaveFaults, ::testing::ValuesIn(kWriters),
-                         [](const ::testing::TestParamInfo<Writer>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c; ++c) name += (*c == ' ') ? '_' : *c;
-                           return name;
-                         });
+                         case_names::ByField(&Writer::name));
 
 }  // namespace
