@@ -27,8 +27,9 @@ target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
 target_link_libraries(orvane_common PUBLIC z)
 
 add_library(winui STATIC winui/controls_win.cpp winui/dialog_host.cpp winui/property_sheet_host.cpp
-            winui/services_win.cpp winui/win32_window.cpp winui/text_view.cpp
-            winui/window_dpi.cpp winui/item_tips.cpp)
+            winui/services_win.cpp winui/win32_window.cpp winui/text_view.cpp winui/text_view_caret.cpp
+            winui/text_view_clipboard.cpp winui/text_view_editing.cpp winui/text_view_keys.cpp
+            winui/text_view_paint.cpp winui/window_dpi.cpp winui/item_tips.cpp)
 target_link_libraries(winui PUBLIC orvane_common advapi32 comctl32 gdi32 imm32 user32)
 
 add_executable(jotline WIN32 ${JOTLINE_CORE_SOURCES} jotline/jot_views_win.cpp jotline/jot_main_win.cpp
