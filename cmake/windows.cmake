@@ -27,15 +27,16 @@ target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
 target_link_libraries(orvane_common PUBLIC z)
 
 add_library(winui STATIC winui/controls_win.cpp winui/dialog_host.cpp winui/property_sheet_host.cpp
-            winui/services_win.cpp winui/win32_window.cpp winui/text_view.cpp
-            winui/window_dpi.cpp winui/item_tips.cpp)
+            winui/services_win.cpp winui/win32_window.cpp winui/text_view.cpp winui/text_view_caret.cpp
+            winui/text_view_clipboard.cpp winui/text_view_editing.cpp winui/text_view_keys.cpp
+            winui/text_view_paint.cpp winui/window_dpi.cpp winui/item_tips.cpp)
 target_link_libraries(winui PUBLIC orvane_common advapi32 comctl32 gdi32 imm32 user32)
 
 add_executable(jotline WIN32 ${JOTLINE_CORE_SOURCES} jotline/jot_views_win.cpp jotline/jot_main_win.cpp
                resources/jotline/jotline.rc)
 target_link_libraries(jotline PRIVATE winui)
 file(GLOB JOTLINE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/jotline/*.bmp resources/jotline/*.ico
-     jotline/jot_ids.h)
+     jotline/*.rc jotline/jot_ids.h)
 list(APPEND JOTLINE_RESOURCE_INPUTS ${ORVANE_VERSION_INPUTS})
 set_source_files_properties(resources/jotline/jotline.rc PROPERTIES OBJECT_DEPENDS "${JOTLINE_RESOURCE_INPUTS}")
 target_include_directories(jotline PRIVATE resources/jotline)
@@ -68,7 +69,7 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/libroset_templates.rc CONTENT "${libro
 add_executable(Libroset WIN32 ${LIBROSET_CORE_SOURCES} ${LIBROSET_WIN_SOURCES} resources/libroset/libroset.rc)
 set_target_properties(Libroset PROPERTIES OUTPUT_NAME "Libroset.plus" SUFFIX ".EXE")
 target_link_libraries(Libroset PRIVATE winui)
-file(GLOB LIBROSET_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/libroset/*.ico
+file(GLOB LIBROSET_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/libroset/*.ico libroset/*.rc
      libroset/*_ids.h libroset/*/*_ids.h)
 list(APPEND LIBROSET_RESOURCE_INPUTS ${LIBROSET_DIALOG_TEMPLATES} ${CMAKE_BINARY_DIR}/libroset_templates.rc)
 list(APPEND LIBROSET_RESOURCE_INPUTS ${ORVANE_VERSION_INPUTS})

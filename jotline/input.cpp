@@ -10,15 +10,13 @@
 #include "jotline/jot_settings.h"
 #include "jotline/jot_texts.h"
 #include "ui/dpi.h"
+#include "ui/notifications.h"
 #include "ui/unsaved.h"
 #include "ui/work_area.h"
 
 namespace {
 constexpr unsigned kPressMilliseconds = 100;
 constexpr int kStripHeight = 14;  // the button strip above the edit box, in pixels at 96 DPI
-// The strip's buttons are notify statics: a click sends STN_CLICKED (0), and the second click of
-// a double click sends STN_DBLCLK (1) after it, which must not run the action again.
-constexpr int kStaticClicked = 0;
 constexpr int kCtrlS = 0x13;  // the character Ctrl+S types
 }  // namespace
 
@@ -164,7 +162,7 @@ void CInput::UnregisterHotKeys() {
 void CInput::OnCommand(int id, int code) {
   // Only a click acts. Esc comes with the same code 0; the other codes are the double clicks on
   // the strip and the edit box's notifications, which need nothing.
-  if (code != kStaticClicked) return;
+  if (code != ui::kClicked) return;
   switch (id) {
     case IDC_INPUT_TOGGLE_TEXT:
       Press(id, IDB_JOT_TEXT_DOWN);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "libroset/hover_look.h"
+#include "winui/window_edge.h"
 
 namespace {
 
@@ -48,33 +49,35 @@ bool CHoverButton::Draw(const DRAWITEMSTRUCT& item) {
 
 LRESULT CALLBACK CHoverButton::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                          DWORD_PTR self) {
-  auto* button = reinterpret_cast<CHoverButton*>(self);
-  switch (message) {
-    case WM_MOUSEMOVE:
-      if (!button->tracking_) {
-        // The system sends hover and leave only to a window that asks, once per entry.
-        TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, hwnd, 1};
-        button->tracking_ = TrackMouseEvent(&track) != FALSE;
-      }
-      break;
-    case WM_MOUSEHOVER:
-      button->hovered_ = true;
-      InvalidateRect(hwnd, nullptr, TRUE);
-      break;
-    case WM_MOUSELEAVE:
-      button->hovered_ = false;
-      button->tracking_ = false;
-      InvalidateRect(hwnd, nullptr, FALSE);
-      break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(hwnd, Procedure, kSubclassId);
-      RemovePropW(hwnd, kProperty);
-      delete button;
-      return DefSubclassProc(hwnd, message, wParam, lParam);
-    default:
-      break;
-  }
-  return DefSubclassProc(hwnd, message, wParam, lParam);
+  return winui::AtWindowEdge<LRESULT>(0, [&]() -> LRESULT {
+    auto* button = reinterpret_cast<CHoverButton*>(self);
+    switch (message) {
+      case WM_MOUSEMOVE:
+        if (!button->tracking_) {
+          // The system sends hover and leave only to a window that asks, once per entry.
+          TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, hwnd, 1};
+          button->tracking_ = TrackMouseEvent(&track) != FALSE;
+        }
+        break;
+      case WM_MOUSEHOVER:
+        button->hovered_ = true;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        break;
+      case WM_MOUSELEAVE:
+        button->hovered_ = false;
+        button->tracking_ = false;
+        InvalidateRect(hwnd, nullptr, FALSE);
+        break;
+      case WM_NCDESTROY:
+        RemoveWindowSubclass(hwnd, Procedure, kSubclassId);
+        RemovePropW(hwnd, kProperty);
+        delete button;
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+      default:
+        break;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  });
 }
 
 void CHoverButton::DrawItem(const DRAWITEMSTRUCT& item) {

@@ -16,6 +16,7 @@
 #include "libroset/start_card.h"
 #include "records/record_file_names.h"
 #include "ui/dpi.h"
+#include "ui/notifications.h"
 #include "ui/unsaved.h"
 
 namespace texts = lib::texts;
@@ -396,7 +397,7 @@ void CLibrarianDlg::OnCommand(int id, int code) {
   if (ended_) return;
   switch (id) {
     case IDC_LIB_LIBRARY:
-      if (code != kComboSelChange) return;
+      if (code != ui::kSelectionChanged) return;
       if (Wnd().ListSelection(IDC_LIB_LIBRARY) < 0) return;
       if (!MayLeaveCard()) {
         Wnd().SetListSelection(IDC_LIB_LIBRARY, currentLibrary_);
@@ -418,15 +419,15 @@ void CLibrarianDlg::OnCommand(int id, int code) {
     case IDC_LIB_KEYWORD:
     case IDC_LIB_FILE_NAME:
     case IDC_LIB_CONTENT:
-      if (id == IDC_LIB_TITLE && code == kEditKillFocus) FileNameFollowsTitle();
-      if (code == kEditChange) ShowUnsavedMark();
+      if (id == IDC_LIB_TITLE && code == ui::kEditLostFocus) FileNameFollowsTitle();
+      if (code == ui::kEditChanged) ShowUnsavedMark();
       return;
     case IDC_LIB_CLASS:
     case IDC_LIB_SOURCE:
     case IDC_LIB_STYLE:
-      if (id == IDC_LIB_CLASS && code == kComboKillFocus) FileNameFollowsTitle();
-      if (code == kComboEditChange) ShowUnsavedMark();
-      if (code == kComboSelChange) ShowUnsavedMark(id);
+      if (id == IDC_LIB_CLASS && code == ui::kComboLostFocus) FileNameFollowsTitle();
+      if (code == ui::kComboEdited) ShowUnsavedMark();
+      if (code == ui::kSelectionChanged) ShowUnsavedMark(id);
       return;
     default:
       break;

@@ -44,9 +44,6 @@ class CLibrarianDlg : public ui::Dialog {
   static constexpr int kStartTimer = 1;
   // Where the popup stands, in the window's client pixels at 96 DPI.
   static constexpr int kPopupX = 50, kPopupY = 160;
-  // Codes of the notifications the window acts on.
-  static constexpr int kEditChange = 0x0300, kEditKillFocus = 0x0200;
-  static constexpr int kComboSelChange = 1, kComboKillFocus = 4, kComboEditChange = 5;
   // The character that Ctrl+S types.
   static constexpr int kCtrlS = 0x13;
 

@@ -1,10 +1,23 @@
 #include "winui/dialog_host.h"
 
+#include <commctrl.h>
+
 #include <vector>
+
+#include "ui/notifications.h"
+#include "winui/window_edge.h"
 
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0  // Windows 8.1's; the build names Windows 7's interface
 #endif
+
+// The behaviours receive the controls' codes as they come, and compare them with these names.
+static_assert(ui::kClicked == BN_CLICKED && ui::kClicked == STN_CLICKED);
+static_assert(ui::kSelectionChanged == CBN_SELCHANGE && ui::kSelectionChanged == LBN_SELCHANGE);
+static_assert(ui::kComboLostFocus == CBN_KILLFOCUS && ui::kComboEdited == CBN_EDITCHANGE);
+static_assert(ui::kEditFocused == EN_SETFOCUS && ui::kEditLostFocus == EN_KILLFOCUS);
+static_assert(ui::kEditChanged == EN_CHANGE);
+static_assert(ui::kDoubleClicked == static_cast<int>(NM_DBLCLK));
 
 namespace winui {
 namespace {
@@ -143,12 +156,7 @@ INT_PTR CALLBACK DialogHost::Procedure(HWND hwnd, UINT message, WPARAM wParam, L
     host = reinterpret_cast<DialogHost*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   }
   if (!host) return FALSE;
-  INT_PTR result = 0;
-  try {
-    result = host->Dispatch(message, wParam, lParam);
-  } catch (...) {
-    result = 0;
-  }
+  const INT_PTR result = AtWindowEdge<INT_PTR>(0, [&] { return host->Dispatch(message, wParam, lParam); });
   if (message == WM_NCDESTROY) SetWindowLongPtrW(hwnd, DWLP_USER, 0);
   return result;
 }

@@ -8,6 +8,7 @@
 
 #include "text/wide.h"
 #include "winui/win32_window.h"
+#include "winui/window_edge.h"
 
 namespace winui {
 namespace {
@@ -44,12 +45,8 @@ INT_PTR CALLBACK PageHost::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPA
     host = reinterpret_cast<PageHost*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   }
   if (!host) return FALSE;
-  INT_PTR result = FALSE;
-  try {
-    result = host->Dispatch(message, wParam, lParam);
-  } catch (...) {
-    result = FALSE;
-  }
+  const INT_PTR result =
+      AtWindowEdge<INT_PTR>(FALSE, [&] { return host->Dispatch(message, wParam, lParam); });
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, DWLP_USER, 0);
     host->page_.AttachSite(nullptr);

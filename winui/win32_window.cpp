@@ -6,6 +6,7 @@
 #include <string>
 
 #include "text/wide.h"
+#include "winui/scoped_gdi.h"
 #include "winui/text_view.h"
 #include "winui/window_dpi.h"
 
@@ -222,23 +223,21 @@ void Win32Window::KillTimer(int id) { ::KillTimer(hwnd_, static_cast<UINT_PTR>(i
 void Win32Window::BringToForeground() { SetForegroundWindow(hwnd_); }
 
 void Win32Window::ShowPopupMenu(int menuId, int x, int y, const ui::PopupMenu& how) {
-  HMENU menu = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId));
+  const Menu menu(LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId)));
   if (!menu) return;
-  HMENU popup = GetSubMenu(menu, how.popup);
+  HMENU popup = GetSubMenu(menu.get(), how.popup);
   if (how.boldFirstItem) SetMenuDefaultItem(popup, 0, TRUE);
   POINT at{x, y};
   if (how.atCursor) GetCursorPos(&at);
   TrackPopupMenu(popup, how.rightButton ? TPM_RIGHTBUTTON : TPM_LEFTBUTTON, at.x, at.y, 0, hwnd_, nullptr);
   // So that a menu opened from the notification area closes when the user clicks elsewhere.
   PostMessageW(hwnd_, WM_NULL, 0, 0);
-  DestroyMenu(menu);
 }
 
 int Win32Window::FirstMenuCommand(int menuId) const {
-  HMENU menu = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId));
+  const Menu menu(LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId)));
   if (!menu) return 0;
-  const UINT id = GetMenuItemID(GetSubMenu(menu, 0), 0);
-  DestroyMenu(menu);
+  const UINT id = GetMenuItemID(GetSubMenu(menu.get(), 0), 0);
   return id == static_cast<UINT>(-1) ? 0 : static_cast<int>(id);
 }
 

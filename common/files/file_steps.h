@@ -6,21 +6,18 @@
 #include <string>
 
 #include "files/file.h"
+#include "files/file_output.h"
 
 namespace files::steps {
 
-class Output;
-
-// Creates or truncates `path` for writing, shared with nobody; null on failure.
-Output* Create(const std::string& path);
-// Creates `path` for writing, shared with nobody, only when there is no file of that name; null
-// on failure, with `taken` telling whether the name was in use.
-Output* CreateNew(const std::string& path, bool& taken);
-bool Write(Output* out, const char* data, size_t size);
+// Creates or truncates `path` for writing, shared with nobody; an empty Output on failure.
+Output Create(const std::string& path);
+// Creates `path` for writing, shared with nobody, only when there is no file of that name; an
+// empty Output on failure, with `taken` telling whether the name was in use.
+Output CreateNew(const std::string& path, bool& taken);
+bool Write(Output& out, const char* data, size_t size);
 // Puts everything written on the disk itself, past every cache of the system.
-bool Flush(Output* out);
-// Closes and frees `out` whatever happens; false when the close reported a failure.
-bool Close(Output* out);
+bool Flush(Output& out);
 // Gives `from` the name `to` in one step, replacing `to` when it exists, and waits until the
 // rename is on the disk.
 bool Replace(const std::string& from, const std::string& to);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/file.h"
+#include "files/file_output.h"
 
 namespace files {
 
@@ -94,17 +95,12 @@ bool RemoveTree(const std::string& folder);
 // Removes a file, or a folder and everything below it.
 void RemoveAny(const std::string& path);
 
-namespace steps {
-class Output;
-}
-
 // A rebuildable file written while its text is made, so that a file of megabytes needs no string
 // of that size: the text is appended to Text() and goes to the file a piece at a time, whenever
 // Pour() finds a piece's worth held. The steps pass the fault injection as WriteRebuildable's.
 class RebuildableOutput {
  public:
   explicit RebuildableOutput(const std::string& path);
-  ~RebuildableOutput();
   RebuildableOutput(const RebuildableOutput&) = delete;
   RebuildableOutput& operator=(const RebuildableOutput&) = delete;
 
@@ -115,7 +111,7 @@ class RebuildableOutput {
 
  private:
   static constexpr size_t kPiece = 64 * 1024;  // stays in the processor's cache
-  steps::Output* out_;
+  steps::Output out_;
   std::string text_;
   bool ok_ = true;
 };
@@ -143,7 +139,7 @@ class StreamedSave {
   bool WriteBuffer();
 
   std::string path_, temp_;
-  steps::Output* out_ = nullptr;
+  steps::Output out_;
   std::string buffer_;
   bool ok_ = true, finished_ = false, committed_ = false;
 };

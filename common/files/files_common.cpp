@@ -104,7 +104,7 @@ bool WriterOf(std::string_view name, unsigned long& process) {
 
 // Creates this save's temporary file beside `path`, under a name no other file has; `temp`
 // names it.
-steps::Output* CreateTemporary(const std::string& path, std::string& temp) {
+steps::Output CreateTemporary(const std::string& path, std::string& temp) {
   const std::string folder = path.substr(0, NameStart(path));
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     char name[40];
@@ -112,10 +112,10 @@ steps::Output* CreateTemporary(const std::string& path, std::string& temp) {
                   ++g_saves & 0xFFFFFFFFul, kTemporaryEnd.data());
     temp = folder + name;
     bool taken = false;
-    if (steps::Output* out = steps::CreateNew(temp, taken)) return out;
-    if (!taken) return nullptr;
+    if (steps::Output out = steps::CreateNew(temp, taken)) return out;
+    if (!taken) return {};
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ void RemoveAbandonedSaves(const std::string& folder) {
 namespace {
 
 // Writes `data` to `out` a chunk at a time, each chunk a step; stops at the first that fails.
-bool WriteChunks(steps::Output* out, const std::string& data) {
+bool WriteChunks(steps::Output& out, const std::string& data) {
   bool ok = true;
   for (size_t at = 0; ok && at < data.size(); at += kWriteChunk) {
     const size_t size = std::min(kWriteChunk, data.size() - at);
@@ -159,10 +159,10 @@ bool WriteChunks(steps::Output* out, const std::string& data) {
 
 // Writes the rest of a rebuildable file and closes it: false when an earlier write failed (`ok`),
 // this one fails or the close does.
-bool WriteRestAndClose(steps::Output* out, const std::string& rest, bool ok) {
+bool WriteRestAndClose(steps::Output& out, const std::string& rest, bool ok) {
   ok = ok && WriteChunks(out, rest);
   const bool closePassed = !ok || faults::Pass();
-  return steps::Close(out) && ok && closePassed;
+  return out.Close() && ok && closePassed;
 }
 
 }  // namespace
@@ -170,29 +170,25 @@ bool WriteRestAndClose(steps::Output* out, const std::string& rest, bool ok) {
 bool WriteWhole(const std::string& path, const std::string& data) {
   if (steps::IsReadOnly(path)) return false;
   std::string temp;
-  steps::Output* out = faults::Pass() ? CreateTemporary(path, temp) : nullptr;
+  steps::Output out = faults::Pass() ? CreateTemporary(path, temp) : steps::Output();
   if (!out) return false;
   bool ok = WriteChunks(out, data);
   ok = ok && faults::Pass() && steps::Flush(out);
   // The close runs in every case: it frees the handle, and a failed one means lost bytes.
   const bool closePassed = !ok || faults::Pass();
-  ok = steps::Close(out) && ok && closePassed;
+  ok = out.Close() && ok && closePassed;
   ok = ok && faults::Pass() && steps::Replace(temp, path);
   if (!ok) RemoveFile(temp);
   return ok;
 }
 
 bool WriteRebuildable(const std::string& path, const std::string& data) {
-  steps::Output* out = faults::Pass() ? steps::Create(path) : nullptr;
+  steps::Output out = faults::Pass() ? steps::Create(path) : steps::Output();
   return out && WriteRestAndClose(out, data, true);
 }
 
 RebuildableOutput::RebuildableOutput(const std::string& path)
-    : out_(faults::Pass() ? steps::Create(path) : nullptr) {}
-
-RebuildableOutput::~RebuildableOutput() {
-  if (out_) steps::Close(out_);
-}
+    : out_(faults::Pass() ? steps::Create(path) : steps::Output()) {}
 
 void RebuildableOutput::Pour() {
   if (text_.size() < kPiece) return;
@@ -204,18 +200,17 @@ bool RebuildableOutput::Finish() {
   if (!out_) return false;
   ok_ = WriteRestAndClose(out_, text_, ok_);
   text_.clear();
-  out_ = nullptr;
   return ok_;
 }
 
 StreamedSave::StreamedSave(const std::string& path) : path_(path), temp_(SavingPath(path)) {
-  out_ = faults::Pass() ? steps::Create(temp_) : nullptr;
-  ok_ = out_ != nullptr;
+  if (faults::Pass()) out_ = steps::Create(temp_);
+  ok_ = static_cast<bool>(out_);
   buffer_.reserve(kWriteChunk);
 }
 
 StreamedSave::~StreamedSave() {
-  if (out_) steps::Close(out_);
+  out_.Close();  // before the removal: Windows removes no file that is open
   if (!committed_) RemoveFile(temp_);
 }
 
@@ -241,8 +236,7 @@ bool StreamedSave::Finish() {
   ok_ = ok_ && faults::Pass() && steps::Flush(out_);
   if (out_) {
     const bool closePassed = !ok_ || faults::Pass();
-    ok_ = steps::Close(out_) && ok_ && closePassed;
-    out_ = nullptr;
+    ok_ = out_.Close() && ok_ && closePassed;
   }
   finished_ = ok_;
   return ok_;

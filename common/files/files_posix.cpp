@@ -6,6 +6,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "files/file_lock.h"
 #include "files/lock_steps.h"
 #include "files/file_steps.h"
@@ -138,27 +140,33 @@ bool FileTimes(const std::string& path, std::uint64_t& lastWrite, std::uint64_t&
 
 namespace steps {
 
-class Output {
- public:
-  explicit Output(int fd) : fd(fd) {}
-  int fd;
-};
+namespace {
 
-Output* Create(const std::string& path) {
-  const std::string host = HostPath(path);
-  const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  return fd < 0 ? nullptr : new Output(fd);
+int Descriptor(const Output& out) { return static_cast<int>(out.native()); }
+
+Output Opened(int fd) { return fd < 0 ? Output() : Output(fd); }
+
+}  // namespace
+
+bool Output::Close() {
+  if (native_ == kNone) return true;
+  return ::close(static_cast<int>(std::exchange(native_, kNone))) == 0;
 }
 
-Output* CreateNew(const std::string& path, bool& taken) {
+Output Create(const std::string& path) {
+  const std::string host = HostPath(path);
+  return Opened(::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+}
+
+Output CreateNew(const std::string& path, bool& taken) {
   const int fd = ::open(HostPath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   taken = fd < 0 && errno == EEXIST;
-  return fd < 0 ? nullptr : new Output(fd);
+  return Opened(fd);
 }
 
-bool Write(Output* out, const char* data, size_t size) {
+bool Write(Output& out, const char* data, size_t size) {
   while (size > 0) {
-    const ssize_t n = ::write(out->fd, data, size);
+    const ssize_t n = ::write(Descriptor(out), data, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     data += n;
@@ -167,13 +175,7 @@ bool Write(Output* out, const char* data, size_t size) {
   return true;
 }
 
-bool Flush(Output* out) { return ::fsync(out->fd) == 0; }
-
-bool Close(Output* out) {
-  const bool closed = ::close(out->fd) == 0;
-  delete out;
-  return closed;
-}
+bool Flush(Output& out) { return ::fsync(Descriptor(out)) == 0; }
 
 bool Replace(const std::string& from, const std::string& to) {
   const std::string target = HostPath(to);

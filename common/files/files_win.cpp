@@ -1,6 +1,8 @@
 #include <windows.h>
 #include <share.h>
 
+#include <utility>
+
 #include "files/file_lock.h"
 #include "files/lock_steps.h"
 #include "files/file_steps.h"
@@ -102,44 +104,46 @@ bool FileTimes(const std::string& path, std::uint64_t& lastWrite, std::uint64_t&
 
 namespace steps {
 
-class Output {
- public:
-  explicit Output(HANDLE h) : handle(h) {}
-  HANDLE handle;
-};
+namespace {
 
-Output* Create(const std::string& path) {
-  const HANDLE h = CreateFileW(gbk::ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  return h == INVALID_HANDLE_VALUE ? nullptr : new Output(h);
+HANDLE HandleOf(const Output& out) { return reinterpret_cast<HANDLE>(out.native()); }
+
+Output Opened(HANDLE h) {
+  return h == INVALID_HANDLE_VALUE ? Output() : Output(reinterpret_cast<Output::Native>(h));
 }
 
-Output* CreateNew(const std::string& path, bool& taken) {
+}  // namespace
+
+bool Output::Close() {
+  if (native_ == kNone) return true;
+  return CloseHandle(reinterpret_cast<HANDLE>(std::exchange(native_, kNone))) != 0;
+}
+
+Output Create(const std::string& path) {
+  return Opened(CreateFileW(gbk::ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+Output CreateNew(const std::string& path, bool& taken) {
   const HANDLE h = CreateFileW(gbk::ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
   const DWORD error = h == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
   taken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
-  return h == INVALID_HANDLE_VALUE ? nullptr : new Output(h);
+  return Opened(h);
 }
 
-bool Write(Output* out, const char* data, size_t size) {
+bool Write(Output& out, const char* data, size_t size) {
   while (size > 0) {
     DWORD written = 0;
     const DWORD piece = static_cast<DWORD>(size < 0x40000000 ? size : 0x40000000);
-    if (!WriteFile(out->handle, data, piece, &written, nullptr) || written == 0) return false;
+    if (!WriteFile(HandleOf(out), data, piece, &written, nullptr) || written == 0) return false;
     data += written;
     size -= written;
   }
   return true;
 }
 
-bool Flush(Output* out) { return FlushFileBuffers(out->handle) != 0; }
-
-bool Close(Output* out) {
-  const bool closed = CloseHandle(out->handle) != 0;
-  delete out;
-  return closed;
-}
+bool Flush(Output& out) { return FlushFileBuffers(HandleOf(out)) != 0; }
 
 bool Replace(const std::string& from, const std::string& to) {
   const std::wstring source = gbk::ToWide(from), target = gbk::ToWide(to);

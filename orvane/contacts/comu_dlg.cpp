@@ -8,6 +8,7 @@
 #include "files/files.h"
 #include "orvane/contacts/comu_ids.h"
 #include "orvane/orvane_texts.h"
+#include "ui/notifications.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ const RecordFiles kCardFiles = {kContactCounter, kContactFiles, IDC_COMU_ID_LABE
                                 IDC_COMU_SAVE,   IDC_COMU_NAME, texts::kContactCardWhat};
 
 // The notifications by which a field tells that the user changed it.
-constexpr int kButtonClicked = 0;     // a sex button
-constexpr int kSelectionChanged = 1;  // a list
-constexpr int kEditFocused = 0x0100;  // an edit box got the focus
-constexpr int kEditChanged = 0x0300;  // an edit box's text
 
 // The card's fields kept as text, each in its own edit box.
 struct TextField {
@@ -91,17 +88,17 @@ void CComuDlg::FieldChanged() {
 bool CComuDlg::FieldNotification(int id, int code) {
   for (const TextField& f : kTextFields) {
     if (f.control != id) continue;
-    if (code == kEditFocused) SetTextBox(id);  // the focus comes back here after a save
-    if (code == kEditChanged) FieldChanged();
+    if (code == ui::kEditFocused) SetTextBox(id);  // the focus comes back here after a save
+    if (code == ui::kEditChanged) FieldChanged();
     return true;
   }
   for (const ListField& f : kListFields) {
     if (f.control != id) continue;
-    if (code == kSelectionChanged) FieldChanged();
+    if (code == ui::kSelectionChanged) FieldChanged();
     return true;
   }
   if (id != IDC_COMU_MALE && id != IDC_COMU_FEMALE) return false;
-  if (code == kButtonClicked) FieldChanged();
+  if (code == ui::kClicked) FieldChanged();
   return true;
 }
 

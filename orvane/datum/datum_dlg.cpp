@@ -19,14 +19,11 @@
 #include "orvane/datum/save_keys.h"
 #include "orvane/orvane_texts.h"
 #include "orvane/shell/shell_bar.h"
+#include "ui/notifications.h"
 #include "ui/unsaved.h"
 
 namespace {
 
-constexpr int kEditChanged = 0x0300;   // an edit box's text was changed by the user
-constexpr int kEditFocused = 0x0100;   // an edit box got the focus
-constexpr int kComboSelected = 1;      // a drop-down list's item was chosen
-constexpr int kComboEdited = 5;        // a drop-down list's text was changed by the user
 constexpr char kUnclassified[] = "未分类";
 
 bool Refused(const files::NameFault& fault) { return fault.kind != files::NameFault::kNone; }
@@ -202,16 +199,16 @@ void CDatumDlg::OfferRebuild() {
 void CDatumDlg::OnCommand(int id, int code) {
   switch (id) {
     case IDC_DATUM_CONTENT:
-      if (code == kEditChanged && !filling_) SetUnsaved(true);
+      if (code == ui::kEditChanged && !filling_) SetUnsaved(true);
       break;
     case IDC_DATUM_TITLE:
-      if (code == kEditFocused)
+      if (code == ui::kEditFocused)
         Wnd().SetSelection(IDC_DATUM_TITLE, 0, static_cast<int>(Wnd().ItemText(IDC_DATUM_TITLE).size()));
-      else if (code == kEditChanged && !filling_)
+      else if (code == ui::kEditChanged && !filling_)
         SetUnsaved(true);
       break;
     case IDC_DATUM_CLASS:
-      if ((code == kComboEdited || code == kComboSelected) && !filling_) SetUnsaved(true);
+      if ((code == ui::kComboEdited || code == ui::kSelectionChanged) && !filling_) SetUnsaved(true);
       break;
     case IDC_DATUM_PASTE:
       Wnd().PasteIntoItem(IDC_DATUM_CONTENT);

@@ -14,10 +14,9 @@
 #include "orvane/orvane_texts.h"
 #include "text/gbk.h"
 #include "ui/dpi.h"
+#include "ui/notifications.h"
 
 namespace {
-
-constexpr int kDoubleClick = -3;  // a tree view's double-click notification
 
 // Client pixels of the panes: the tree's width, the right panes' left edge and width.
 struct Panes {
@@ -114,7 +113,7 @@ void CDatumTree::OnCommand(int id, int code) {
 }
 
 void CDatumTree::OnNotify(int id, int code) {
-  if (id == IDC_TREE_CLASSES && code == kDoubleClick) ShowSelectedCard();
+  if (id == IDC_TREE_CLASSES && code == ui::kDoubleClicked) ShowSelectedCard();
 }
 
 bool CDatumTree::OnKeyBeforeDispatch(int key, bool isCharacter) {

@@ -10,11 +10,11 @@
 #include "text/gbk.h"
 #include "ui/controls.h"
 #include "ui/dpi.h"
+#include "ui/notifications.h"
 
 namespace {
 
 constexpr unsigned kSaveMilliseconds = 600000;  // ten minutes
-constexpr int kClicked = 0;                     // a bitmap static's click; a double click follows with 1
 constexpr int kStripWidth = 200, kStripHeight = 24;
 
 struct CategoryButton {
@@ -140,12 +140,12 @@ void CRunWnd::SelectCategory(int category) {
 void CRunWnd::OnCommand(int id, int code) {
   for (int c = 0; c < kLaunchCategories; ++c)
     if (id == kCategoryButtons[c].control) {
-      if (code == kClicked) SelectCategory(c);
+      if (code == ui::kClicked) SelectCategory(c);
       return;
     }
   switch (id) {
     case IDC_LAUNCH_COLLAPSE:
-      if (code == kClicked) CollapseToBar();
+      if (code == ui::kClicked) CollapseToBar();
       break;
     case ID_LAUNCH_ADD:
       Add();

@@ -8,14 +8,13 @@
 #include "orvane/notes/note_ids.h"
 #include "orvane/orvane_texts.h"
 #include "records/record_time.h"
+#include "ui/notifications.h"
 
 namespace {
 
 // A note on screen is saved without asking when it is left, as "∽" would save it.
 const RecordFiles kNoteRecords = {kNoteCounter,  kNoteFiles, IDC_NOTE_ID,
                                 IDC_NOTE_SAVE, IDC_NOTE_TEXT,  nullptr};
-constexpr int kSelectionChanged = 1;  // the combo box's notification that its selection changed
-constexpr int kEditChanged = 0x0300;  // the text box's notification that the user changed its text
 constexpr int kAllTypes = 0;          // "全部": browsing takes notes of every type
 constexpr int kPlainType = 1;         // "普通"
 constexpr int kDiaryType = 2;         // "日记": a new note starts with the date line
@@ -68,10 +67,10 @@ void CNoteDlg::TypeChosen() {
 void CNoteDlg::OnCommand(int id, int code) {
   switch (id) {
     case IDC_NOTE_TYPE:
-      if (code == kSelectionChanged) TypeChosen();
+      if (code == ui::kSelectionChanged) TypeChosen();
       break;
     case IDC_NOTE_TEXT:
-      if (code == kEditChanged) ShowUnsavedMark();
+      if (code == ui::kEditChanged) ShowUnsavedMark();
       break;
     case IDC_NOTE_NEW:
       StartNew();

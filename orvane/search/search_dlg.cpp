@@ -4,14 +4,12 @@
 #include "orvane/orvane_texts.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/shell_bar.h"
+#include "ui/notifications.h"
 
 namespace {
 
 using search::RecordKind;
 
-constexpr int kEditChanged = 0x0300;      // the edit box's notification that its text changed
-constexpr int kSelectionChanged = 1;      // the combo box's notification that its selection changed
-constexpr int kDoubleClicked = -3;        // a list view's double click
 constexpr int kAllScope = 3;              // "全部"
 
 std::vector<RecordKind> KindsOf(int scope) {
@@ -66,10 +64,10 @@ void CSearchDlg::OnCommand(int id, int code) {
       Wnd().FocusItem(IDC_SEARCH_TEXT);
       break;
     case IDC_SEARCH_SCOPE:
-      if (code == kSelectionChanged) OpenScope(Wnd().ListSelection(IDC_SEARCH_SCOPE));
+      if (code == ui::kSelectionChanged) OpenScope(Wnd().ListSelection(IDC_SEARCH_SCOPE));
       break;
     case IDC_SEARCH_TEXT:
-      if (code == kEditChanged) ShowResults();
+      if (code == ui::kEditChanged) ShowResults();
       break;
     case IDC_SEARCH_COLLAPSE:
       CollapseToBar();
@@ -81,7 +79,7 @@ void CSearchDlg::OnCommand(int id, int code) {
 }
 
 void CSearchDlg::OnNotify(int id, int code) {
-  if (id == IDC_SEARCH_RESULTS && code == kDoubleClicked) {
+  if (id == IDC_SEARCH_RESULTS && code == ui::kDoubleClicked) {
     const int row = Wnd().ListSelection(IDC_SEARCH_RESULTS);
     if (row >= 0) OpenResult(row);
   }

@@ -12,11 +12,9 @@
 #include "orvane/settings/settings_ids.h"
 #include "orvane/shell/orvane_ids.h"
 #include "text/gbk.h"
+#include "ui/notifications.h"
 
 namespace {
-
-// Notification codes of the page's controls.
-constexpr int kClicked = 0, kSelectionChanged = 1, kTextChanged = 0x300;
 
 bool EndsWithBackslash(const std::string& path) {
   size_t pos = 0, last = std::string::npos;
@@ -68,13 +66,13 @@ void CSysSet::ReadLibraries() {
 }
 
 void CSysSet::OnCommand(int id, int code) {
-  if (id == IDC_SET_BROWSE && code == kClicked) {
+  if (id == IDC_SET_BROWSE && code == ui::kClicked) {
     Browse();
     return;
   }
-  const bool changed = ((id == IDC_SET_AUTORUN || id == IDC_SET_SHOW_TIPS) && code == kClicked) ||
-                       (id == IDC_SET_TEMP_FOLDER && code == kTextChanged) ||
-                       (id == IDC_SET_LIBRARY && code == kSelectionChanged);
+  const bool changed = ((id == IDC_SET_AUTORUN || id == IDC_SET_SHOW_TIPS) && code == ui::kClicked) ||
+                       (id == IDC_SET_TEMP_FOLDER && code == ui::kEditChanged) ||
+                       (id == IDC_SET_LIBRARY && code == ui::kSelectionChanged);
   if (changed && shown_) SetModified();
 }
 

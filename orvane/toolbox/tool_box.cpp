@@ -4,10 +4,10 @@
 #include "orvane/shell/shell_bar.h"
 #include "orvane/toolbox/toolbox_ids.h"
 #include "ui/dpi.h"
+#include "ui/notifications.h"
 
 namespace {
 
-constexpr int kClicked = 0;  // a double click's second notification does not start Jotline again
 constexpr int kCursorWidth = 80, kCursorHeight = 60;
 
 }  // namespace
@@ -16,7 +16,7 @@ CToolBox::CToolBox(const svc::Services& services, CShellBar& bar) : CPanel(IDD_T
 
 void CToolBox::OnCommand(int id, int code) {
   if (id == IDC_TOOL_JOTLINE) {
-    if (code == kClicked) bar_.StartJotline();
+    if (code == ui::kClicked) bar_.StartJotline();  // a double click's second code starts nothing
     return;
   }
   CPanel::OnCommand(id, code);

@@ -13,6 +13,7 @@
 #include "orvane/contacts/comu_ids.h"
 #include "orvane/shell/orvane_ids.h"
 #include "shell_fixture.h"
+#include "ui/notifications.h"
 
 namespace {
 
@@ -473,7 +474,9 @@ TEST(ComuDlg, SavingOverACardThatReadOnlyInPartAsksFirst) {
 
 namespace {
 
-constexpr int kEditFocused = 0x0100, kEditChanged = 0x0300, kSelectionChanged = 1;
+using ui::kEditChanged;
+using ui::kEditFocused;
+using ui::kSelectionChanged;
 const char* const kQuestion = "是否保存对联系人卡片的修改?";
 
 // How the user leaves card 1 (cards 0 to 2 on disk); whether the panel then left it.

@@ -12,6 +12,7 @@
 #include "datum_fixture.h"
 #include "orvane/datum/card_files.h"
 #include "orvane/datum/datum_tree.h"
+#include "ui/notifications.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST(DatumEditor, ACardOnlyShownIsNotSavedAgain) {
 }
 
 constexpr int kCtrlS = 0x13;  // the character Ctrl+S types
-constexpr int kComboEdited = 5;
+using ui::kComboEdited;
 
 // Every way of leaving a saved card saves it when a box differs from what was shown: a step, the
 // bar's button, Ctrl+S and the exit alike, a title or a class changed alone included. A card only

@@ -15,11 +15,12 @@
 #include "orvane/datum/datum_ids.h"
 #include "record_fixture.h"
 #include "shell_fixture.h"
+#include "ui/notifications.h"
 
 inline const std::string kLibrary = "datumlib\\default\\";  // as the programs name it
 inline const std::string kOnDisk = "datumlib/default/";     // as the tests write it
 inline const std::string kSettings = kOnDisk + "_ _SETS_ _/";
-inline constexpr int kEditChanged = 0x0300;
+using ui::kEditChanged;
 
 inline std::string Shipped(const std::string& path) {
   std::string bytes;

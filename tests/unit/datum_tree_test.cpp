@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "datum_fixture.h"
+#include "ui/notifications.h"
 
 namespace {
 
-constexpr int kDoubleClick = -3;
+constexpr int kDoubleClick = ui::kDoubleClicked;
 
 struct TreeFixture : DatumFixture {
   CDatumTree* tree = nullptr;

@@ -10,6 +10,7 @@
 #include "libroset/libroset_ids.h"
 #include "case_names.h"
 #include "libroset_fixture.h"
+#include "ui/notifications.h"
 #include "ui/unsaved.h"
 
 namespace {
@@ -256,7 +257,7 @@ TEST_F(LibrarianTest, AScanOfManyItemsHoldsTheTreeAndOneNewCardDoesNot) {
   port.longestUnheldRun = port.unheldRun = 0;
   WriteCard("lib/new.datum.99.xml", {"new", "", "", "", "", "", ""});
   window.SetListSelection(IDC_LIB_LIBRARY, 0);
-  dlg.OnCommand(IDC_LIB_LIBRARY, CLibrarianDlg::kComboSelChange);
+  dlg.OnCommand(IDC_LIB_LIBRARY, ui::kSelectionChanged);
   EXPECT_EQ(port.inserts, 13);
   EXPECT_EQ(port.longestUnheldRun, 1);  // drawn as it came, the tree not held for it
   ExpectTreeShowsScan();
@@ -304,7 +305,7 @@ TEST_F(LibrarianTest, OpeningSelectsTheStyleWhatEverItsLetterCaseAndShowsUnliste
   std::string style = Style("BLUE.XSL");
   WriteCard("lib/无此类/t.datum.1.xml", {"t", "无此类", "无此源", "", "", style, ""});
   dlg.OnCommand(IDC_LIB_MANAGE_STYLES, 0);  // rescans the styles; the card is new on disk
-  dlg.OnCommand(IDC_LIB_LIBRARY, CLibrarianDlg::kComboSelChange);
+  dlg.OnCommand(IDC_LIB_LIBRARY, ui::kSelectionChanged);
   DoubleClick("t");
   EXPECT_EQ(window.ItemText(IDC_LIB_STYLE), "Blue");
   EXPECT_EQ(window.ItemText(IDC_LIB_CLASS), "无此类");
@@ -312,7 +313,7 @@ TEST_F(LibrarianTest, OpeningSelectsTheStyleWhatEverItsLetterCaseAndShowsUnliste
   EXPECT_EQ(window.ItemText(IDC_LIB_SOURCE), "无此源");
   EXPECT_EQ(window[IDC_LIB_SOURCE].selection, -1);
   // Passing over its class changes nothing: the file name stays where the card lies.
-  dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboKillFocus);
+  dlg.OnCommand(IDC_LIB_CLASS, ui::kComboLostFocus);
   EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "lib\\无此类\\t.datum.1.xml");
   EXPECT_FALSE(dlg.Unsaved());
 }
@@ -410,17 +411,17 @@ TEST_F(LibrarianTest, FileNameFollowsTitleAndClass) {
   Start();
   DoubleClick("a");
   window.SetItemText(IDC_LIB_TITLE, "b");
-  dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  dlg.OnCommand(IDC_LIB_TITLE, ui::kEditLostFocus);
   EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "lib\\甲类\\b.datum.3.xml");
   window.SetListSelection(IDC_LIB_CLASS, 2);
-  dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboKillFocus);
+  dlg.OnCommand(IDC_LIB_CLASS, ui::kComboLostFocus);
   EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "lib\\乙类\\b.datum.3.xml");
   window.SetListSelection(IDC_LIB_CLASS, -1);
-  dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboKillFocus);
+  dlg.OnCommand(IDC_LIB_CLASS, ui::kComboLostFocus);
   EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "lib\\b.datum.3.xml");
   // A file name without ".datum." is left as typed.
   window.SetItemText(IDC_LIB_FILE_NAME, "lib\\free.xml");
-  dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  dlg.OnCommand(IDC_LIB_TITLE, ui::kEditLostFocus);
   EXPECT_EQ(window.ItemText(IDC_LIB_FILE_NAME), "lib\\free.xml");
 }
 
@@ -438,7 +439,7 @@ class RenameTest : public LibrarianTest {
     Start();
     DoubleClick("a");
     window.SetItemText(IDC_LIB_TITLE, "b");
-    dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+    dlg.OnCommand(IDC_LIB_TITLE, ui::kEditLostFocus);
   }
   std::vector<LineIndexEntry> Entries(const std::string& name) {
     const std::string bytes = dir.Read(name);
@@ -482,7 +483,7 @@ TEST_F(RenameTest, ChangingTheTitleMovesTheCardUnaskedAndTheListsFollow) {
 TEST_F(RenameTest, ARenameBackAndForthLeavesOneCardAndOneEntry) {
   Click(IDC_LIB_SAVE);
   window.SetItemText(IDC_LIB_TITLE, "a");
-  dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  dlg.OnCommand(IDC_LIB_TITLE, ui::kEditLostFocus);
   Click(IDC_LIB_SAVE);
   EXPECT_TRUE(prompts.boxes.empty());
   EXPECT_TRUE(files::Exists("lib\\甲类\\a.datum.3.xml"));
@@ -552,7 +553,7 @@ TEST_F(LibrarianTest, RescanAfterASaveKeepsTheItemsOfWhatIsStillThere) {
   WriteCard("lib/丙类/n.datum.6.xml", {"n", "丙类", "", "", "", "", ""});
   std::filesystem::remove(dir.Path() + "/lib/乙类/d.datum.5.xml");
   window.SetItemText(IDC_LIB_TITLE, "b");
-  dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  dlg.OnCommand(IDC_LIB_TITLE, ui::kEditLostFocus);
   const int inserts = port.inserts;
   Click(IDC_LIB_SAVE);
   for (const auto& [label, item] : before) EXPECT_EQ(port.Item(label), item) << label;
@@ -644,7 +645,7 @@ TEST_F(LibrarianTest, ChoosingAnotherLibraryRescansIt) {
   WriteCard("two/x.datum.1.xml", {"x", "", "", "", "", "", ""});
   Start();
   window.SetListSelection(IDC_LIB_LIBRARY, 1);
-  dlg.OnCommand(IDC_LIB_LIBRARY, CLibrarianDlg::kComboSelChange);
+  dlg.OnCommand(IDC_LIB_LIBRARY, ui::kSelectionChanged);
   EXPECT_EQ(window.ItemText(IDC_LIB_PATH), "two");
   EXPECT_EQ(dlg.FolderInUse(), "two\\");
   EXPECT_NE(port.Item("x"), nullptr);
@@ -875,11 +876,11 @@ class UnsavedTest : public LibrarianTest {
   // Types `text` into the edit box `id`, as the user does: the box tells that its text changed.
   void Type(int id, const std::string& text) {
     window.SetItemText(id, text);
-    dlg.OnCommand(id, CLibrarianDlg::kEditChange);
+    dlg.OnCommand(id, ui::kEditChanged);
   }
   void Choose(int id, int index) {
     window.SetListSelection(id, index);
-    dlg.OnCommand(id, CLibrarianDlg::kComboSelChange);
+    dlg.OnCommand(id, ui::kSelectionChanged);
   }
   std::string first, second;  // the labels of the two cards of 甲类, in tree order
 
@@ -916,7 +917,7 @@ const Leaving kLeavings[] = {
     {"a click on the other card", [](UnsavedTest& t) { t.ClickTree(t.second); }, false},
     {"another library", [](UnsavedTest& t) {
        t.window.SetListSelection(IDC_LIB_LIBRARY, 1);
-       t.dlg.OnCommand(IDC_LIB_LIBRARY, CLibrarianDlg::kComboSelChange);
+       t.dlg.OnCommand(IDC_LIB_LIBRARY, ui::kSelectionChanged);
      }, false},
 };
 
@@ -994,13 +995,13 @@ INSTANTIATE_TEST_SUITE_P(
         FieldEdit{"class typed",
                   [](UnsavedTest& t) {
                     t.window.SetItemText(IDC_LIB_CLASS, "新类");
-                    t.dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboEditChange);
+                    t.dlg.OnCommand(IDC_LIB_CLASS, ui::kComboEdited);
                   }},
         // Windows tells of a choice before the drop-down's field shows it.
         FieldEdit{"class chosen, its field not yet showing it",
                   [](UnsavedTest& t) {
                     t.window[IDC_LIB_CLASS].selection = 0;
-                    t.dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboSelChange);
+                    t.dlg.OnCommand(IDC_LIB_CLASS, ui::kSelectionChanged);
                     t.window[IDC_LIB_CLASS].text = "A";  // and then it does
                   }},
         FieldEdit{"source", [](UnsavedTest& t) { t.Choose(IDC_LIB_SOURCE, 1); }},
@@ -1161,7 +1162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UnsavedTest, ARenameAtTheSessionEndMovesTheCardUnasked) {
   Type(IDC_LIB_TITLE, "新名");
-  dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  dlg.OnCommand(IDC_LIB_TITLE, ui::kEditLostFocus);
   EXPECT_TRUE(dlg.OnQueryEndSession());
   EXPECT_TRUE(prompts.boxes.empty());
   EXPECT_EQ(ReadCard("lib/甲类/新名" + file.substr(file.find(".datum."))).title, "新名");
@@ -1182,10 +1183,10 @@ class RefusedNameTest : public UnsavedTest, public ::testing::WithParamInterface
 TEST_P(RefusedNameTest, IsRefusedAtSaveWithItsReasonAndNothingIsWritten) {
   const std::map<std::string, std::string> before = AllFiles();
   Type(IDC_LIB_TITLE, GetParam().title);
-  dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  dlg.OnCommand(IDC_LIB_TITLE, ui::kEditLostFocus);
   window.SetItemText(IDC_LIB_CLASS, GetParam().className);
-  dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboEditChange);
-  dlg.OnCommand(IDC_LIB_CLASS, CLibrarianDlg::kComboKillFocus);
+  dlg.OnCommand(IDC_LIB_CLASS, ui::kComboEdited);
+  dlg.OnCommand(IDC_LIB_CLASS, ui::kComboLostFocus);
   if (*GetParam().fileName) Type(IDC_LIB_FILE_NAME, GetParam().fileName);
   const std::string fileName = window.ItemText(IDC_LIB_FILE_NAME);
   Click(IDC_LIB_SAVE);

@@ -13,6 +13,7 @@
 #include "text/gbk.h"
 #include "libroset/libroset_ids.h"
 #include "libroset_fixture.h"
+#include "ui/notifications.h"
 #include "ui/unsaved.h"
 
 namespace {
@@ -33,11 +34,11 @@ class SharedLibraryTest : public LibrarianTest {
   // Types `text` into the edit box `id`, as the user does.
   void Type(int id, const std::string& text) {
     window.SetItemText(id, text);
-    dlg.OnCommand(id, CLibrarianDlg::kEditChange);
+    dlg.OnCommand(id, ui::kEditChanged);
   }
   void Retitle(const std::string& title) {
     Type(IDC_LIB_TITLE, title);
-    dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+    dlg.OnCommand(IDC_LIB_TITLE, ui::kEditLostFocus);
   }
   // The editor's change of a card: the bytes of a card with these fields.
   std::string CardBytes(const CardFields& f) {

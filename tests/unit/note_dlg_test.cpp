@@ -16,6 +16,7 @@
 #include "orvane/toolbox/toolbox_ids.h"
 #include "shell_fixture.h"
 #include "text/scan.h"
+#include "ui/notifications.h"
 
 namespace {
 
@@ -454,7 +455,7 @@ TEST(NoteDlg, ExitWhileTheSavedBoxIsOpenWaitsForTheBoxBeforeTheNoteGoes) {
 
 namespace {
 
-constexpr int kEditChanged = 0x0300;
+using ui::kEditChanged;
 
 // How the user leaves the note on screen, and what is on screen afterwards.
 struct Leaving {

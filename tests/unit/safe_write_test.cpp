@@ -1,6 +1,7 @@
 // The one way files are written: the file on disk is the old content whole or the new one whole,
 // whatever step of a save fails.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "files/fault_injection.h"
+#include "files/file_steps.h"
 #include "files/files.h"
 #include "save_temporaries.h"
 #include "temp_dir.h"
@@ -266,6 +268,54 @@ TEST_F(SafeWrite, APouredFileHoldsEveryPieceAndAnyFailedStepIsReported) {
     files::faults::FailStep(n);
     EXPECT_FALSE(pour(expected)) << "step " << n;
   }
+}
+
+// Whether a descriptor is open in this process.
+bool IsOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
+
+int DescriptorOf(const files::steps::Output& out) { return static_cast<int>(out.native()); }
+
+// A save's open file is closed on every path: when it goes, when it is moved over, or by Close(),
+// which tells a failed close, and only once, so a moved file is closed by its new owner alone.
+TEST_F(SafeWrite, ASavesOpenFileClosesOnceWhateverPathItTakes) {
+  using files::steps::Output;
+  int fd;
+  {
+    Output out = files::steps::Create("gone.txt");
+    ASSERT_TRUE(out);
+    fd = DescriptorOf(out);
+    ASSERT_TRUE(IsOpen(fd));
+  }
+  EXPECT_FALSE(IsOpen(fd)) << "closed when it went";
+
+  Output first = files::steps::Create("moved.txt");
+  ASSERT_TRUE(first);
+  fd = DescriptorOf(first);
+  Output second = std::move(first);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(first.Close()) << "nothing left to close";
+  ASSERT_TRUE(IsOpen(fd)) << "the new owner holds the file";
+  ASSERT_TRUE(files::steps::Write(second, "kept", 4));
+
+  Output replaced = files::steps::Create("replaced.txt");
+  ASSERT_TRUE(replaced);
+  const int replacedFd = DescriptorOf(replaced);
+  replaced = std::move(second);
+  EXPECT_FALSE(IsOpen(replacedFd)) << "the file moved over is closed";
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(IsOpen(fd));
+  EXPECT_TRUE(replaced.Close());
+  EXPECT_FALSE(IsOpen(fd));
+  EXPECT_FALSE(replaced);
+  EXPECT_TRUE(replaced.Close()) << "a second close closes nothing";
+  EXPECT_EQ(dir.Read("moved.txt"), "kept");
+
+  // A close the system refuses is told: here the descriptor was closed behind the holder's back.
+  Output refused = files::steps::Create("refused.txt");
+  ASSERT_TRUE(refused);
+  ASSERT_EQ(::close(DescriptorOf(refused)), 0);
+  EXPECT_FALSE(refused.Close());
+  EXPECT_FALSE(refused);
 }
 
 TEST_F(SafeWrite, TheRunMarkerIsWrittenInPlaceKeepingItsTail) {

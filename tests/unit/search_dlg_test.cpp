@@ -12,10 +12,13 @@
 #include "orvane/search/search_ids.h"
 #include "records/xml.h"
 #include "shell_fixture.h"
+#include "ui/notifications.h"
 
 namespace {
 
-constexpr int kEditChanged = 0x0300, kSelectionChanged = 1, kDoubleClicked = -3;
+using ui::kDoubleClicked;
+using ui::kEditChanged;
+using ui::kSelectionChanged;
 
 struct SearchWindow : ::testing::Test {
   BarFixture bar{{}, true, kSetsConf, true};

@@ -7,6 +7,7 @@
 #include "orvane/settings/set_sheet.h"
 #include "orvane/settings/settings_ids.h"
 #include "temp_dir.h"
+#include "ui/notifications.h"
 
 namespace {
 
@@ -291,7 +292,9 @@ TEST(SystemPage, BrowsedFolderEndsWithOneBackslash) {
 }
 
 TEST(SystemPage, ChangesEnableApply) {
-  constexpr int kClicked = 0, kSelectionChanged = 1, kTextChanged = 0x300, kFocus = 0x100;
+  using ui::kClicked;
+  using ui::kSelectionChanged;
+  constexpr int kTextChanged = ui::kEditChanged, kFocus = ui::kEditFocused;
   const struct {
     int id, code;
     bool changes;
