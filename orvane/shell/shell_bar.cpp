@@ -10,9 +10,9 @@
 #include "orvane/orvane_texts.h"
 #include "orvane/sets_keys.h"
 #include "orvane/settings/set_sheet.h"
+#include "orvane/shell/bar_buttons.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/run_marker.h"
-#include "records/record_ids.h"
 #include "ui/dpi.h"
 
 namespace {
@@ -24,13 +24,10 @@ constexpr unsigned kPressMilliseconds = 100;
 // the double-click code, which must not run the action again.
 constexpr int kClicked = 0;
 
-bool IsBarButton(int id) { return id >= IDC_BAR_MENU && id <= IDC_BAR_NOTICE; }
-
 // The panels in the order they close at exit.
 std::array<PanelKind, kPanelCount> ExitOrder() {
   std::array<PanelKind, kPanelCount> byPlace{};
-  for (int k = 0; k < kPanelCount; ++k)
-    byPlace[PanelRowOf(static_cast<PanelKind>(k)).exitPlace] = static_cast<PanelKind>(k);
+  for (int k = 0; k < kPanelCount; ++k) byPlace[PanelRowOf(k).exitPlace] = static_cast<PanelKind>(k);
   return byPlace;
 }
 
@@ -92,8 +89,9 @@ void CShellBar::OnTimer(int id) {
     backup::RemoveUnfinishedBackups(backup::BackupFolder(services_.shell));
     // And the temporary files that programs killed mid-save left in the program's own folders
     // (a card's class folder is tidied when a new card is saved into it).
-    for (const char* folder : {".\\", "set\\", kNoteFileNames.folder, kContactFileNames.folder})
-      files::RemoveAbandonedSaves(folder);
+    for (const char* folder : {".\\", "set\\"}) files::RemoveAbandonedSaves(folder);
+    for (int k = 0; k < kPanelCount; ++k)
+      if (const char* folder = PanelRowOf(k).dataFolder) files::RemoveAbandonedSaves(folder);
     CreatePanels();
   }
   const ui::Rect r = w.WindowRect();
