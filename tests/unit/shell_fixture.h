@@ -50,6 +50,10 @@ inline std::vector<PanelKind> BarButtonKinds() {
   return kinds;
 }
 
+// The five panels with a bar button, for the tests that spell out the order in which they go: a
+// panel added to the table does not change what those tests see.
+inline const std::vector<PanelKind> kFiveButtonPanels = {kQuickLaunch, kDatumEditor, kContacts, kNotes, kToolBox};
+
 // Makes the panels of the kinds listed, with their templates; the others do not exist.
 class RecordingFactory : public PanelFactory {
  public:
