@@ -11,4 +11,5 @@ struct BarButton {
 
 // In the order the bar sets their pictures: the panels' in the table's order, then the bar's own.
 std::vector<BarButton> BarButtons();
+// Whether `id` is the control of one of the bar's buttons (not a menu command).
 bool IsBarButton(int id);
