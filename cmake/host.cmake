@@ -6,8 +6,8 @@ if(ORVANE_SANITIZE)
 endif()
 
 include(cmake/sources.cmake)
-add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_posix.cpp
-            common/text/utf8_posix.cpp)
+orvane_sources(ORVANE_COMMON_POSIX_SOURCES POSIX common/*)
+add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} ${ORVANE_COMMON_POSIX_SOURCES})
 target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
 find_package(ZLIB REQUIRED)
 target_link_libraries(orvane_common PUBLIC ZLIB::ZLIB)

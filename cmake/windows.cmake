@@ -20,33 +20,37 @@ foreach(program IN ITEMS orvane libroset jotline)
 endforeach()
 
 include(cmake/sources.cmake)
-add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} common/files/files_win.cpp common/text/wide_win.cpp
-            common/text/utf8_win.cpp)
+# gather_templates(<output> <template>...): writes the script that includes each template, for a
+# program's .rc file to include; windres reads no list of files.
+function(gather_templates output)
+  set(includes "")
+  foreach(template IN LISTS ARGN)
+    file(RELATIVE_PATH template ${CMAKE_SOURCE_DIR} ${template})
+    string(APPEND includes "#include \"${template}\"\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${output} CONTENT "${includes}")
+endfunction()
+
+orvane_sources(ORVANE_COMMON_WIN_SOURCES WIN common/*)
+add_library(orvane_common STATIC ${ORVANE_COMMON_SOURCES} ${ORVANE_COMMON_WIN_SOURCES})
 target_include_directories(orvane_common PUBLIC common ${CMAKE_SOURCE_DIR})
 # zlib for the backup archives: the static library of libz-mingw-w64-dev.
 target_link_libraries(orvane_common PUBLIC z)
 
-add_library(winui STATIC winui/controls_win.cpp winui/dialog_host.cpp winui/property_sheet_host.cpp
-            winui/services_win.cpp winui/win32_window.cpp winui/text_view.cpp winui/text_view_caret.cpp
-            winui/text_view_clipboard.cpp winui/text_view_editing.cpp winui/text_view_keys.cpp
-            winui/text_view_paint.cpp winui/window_dpi.cpp winui/item_tips.cpp)
+# The window layer is Windows' alone: every source of winui/.
+file(GLOB WINUI_SOURCES CONFIGURE_DEPENDS winui/*.cpp)
+add_library(winui STATIC ${WINUI_SOURCES})
 target_link_libraries(winui PUBLIC orvane_common advapi32 comctl32 gdi32 imm32 user32)
 
-add_executable(jotline WIN32 ${JOTLINE_CORE_SOURCES} jotline/jot_views_win.cpp jotline/jot_main_win.cpp
-               resources/jotline/jotline.rc)
+add_executable(jotline WIN32 ${JOTLINE_CORE_SOURCES} ${JOTLINE_WIN_SOURCES} resources/jotline/jotline.rc)
 target_link_libraries(jotline PRIVATE winui)
 file(GLOB JOTLINE_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/jotline/*.bmp resources/jotline/*.ico
-     jotline/*.rc jotline/jot_ids.h)
+     jotline/jot_ids.h)
 list(APPEND JOTLINE_RESOURCE_INPUTS ${ORVANE_VERSION_INPUTS})
 set_source_files_properties(resources/jotline/jotline.rc PROPERTIES OBJECT_DEPENDS "${JOTLINE_RESOURCE_INPUTS}")
 target_include_directories(jotline PRIVATE resources/jotline)
 
-set(panel_templates "")
-foreach(template IN LISTS ORVANE_PANEL_TEMPLATES)
-  file(RELATIVE_PATH template ${CMAKE_SOURCE_DIR} ${template})
-  string(APPEND panel_templates "#include \"${template}\"\n")
-endforeach()
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/panel_templates.rc CONTENT "${panel_templates}")
+gather_templates(${CMAKE_BINARY_DIR}/panel_templates.rc ${ORVANE_PANEL_TEMPLATES})
 add_executable(Orvane WIN32 ${ORVANE_CORE_SOURCES} ${ORVANE_WIN_SOURCES} resources/orvane/orvane.rc)
 target_link_libraries(Orvane PRIVATE winui)
 # windres reports no dependencies: the program's templates, ids and artwork are named here.
@@ -60,16 +64,11 @@ target_include_directories(Orvane PRIVATE resources/orvane)
 include(cmake/help.cmake)
 # Libroset: its own windows and the manager dialogs dropped in below libroset/, whose templates
 # are gathered into one file that libroset.rc includes.
-set(libroset_templates "")
-foreach(template IN LISTS LIBROSET_DIALOG_TEMPLATES)
-  file(RELATIVE_PATH template ${CMAKE_SOURCE_DIR} ${template})
-  string(APPEND libroset_templates "#include \"${template}\"\n")
-endforeach()
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/libroset_templates.rc CONTENT "${libroset_templates}")
+gather_templates(${CMAKE_BINARY_DIR}/libroset_templates.rc ${LIBROSET_DIALOG_TEMPLATES})
 add_executable(Libroset WIN32 ${LIBROSET_CORE_SOURCES} ${LIBROSET_WIN_SOURCES} resources/libroset/libroset.rc)
 set_target_properties(Libroset PROPERTIES OUTPUT_NAME "Libroset.plus" SUFFIX ".EXE")
 target_link_libraries(Libroset PRIVATE winui)
-file(GLOB LIBROSET_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/libroset/*.ico libroset/*.rc
+file(GLOB LIBROSET_RESOURCE_INPUTS CONFIGURE_DEPENDS resources/libroset/*.ico
      libroset/*_ids.h libroset/*/*_ids.h)
 list(APPEND LIBROSET_RESOURCE_INPUTS ${LIBROSET_DIALOG_TEMPLATES} ${CMAKE_BINARY_DIR}/libroset_templates.rc)
 list(APPEND LIBROSET_RESOURCE_INPUTS ${ORVANE_VERSION_INPUTS})

@@ -13,6 +13,7 @@
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/toolbox/tool_box.h"
 #include "orvane/toolbox/toolbox_ids.h"
+#include "records/record_ids.h"
 
 namespace {
 
@@ -22,16 +23,18 @@ std::unique_ptr<CPanel> Make(const svc::Services& services, CShellBar& bar) {
 }
 
 const PanelRow kPanelRows[kPanelCount] = {
-    {kQuickLaunch, IDD_QUICK_LAUNCH, IDC_BAR_LAUNCH, ID_CMD_LAUNCH, IDB_BAR_LAUNCH, IDB_BAR_LAUNCH_DOWN, 0,
-     Make<CRunWnd>},
-    {kDatumEditor, IDD_DATUM_EDITOR, IDC_BAR_DATUM, ID_CMD_DATUM, IDB_BAR_DATUM, IDB_BAR_DATUM_DOWN, 1,
-     Make<CDatumDlg>},
-    {kContacts, IDD_CONTACTS, IDC_BAR_CONTACTS, ID_CMD_CONTACTS, IDB_BAR_CONTACTS, IDB_BAR_CONTACTS_DOWN, 2,
-     Make<CComuDlg>},
-    {kNotes, IDD_NOTES, IDC_BAR_NOTES, ID_CMD_NOTES, IDB_BAR_NOTES, IDB_BAR_NOTES_DOWN, 4, Make<CNoteDlg>},
-    {kToolBox, IDD_TOOL_BOX, IDC_BAR_TOOLS, ID_CMD_TOOLS, IDB_BAR_TOOLS, IDB_BAR_TOOLS_DOWN, 3, Make<CToolBox>},
+    {kQuickLaunch, "quick launch", IDD_QUICK_LAUNCH, IDC_BAR_LAUNCH, ID_CMD_LAUNCH, IDB_BAR_LAUNCH,
+     IDB_BAR_LAUNCH_DOWN, 0, nullptr, Make<CRunWnd>},
+    {kDatumEditor, "datum", IDD_DATUM_EDITOR, IDC_BAR_DATUM, ID_CMD_DATUM, IDB_BAR_DATUM, IDB_BAR_DATUM_DOWN, 1,
+     nullptr, Make<CDatumDlg>},
+    {kContacts, "contacts", IDD_CONTACTS, IDC_BAR_CONTACTS, ID_CMD_CONTACTS, IDB_BAR_CONTACTS,
+     IDB_BAR_CONTACTS_DOWN, 2, kContactFiles.folder, Make<CComuDlg>},
+    {kNotes, "notes", IDD_NOTES, IDC_BAR_NOTES, ID_CMD_NOTES, IDB_BAR_NOTES, IDB_BAR_NOTES_DOWN, 4,
+     kNoteFiles.folder, Make<CNoteDlg>},
+    {kToolBox, "tool box", IDD_TOOL_BOX, IDC_BAR_TOOLS, ID_CMD_TOOLS, IDB_BAR_TOOLS, IDB_BAR_TOOLS_DOWN, 3, nullptr,
+     Make<CToolBox>},
     // Opened by the three search commands of the menu, which the bar hands to it.
-    {kSearch, IDD_SEARCH, 0, 0, 0, 0, 5, Make<CSearchDlg>},
+    {kSearch, "search", IDD_SEARCH, 0, 0, 0, 0, 5, nullptr, Make<CSearchDlg>},
 };
 
 }  // namespace

@@ -10,27 +10,21 @@
 #include "orvane/orvane_texts.h"
 #include "orvane/sets_keys.h"
 #include "orvane/settings/set_sheet.h"
+#include "orvane/shell/bar_buttons.h"
 #include "orvane/shell/orvane_ids.h"
 #include "orvane/shell/run_marker.h"
-#include "records/record_ids.h"
 #include "ui/dpi.h"
+#include "ui/notifications.h"
 
 namespace {
 
 constexpr int kBarX = 5, kBarY = 5;  // at 96 DPI
 constexpr unsigned kPressMilliseconds = 100;
 
-// A click on one of the bar's buttons (notify statics); a double click sends this code and then
-// the double-click code, which must not run the action again.
-constexpr int kClicked = 0;
-
-bool IsBarButton(int id) { return id >= IDC_BAR_MENU && id <= IDC_BAR_NOTICE; }
-
 // The panels in the order they close at exit.
 std::array<PanelKind, kPanelCount> ExitOrder() {
   std::array<PanelKind, kPanelCount> byPlace{};
-  for (int k = 0; k < kPanelCount; ++k)
-    byPlace[PanelRowOf(static_cast<PanelKind>(k)).exitPlace] = static_cast<PanelKind>(k);
+  for (int k = 0; k < kPanelCount; ++k) byPlace[PanelRowOf(k).exitPlace] = static_cast<PanelKind>(k);
   return byPlace;
 }
 
@@ -92,8 +86,9 @@ void CShellBar::OnTimer(int id) {
     backup::RemoveUnfinishedBackups(backup::BackupFolder(services_.shell));
     // And the temporary files that programs killed mid-save left in the program's own folders
     // (a card's class folder is tidied when a new card is saved into it).
-    for (const char* folder : {".\\", "set\\", kNoteFiles.folder, kContactFiles.folder})
-      files::RemoveAbandonedSaves(folder);
+    for (const char* folder : {".\\", "set\\"}) files::RemoveAbandonedSaves(folder);
+    for (int k = 0; k < kPanelCount; ++k)
+      if (const char* folder = PanelRowOf(k).dataFolder) files::RemoveAbandonedSaves(folder);
     CreatePanels();
   }
   const ui::Rect r = w.WindowRect();
@@ -156,7 +151,9 @@ void CShellBar::ShowMenu() {
 }
 
 void CShellBar::OnCommand(int id, int code) {
-  if (IsBarButton(id) && code != kClicked) return;
+  // A double click on a button (a notify static) sends a click and then the double-click code,
+  // which must not run the action again.
+  if (IsBarButton(id) && code != ui::kClicked) return;
   if (const PanelRow* row = PanelRowOfCommand(id)) {
     PressPanelButton(*row);
     return;

@@ -1,6 +1,6 @@
 #include "orvane/shell/shell_views_win.h"
 
-#include "orvane/panel_table.h"
+#include "orvane/shell/bar_buttons.h"
 #include "orvane/shell/orvane_ids.h"
 #include "ui/dpi.h"
 
@@ -22,13 +22,7 @@ void CShellBarView::OnDpiChanged() { ShowButtonsForDpi(); }
 void CShellBarView::ShowButtonsForDpi() {
   // The template shows the 96-DPI artwork; on a denser screen every button takes the artwork drawn
   // for it (a static sizes itself to its new bitmap).
-  for (int k = 0; k < kPanelCount; ++k) {
-    const PanelRow& row = PanelRowOf(static_cast<PanelKind>(k));
-    SetItemBitmap(row.barButton, row.restBitmap);
-  }
-  SetItemBitmap(IDC_BAR_MENU, IDB_BAR_MENU);
-  SetItemBitmap(IDC_BAR_HIDE, IDB_BAR_HIDE);
-  SetItemBitmap(IDC_BAR_NOTICE, IDB_BAR_NOTICE);
+  for (const BarButton& button : BarButtons()) SetItemBitmap(button.control, button.restBitmap);
   // The buttons' bitmaps have fixed pixel sizes while the template's units follow the dialog
   // font, so the bar is fitted around its buttons: no empty strip under them with a large font.
   RECT fit{0, 0, 0, 0};

@@ -19,7 +19,7 @@ namespace {
 const char* const kNote = "<note>要恢复的记事</note>";
 
 struct BackupBar : ::testing::Test {
-  BarFixture f;
+  BarFixture f{kFiveButtonPanels};
   void SetUp() override {
     f.s.clock.now = {2026, 12, 5, 9, 7, 3, 6};
     f.dir.Write("docs/keep", "");

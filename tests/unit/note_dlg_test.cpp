@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "files/fault_injection.h"
 #include "files/files.h"
-#include "orvane/contacts/comu_ids.h"
-#include "orvane/datum/datum_ids.h"
-#include "orvane/launch/launch_ids.h"
 #include "orvane/notes/note_ids.h"
-#include "orvane/search/search_ids.h"
-#include "orvane/toolbox/toolbox_ids.h"
 #include "shell_fixture.h"
 #include "text/scan.h"
 #include "ui/notifications.h"
@@ -443,12 +439,15 @@ TEST(NoteDlg, ExitWhileTheSavedBoxIsOpenWaitsForTheBoxBeforeTheNoteGoes) {
   EXPECT_EQ(bar.w.endResult, ui::kResultOk);
   EXPECT_NE(bar.dir.Read("set/sets.conf").find("[NOTE]\r\nmaxid=1\r\n"), std::string::npos);
   EXPECT_EQ(bar.dir.Read("set/run.ing.m"), "      ");
-  EXPECT_EQ(bar.modeless.destroyed,
-            (std::vector<int>{IDD_QUICK_LAUNCH, IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX, IDD_SEARCH}))
-      << "the notes not while their handler runs";
+  // Every other panel of the program went, in the exit order.
+  std::vector<int> inExitOrder(kPanelCount);
+  for (int k = 0; k < kPanelCount; ++k) inExitOrder[PanelRowOf(k).exitPlace] = PanelRowOf(k).templateId;
+  std::vector<int> others = inExitOrder;
+  others.erase(std::find(others.begin(), others.end(), IDD_NOTES));
+  EXPECT_EQ(bar.modeless.destroyed, others) << "the notes not while their handler runs";
   bar.bar.reset();
-  EXPECT_EQ(bar.modeless.destroyed,
-            (std::vector<int>{IDD_QUICK_LAUNCH, IDD_DATUM_EDITOR, IDD_CONTACTS, IDD_TOOL_BOX, IDD_SEARCH, IDD_NOTES}));
+  others.push_back(IDD_NOTES);
+  EXPECT_EQ(bar.modeless.destroyed, others);
 }
 
 }  // namespace

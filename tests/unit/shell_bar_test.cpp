@@ -281,7 +281,7 @@ TEST(ShellBar, AboutBoxRunsWhileTheBarIsOutOfTheWay) {
 }
 
 TEST(ShellBar, ExitSequenceClosesInOrderAndMarksTheProgramStopped) {
-  BarFixture f;
+  BarFixture f(kFiveButtonPanels);
   f.dir.Write("set/run.ing.m", "runing and a tail");
   f.FirstTimer();
   f.bar->OnCommand(IDC_BAR_NOTES, 0);
@@ -323,7 +323,7 @@ const std::vector<std::string> kClosedInOrder = {"close quick launch", "close da
 TEST(ShellBar, EveryPanelKeepsItsEditsBeforeAnyGoesAndOneCanCallTheExitOff) {
   const std::vector<std::string> kAsked = {"keep quick launch asking", "keep datum asking", "keep contacts asking",
                                            "keep tool box asking", "keep notes asking"};
-  BarFixture f;
+  BarFixture f(kFiveButtonPanels);
   f.FirstTimer();
   f.factory.keep.refuses = "contacts";
   f.bar->OnCommand(ID_CMD_EXIT, 0);

@@ -42,6 +42,18 @@ class RecordingPanel : public CPanel {
   const char* name_;
 };
 
+// The kinds of the panels that the bar shows with a button of its own.
+inline std::vector<PanelKind> BarButtonKinds() {
+  std::vector<PanelKind> kinds;
+  for (int k = 0; k < kPanelCount; ++k)
+    if (PanelRowOf(k).barButton != 0) kinds.push_back(static_cast<PanelKind>(k));
+  return kinds;
+}
+
+// The five panels with a bar button, for the tests that spell out the order in which they go: a
+// panel added to the table does not change what those tests see.
+inline const std::vector<PanelKind> kFiveButtonPanels = {kQuickLaunch, kDatumEditor, kContacts, kNotes, kToolBox};
+
 // Makes the panels of the kinds listed, with their templates; the others do not exist.
 class RecordingFactory : public PanelFactory {
  public:
@@ -50,11 +62,11 @@ class RecordingFactory : public PanelFactory {
   std::vector<std::string> log;
   KeepAnswers keep;
   std::unique_ptr<CPanel> Make(PanelKind kind, CShellBar& bar) override {
-    static const char* const kNames[] = {"quick launch", "datum", "contacts", "notes", "tool box", "search"};
     for (PanelKind k : kinds)
-      if (k == kind)
-        return std::make_unique<RecordingPanel>(PanelRowOf(kind).templateId, bar, services_, log, keep,
-                                                kNames[kind]);
+      if (k == kind) {
+        const PanelRow& row = PanelRowOf(kind);
+        return std::make_unique<RecordingPanel>(row.templateId, bar, services_, log, keep, row.name);
+      }
     return nullptr;
   }
 
@@ -73,9 +85,8 @@ struct BarFixture {
   std::unique_ptr<CShellBar> bar;
 
   // The bar with recording panels of the kinds listed, or with the program's own panels.
-  explicit BarFixture(std::vector<PanelKind> kinds = {kQuickLaunch, kDatumEditor, kContacts, kNotes,
-                                                      kToolBox},
-                      bool visible = true, const std::string& sets = kSetsConf, bool programPanels = false) {
+  explicit BarFixture(std::vector<PanelKind> kinds = BarButtonKinds(), bool visible = true,
+                      const std::string& sets = kSetsConf, bool programPanels = false) {
     dir.Write("set/sets.conf", sets);
     dir.Write("set/run.ing.m", "runing");
     factory.kinds = kinds;

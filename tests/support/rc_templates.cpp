@@ -217,6 +217,53 @@ RcControl ReadControl(const Script& script, const std::string& statement) {
   return c;
 }
 
+// The script's statements, trimmed, after its defines and those of the headers it includes with
+// quotes (found below `sourceRoot`) have gone into `script`.
+std::vector<std::string> Statements(const std::string& path, const std::string& sourceRoot, Script& script) {
+  std::vector<std::string> statements;
+  for (const std::string& line : LogicalLines(ReadText(path))) {
+    const std::string t = Trim(line);
+    if (t.rfind("#include \"", 0) == 0) {
+      const std::string header = t.substr(10, t.rfind('"') - 10);
+      if (header.size() > 2 && header.compare(header.size() - 2, 2, ".h") == 0)
+        ReadDefines(script, sourceRoot + "/" + header);
+    } else if (t.rfind("#define ", 0) == 0) {
+      Define(script, Trim(t.substr(8)));
+    } else {
+      statements.push_back(t);
+    }
+  }
+  return statements;
+}
+
+// The words, quoted texts and commas of a statement, object-like macros expanded.
+std::vector<std::string> Tokens(const Script& script, const std::string& statement) {
+  std::vector<std::string> tokens;
+  for (size_t i = 0; i < statement.size();) {
+    const char c = statement[i];
+    size_t end = i + 1;
+    if (c == '"') {
+      end = statement.find('"', i + 1);
+      end = end == std::string::npos ? statement.size() : end + 1;
+    } else if (IsNameChar(c)) {
+      while (end < statement.size() && IsNameChar(statement[end])) ++end;
+    } else if (std::isspace(static_cast<unsigned char>(c))) {
+      ++i;
+      continue;
+    }
+    const std::string token = statement.substr(i, end - i);
+    auto macro = script.macros.find(token);
+    if (macro != script.macros.end() && !macro->second.function && !script.numbers.count(token)) {
+      const std::vector<std::string> expanded = Tokens(script, macro->second.body);
+      tokens.insert(tokens.end(), expanded.begin(), expanded.end());
+    } else {
+      tokens.push_back(token);
+    }
+    i = end;
+  }
+  return tokens;
+}
+
 }  // namespace
 
 std::vector<RcDialog> ReadRcDialogs(const std::string& path, const std::string& sourceRoot) {
@@ -225,18 +272,7 @@ std::vector<RcDialog> ReadRcDialogs(const std::string& path, const std::string& 
   RcDialog* open = nullptr;
   bool inBody = false;
   std::string pending;  // a statement that goes on on the next line
-  for (const std::string& line : LogicalLines(ReadText(path))) {
-    const std::string t = Trim(line);
-    if (t.rfind("#include \"", 0) == 0) {
-      const std::string header = t.substr(10, t.rfind('"') - 10);
-      if (header.size() > 2 && header.compare(header.size() - 2, 2, ".h") == 0)
-        ReadDefines(script, sourceRoot + "/" + header);
-      continue;
-    }
-    if (t.rfind("#define ", 0) == 0) {
-      Define(script, Trim(t.substr(8)));
-      continue;
-    }
+  for (const std::string& t : Statements(path, sourceRoot, script)) {
     if (!open) {
       std::istringstream words(t);
       std::string name, kind;
@@ -263,6 +299,52 @@ std::vector<RcDialog> ReadRcDialogs(const std::string& path, const std::string& 
     pending.clear();
   }
   return dialogs;
+}
+
+std::vector<RcMenu> ReadRcMenus(const std::string& path, const std::string& sourceRoot) {
+  Script script;
+  std::vector<RcMenu> menus;
+  int depth = 0;  // of BEGIN ... END in the open menu
+  for (const std::string& t : Statements(path, sourceRoot, script)) {
+    std::istringstream words(t);
+    std::string name, kind;
+    words >> name >> kind;
+    if (depth == 0 && kind == "MENU") {
+      menus.push_back({name, IdOf(script, name), {}});
+      depth = -1;  // until its BEGIN
+      continue;
+    }
+    if (depth == 0) continue;
+    const std::vector<std::string> tokens = Tokens(script, t);
+    for (size_t i = 0; i < tokens.size(); ++i) {
+      if (tokens[i] == "BEGIN") depth = depth < 0 ? 1 : depth + 1;
+      if (tokens[i] == "END") --depth;
+      // MENUITEM "text", ID (a separator has no id)
+      if (tokens[i] == "MENUITEM" && i + 3 < tokens.size() && tokens[i + 2] == ",") {
+        menus.back().commands.push_back(IdOf(script, tokens[i + 3]));
+        i += 3;
+      }
+    }
+  }
+  return menus;
+}
+
+std::vector<RcBitmap> ReadRcBitmaps(const std::string& path, const std::string& sourceRoot) {
+  Script script;
+  std::vector<RcBitmap> bitmaps;
+  for (const std::string& t : Statements(path, sourceRoot, script)) {
+    // NAME BITMAP "file", or NAME + SCALE BITMAP "file"
+    const std::vector<std::string> tokens = Tokens(script, t);
+    const size_t at = tokens.size() == 3 ? 1 : tokens.size() == 5 && tokens[1] == "+" ? 3 : 0;
+    if (at == 0 || tokens[at] != "BITMAP") continue;
+    RcBitmap bitmap;
+    bitmap.idName = at == 1 ? tokens[0] : tokens[0] + " + " + tokens[2];
+    const int base = IdOf(script, tokens[0]), scale = at == 1 ? 0 : IdOf(script, tokens[2]);
+    bitmap.id = base < 0 || scale < 0 ? -2 : base + scale;
+    bitmap.file = Unquoted(tokens[at + 1]);
+    bitmaps.push_back(bitmap);
+  }
+  return bitmaps;
 }
 
 std::vector<std::string> MainProgramScripts(const std::string& sourceRoot) {
