@@ -1,6 +1,7 @@
 #include "jotline/jot_views_win.h"
 
 #include "jotline/jot_ids.h"
+#include "winui/dragged_by_face.h"
 
 void CJotSetupView::OnCreated() {
   icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_JOTLINE_ICON));
@@ -40,12 +41,10 @@ void CInputView::ShowStripForDpi() {
 
 bool CInputView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
-    case WM_NCHITTEST: {
+    case WM_NCHITTEST:
       // Dragged by any part of the face that no control covers.
-      const LRESULT hit = DefWindowProcW(hwnd_, message, wParam, lParam);
-      result = hit == HTCLIENT ? HTCAPTION : hit;
+      result = winui::DraggedByFace(hwnd_, wParam, lParam);
       return true;
-    }
     case WM_QUERYENDSESSION:
       result = input_.OnQueryEndSession() ? TRUE : FALSE;
       return true;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include "libroset/dialog_face_win.h"
 #include "libroset/hover_button_win.h"
 #include "libroset/libroset_ids.h"
 #include "libroset/managers/manager_view_win.h"
@@ -130,15 +131,10 @@ bool CLibrarianView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, I
       return false;  // the folder unfolds
     }
     case WM_DRAWITEM:
-      if (!CHoverButton::Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return false;
-      result = TRUE;
-      return true;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-      SetBkColor(reinterpret_cast<HDC>(wParam), kLibDialogColour);
-      result = reinterpret_cast<INT_PTR>(face_.get());
-      return true;
+      return lib::AnswerFaceMessage(message, wParam, lParam, kLibDialogColour, face_.get(), result);
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
       SetBkColor(reinterpret_cast<HDC>(wParam), kLibListColour);

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "libroset/dialog_face_win.h"
 #include "libroset/hover_button_win.h"
 #include "libroset/managers/manager_ids.h"
 
@@ -30,18 +31,5 @@ void CManagerView::OnCreated() {
 }
 
 bool CManagerView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
-  switch (message) {
-    case WM_DRAWITEM:
-      if (!CHoverButton::Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return false;
-      result = TRUE;
-      return true;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      SetBkColor(reinterpret_cast<HDC>(wParam), kDialogColour);
-      result = reinterpret_cast<INT_PTR>(face_.get());
-      return true;
-    default:
-      return false;
-  }
+  return lib::AnswerFaceMessage(message, wParam, lParam, kDialogColour, face_.get(), result);
 }

@@ -3,6 +3,7 @@
 #include "orvane/shell/bar_buttons.h"
 #include "orvane/shell/orvane_ids.h"
 #include "ui/dpi.h"
+#include "winui/dragged_by_face.h"
 
 void CShellBarView::OnCreated() {
   made_ = true;
@@ -39,12 +40,10 @@ void CShellBarView::ShowButtonsForDpi() {
 
 bool CShellBarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
-    case WM_NCHITTEST: {
+    case WM_NCHITTEST:
       // Dragged by its background; the buttons take their own clicks.
-      const LRESULT hit = DefWindowProcW(hwnd_, message, wParam, lParam);
-      result = hit == HTCLIENT ? HTCAPTION : hit;
+      result = winui::DraggedByFace(hwnd_, wParam, lParam);
       return true;
-    }
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
