@@ -309,7 +309,9 @@ E2E_CASE(shared_library_editor_saves_a_card_of_a_class_libroset_deleted) {
   Screenshot("shared-library-libroset-deleted-the-class", {both.editor, manager});
   both.CloseClassManager(manager);
   Check(!f.Exists(kLibrary + "甲"), "Libroset removed the empty folder of 甲");
-  CheckClasses(f, {}, "after Libroset deleted 甲");
+  std::vector<std::string> others = classes;
+  others.erase(std::find(others.begin(), others.end(), "甲"));
+  CheckClasses(f, others, "after Libroset deleted 甲");
 
   both.ToEditor();
   Check(WaitUntil([&] { return !Offers(drop, "甲"); }),
