@@ -7,16 +7,22 @@ set(ORVANE_COMMON_SOURCES
   common/args/args.cpp
   common/config/config_file.cpp
   common/config/line_reader.cpp
+  common/files/file_lock.cpp
   common/files/file_names.cpp
   common/files/files_common.cpp
   common/files/place_swap.cpp
   common/hotkey/hot_key_keepers.cpp
   common/hotkey/hot_key_name.cpp
   common/hotkey/hotkey.cpp
+  common/library/card_numbers.cpp
   common/library/card_page.cpp
   common/library/card_pages.cpp
   common/library/library_layout.cpp
+  common/library/library_entries.cpp
+  common/library/library_registry.cpp
   common/library/library_scan.cpp
+  common/library/library_store.cpp
+  common/library/card_list_file.cpp
   common/library/library_view.cpp
   common/library/line_index_store.cpp
   common/library/block_lines.cpp

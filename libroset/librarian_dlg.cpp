@@ -193,12 +193,9 @@ bool CLibrarianDlg::ReadClasses() {
     FillSorted(IDC_LIB_CLASS, {}, shownClasses_);
     return false;
   }
-  const int count = library::ReadCount(list, library::kMaxClasses);
+  classes_ = library::ReadClassList(list);
   std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) {
-    classes_.push_back({list.GetText(library::NameKey(i), ""), list.GetText(library::PathKey(i), "")});
-    names.push_back(classes_.back().name);
-  }
+  for (const lib::ClassEntry& c : classes_) names.push_back(c.name);
   FillSorted(IDC_LIB_CLASS, names, shownClasses_);
   return true;
 }
@@ -212,8 +209,7 @@ bool CLibrarianDlg::ReadSources() {
     FillSorted(IDC_LIB_SOURCE, {}, shownSources_);
     return false;
   }
-  const int count = library::ReadCount(list, library::kMaxSources);
-  for (int i = 0; i < count; ++i) sources_.push_back(list.GetText(library::NameKey(i), ""));
+  sources_ = library::ReadSourceList(list);
   FillSorted(IDC_LIB_SOURCE, sources_, shownSources_);
   return true;
 }
@@ -229,7 +225,7 @@ bool CLibrarianDlg::ScanStyles() {
   std::vector<std::string> names;
   for (const files::FolderEntry& e : entries) {
     if (!library::IsStyleSheet(e.name, e.attributes)) continue;
-    styles_.push_back({library::StyleHref(programFolder_, e.name), library::StyleName(e.name)});
+    styles_.push_back({library::StyleName(e.name), library::StyleHref(programFolder_, e.name)});
     names.push_back(styles_.back().name);
   }
   FillSorted(IDC_LIB_STYLE, names, shownStyles_);

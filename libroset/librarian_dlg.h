@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "library/library_entries.h"
 #include "libroset/librarian_port.h"
 #include "libroset/library_registry.h"
 #include "libroset/scan_ahead.h"
@@ -21,14 +22,8 @@
 
 namespace lib {
 
-struct ClassEntry {
-  std::string name;
-  std::string folder;
-};
-struct StyleEntry {
-  std::string path;  // absolute
-  std::string name;  // the file name before ".xsl"
-};
+using library::ClassEntry;
+using library::StyleEntry;
 // What the card form shows, field by field.
 struct CardForm {
   std::string title, keyword, className, source, style, fileName, content;

@@ -2,8 +2,11 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include "files/file_lock.h"
+#include "files/lock_steps.h"
 #include "files/file_steps.h"
 #include "files/files.h"
 #include "text/gbk.h"
@@ -88,6 +91,49 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries, Li
 bool CreateFolder(const std::string& path) { return ::mkdir(HostPath(path).c_str(), 0777) == 0; }
 
 bool RemoveFolder(const std::string& path) { return ::rmdir(HostPath(path).c_str()) == 0; }
+
+namespace lock_steps {
+
+std::intptr_t Open(const std::string& path) {
+  return ::open(HostPath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+}
+
+void Close(std::intptr_t file) { ::close(static_cast<int>(file)); }
+
+namespace {
+
+// A lock of one byte of the open file description: two opens of one file conflict even in one
+// process, as the handles of Windows do.
+bool SetLock(std::intptr_t file, int byte, short type) {
+  struct flock range = {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  range.l_start = byte;
+  range.l_len = 1;
+  return ::fcntl(static_cast<int>(file), F_OFD_SETLK, &range) == 0;
+}
+
+}  // namespace
+
+bool TryExclusive(std::intptr_t file, int byte) { return SetLock(file, byte, F_WRLCK); }
+bool TryShared(std::intptr_t file, int byte) { return SetLock(file, byte, F_RDLCK); }
+void Unlock(std::intptr_t file, int byte) { SetLock(file, byte, F_UNLCK); }
+
+void Pause() {
+  const timespec pause{0, 500 * 1000};
+  ::nanosleep(&pause, nullptr);
+}
+
+}  // namespace lock_steps
+
+bool FileTimes(const std::string& path, std::uint64_t& lastWrite, std::uint64_t& size) {
+  struct stat st;
+  if (::stat(HostPath(path).c_str(), &st) != 0) return false;
+  lastWrite = static_cast<std::uint64_t>(st.st_mtim.tv_sec) * 1000000000u +
+              static_cast<std::uint64_t>(st.st_mtim.tv_nsec);
+  size = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
 
 namespace steps {
 

@@ -1,6 +1,8 @@
 #include <windows.h>
 #include <share.h>
 
+#include "files/file_lock.h"
+#include "files/lock_steps.h"
 #include "files/file_steps.h"
 #include "files/files.h"
 #include "text/wide.h"
@@ -55,6 +57,48 @@ bool CreateFolder(const std::string& path) {
 }
 
 bool RemoveFolder(const std::string& path) { return RemoveDirectoryW(gbk::ToWide(path).c_str()) != 0; }
+
+namespace lock_steps {
+
+std::intptr_t Open(const std::string& path) {
+  return reinterpret_cast<std::intptr_t>(CreateFileW(gbk::ToWide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                     nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+void Close(std::intptr_t file) { CloseHandle(reinterpret_cast<HANDLE>(file)); }
+
+namespace {
+
+bool Lock(std::intptr_t file, int byte, DWORD flags) {
+  OVERLAPPED at = {};
+  at.Offset = static_cast<DWORD>(byte);
+  return LockFileEx(reinterpret_cast<HANDLE>(file), flags | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+}
+
+}  // namespace
+
+bool TryExclusive(std::intptr_t file, int byte) { return Lock(file, byte, LOCKFILE_EXCLUSIVE_LOCK); }
+bool TryShared(std::intptr_t file, int byte) { return Lock(file, byte, 0); }
+
+void Unlock(std::intptr_t file, int byte) {
+  OVERLAPPED at = {};
+  at.Offset = static_cast<DWORD>(byte);
+  UnlockFileEx(reinterpret_cast<HANDLE>(file), 0, 1, 0, &at);
+}
+
+void Pause() { Sleep(10); }
+
+}  // namespace lock_steps
+
+bool FileTimes(const std::string& path, std::uint64_t& lastWrite, std::uint64_t& size) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(gbk::ToWide(path).c_str(), GetFileExInfoStandard, &data)) return false;
+  lastWrite = (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+              data.ftLastWriteTime.dwLowDateTime;
+  size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return true;
+}
 
 namespace steps {
 

@@ -10,19 +10,27 @@
 // lists and cards through this store; nothing else writes `class.list`, `source.list`,
 // `lineindex.list`, `bookmark.list` or the counter of `datum.conf`.
 //
-// Reading takes no lock: every list is written whole in one step, so a reader sees the old list
-// or the new one. `Stamp` tells cheaply whether anything the store writes has changed since it
-// was last taken, so that a window can bring itself up to date when it is activated and before
-// every step.
+// Every list is written whole in one step, so a reader sees the old list or the new one. A read
+// still waits for a change under way to end (it takes the lock for the moment of the read, and
+// reads anyway when the lock cannot be had): on Windows a file open for reading cannot be replaced.
+//
+// The lock is a file of its own in the settings folder (kLockFile); the operating system lets it
+// go when the program holding it ends in any way. `Stamp` tells cheaply whether anything the store writes has
+// changed since it was last taken, so that a window can bring itself up to date when it is activated and
+// before every step.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "library/card_list_file.h"
 #include "library/library_entries.h"
 #include "records/line_index_record.h"
 #include "records/xml.h"
 
 namespace library {
+
+inline constexpr const char* kLockFile = "library.lock";      // in the settings folder
+inline constexpr const char* kTrashFolder = "_ _TRASH_ _\\";  // in the library folder
 
 // How a change or a read ended. Anything but kDone comes with a message for the user.
 enum class Outcome {
@@ -39,9 +47,6 @@ struct Result {
   std::string message;  // for the user, in Chinese; empty when done
   explicit operator bool() const { return outcome == Outcome::kDone; }
 };
-
-// What a list read found.
-enum class ListState { kRead, kMissing, kUnreadable };
 
 // What the store's files were like when the stamp was taken: equal stamps, nothing changed.
 struct LibraryStamp {
@@ -73,26 +78,32 @@ class LibraryStore {
 
   // ---- Classes and sources ----
   // Adds class `name` (a nested class carries its parent's name and a backslash) to the class list
-  // and makes its folder; a class listed already is found, not added twice. `folder` is the
-  // class's folder as the list holds it.
+  // and makes its folder; a class listed already is found, not added twice, and its folder made
+  // again when it is gone. A nested class's parents that the list lacks are added before it.
+  // `folder` is the class's folder as the list holds it.
   Result AddClass(const std::string& name, std::string& folder);
-  // Removes class `name` from the list and its folder when the folder is empty. A class with
-  // subclasses, or missing from the list, is refused.
+  // Removes class `name` from the list, and its folder when the folder is empty (the cards of a
+  // folder that is not stay where they are). A class with subclasses is refused; one that the list
+  // no longer holds no longer applies.
   Result RemoveClass(const std::string& name);
   // The class manager's table after the user's edits: the names it added and removed since it
-  // read `read`, and its order, are applied to the list as it is now.
+  // read `read`, and its order, are applied to the list as it is now; what another program added
+  // meanwhile follows the manager's rows. Refused when the result would not fit the list.
   Result ApplyClassTable(const std::vector<ClassEntry>& read, const std::vector<ClassEntry>& edited);
   Result ApplySourceTable(const std::vector<std::string>& read, const std::vector<std::string>& edited);
 
   // ---- Cards ----
-  // The number a new card takes, above the counter and above every card number on disk and in the
-  // index; the counter is advanced past it.
-  Result TakeCardNumber(long& number);
+  // The number a new card of `folder` (a class folder, ending with a backslash) takes: above the
+  // counter, above every card number in that folder and in the index. The counter is advanced
+  // past it; the other keys of the counter's file stay as they are.
+  Result TakeCardNumber(const std::string& folder, long& number);
   // Writes a new card file at `path` (inside the library, no file there yet) and lists it at the
-  // end of the line index.
+  // end of the line index, under `entry`'s title and fields with `path` as its url. No longer
+  // applies when the card's class folder is gone.
   Result AddCard(const std::string& path, const std::string& bytes, const LineIndexEntry& entry);
-  // Writes the card listed as `path` again, with its index entry's title and class. When the card
-  // is no longer there (renamed or removed meanwhile) nothing is written.
+  // Writes the card at `path` again, and its index entries' title and class (it is listed when the
+  // index lacks it). When the card is no longer there (renamed or removed meanwhile) nothing is
+  // written.
   Result UpdateCard(const std::string& path, const std::string& bytes, const std::string& title,
                     const std::string& className);
   // Writes the card at `newPath` and removes `oldPath`; the entries of the line index and the
@@ -104,16 +115,27 @@ class LibraryStore {
   // below it, a number added when the name is taken), where the user can get it back, and takes
   // it out of the line index and the bookmark list.
   Result RemoveCard(const std::string& path);
-  // Lists a card file of the library that the index lacks at its end.
+  // Lists a card file of the library that the index lacks at its end; a card listed already is
+  // left as it is.
   Result ListCard(const LineIndexEntry& entry);
+  // Adds the card to the end of the bookmark list; a card bookmarked already is not added again.
   Result AddBookmark(const LineIndexEntry& entry);
 
   // ---- An index that cannot be read ----
-  // Keeps the unreadable line index beside itself (its name with ".damaged" and a number) and
-  // writes a new one listing every card of the library folder, in the order of the walk.
+  // Keeps the unreadable line index beside itself (its name with ".damaged", and a number when
+  // that is taken; `keptAs` names it, empty when there was no index) and writes a new one listing
+  // every card of the library folder, in the order of the walk, with the title and fields each
+  // card holds.
   Result RebuildIndex(std::string& keptAs);
 
  private:
+  // Runs `change` while the library's lock is held; kBusy when it cannot be had.
+  template <class Change>
+  Result Locked(Change&& change);
+  bool SameCard(const std::string& a, const std::string& b) const;
+  std::string IndexPath() const;
+  std::string BookmarkPath() const;
+
   XML& xml_;
   std::string folder_;
   std::string programFolder_;

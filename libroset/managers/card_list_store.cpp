@@ -2,7 +2,7 @@
 
 #include "config/line_reader.h"
 #include "files/files.h"
-#include "libroset/managers/list_merge.h"
+#include "library/list_merge.h"
 #include "libroset/managers/manager_texts.h"
 #include "library/folder_paths.h"
 
@@ -32,7 +32,7 @@ bool WriteCardList(XML& xml, const std::string& path, const std::vector<LineInde
   std::string unread;
   // A list that cannot be read now has nothing to merge: taking it for empty would drop every entry.
   if (ReadCardList(xml, path, head, onDisk, unread))
-    entries = MergeChanges(read, entries, onDisk,
+    entries = library::MergeChanges(read, entries, onDisk,
                            [](const LineIndexEntry& e) { return library::LowerCase(e.url); });
   std::string out;
   if (!xml.WriteLineIndexHead(out, kManagerListTitle, kManagerListKeyword)) {

@@ -1,7 +1,8 @@
 #include "libroset/managers/name_list_mang.h"
 
-#include "libroset/managers/list_merge.h"
+#include "library/list_merge.h"
 #include "libroset/managers/manager_texts.h"
+#include "library/library_entries.h"
 #include "library/list_keys.h"
 #include "text/scan.h"
 
@@ -33,10 +34,9 @@ void CNameListMang::OnInitDialog() {
 }
 
 std::vector<ClassEntry> CNameListMang::ReadEntries(const CConfigFile& list) const {
+  if (withFolders_) return library::ReadClassList(list);
   std::vector<ClassEntry> entries;
-  const int count = library::ReadCount(list, kMaxNames);
-  for (int i = 0; i < count; ++i)
-    entries.push_back({list.Get(library::NameKey(i)), withFolders_ ? list.Get(library::PathKey(i)) : ""});
+  for (const std::string& name : library::ReadSourceList(list)) entries.push_back({name, ""});
   return entries;
 }
 
@@ -84,7 +84,7 @@ void CNameListMang::OnOK() {
     return;
   }
   std::vector<ClassEntry> merged =
-      managers::MergeChanges(read_, entries_, ReadEntries(list), [](const ClassEntry& e) { return e.name; });
+      library::MergeChanges(read_, entries_, ReadEntries(list), [](const ClassEntry& e) { return e.name; });
   if (static_cast<int>(merged.size()) > kMaxNames) {
     std::string left;
     for (size_t i = kMaxNames; i < merged.size(); ++i) left += (left.empty() ? "" : ", ") + merged[i].name;

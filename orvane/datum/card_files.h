@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "files/file_names.h"
+#include "library/card_numbers.h"
 #include "records/datum_record.h"
 #include "records/xml.h"
 
 namespace datum {
 
-// The number of a card file named title + ".datum." + number + ".xml" (the last such suffix;
-// decimal, no leading zeros); -1 when the name has none. `name` may carry its folder.
-long CardNumber(std::string_view name);
-// The highest card number in `folder` (ending with a backslash); -1 when it holds none.
-long HighestCardNumber(const std::string& folder);
+using library::CardNumber;
+using library::HighestCardNumber;
 
 // Why `title` cannot begin the name of a card file in its class folder (title + ".datum." +
 // number + ".xml"): the name check Windows applies, with room left for the suffix.

@@ -8,6 +8,7 @@
 #include "files/files.h"
 #include "library/folder_paths.h"
 #include "library/library_layout.h"
+#include "library/library_registry.h"
 #include "library/list_keys.h"
 #include "orvane/datum/card_files.h"
 #include "orvane/datum/datum_ids.h"
@@ -50,14 +51,13 @@ void CDatumDlg::OnInitDialog() {
 }
 
 bool CDatumDlg::LoadLibrary() {
-  CConfigFile registry;
-  if (registry.Open(library::kRegistryFile) != 1) {
+  if (!files::Exists(library::kRegistryFile)) {
     notReadyText_ = texts::kNoLibraryRegistry;
     return false;
   }
+  const library::LibraryRegistry registry = library::ReadLibraryRegistry();
   const std::string stored =
-      registry.GetText(library::PathKey(library::ReadNumber(registry, library::kUseKey)), "");
-  registry.Close();
+      registry.inUse < 0 ? std::string() : registry.libraries[static_cast<size_t>(registry.inUse)].path;
   if (stored.empty()) {
     notReadyText_ = texts::kNoDefaultLibrary;
     return false;
@@ -73,13 +73,9 @@ bool CDatumDlg::LoadLibrary() {
 
   CConfigFile classList;
   classList.Open(settings + library::kClassList);
-  const int count = library::ReadCount(classList, library::kMaxClasses);
+  classes_ = library::ReadClassList(classList);
   std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) {
-    classes_.push_back(
-        {classList.GetText(library::NameKey(i), ""), classList.GetText(library::PathKey(i), "")});
-    names.push_back(classes_.back().name);
-  }
+  for (const ClassEntry& c : classes_) names.push_back(c.name);
   classList.Close();
   Wnd().SetListItems(IDC_DATUM_CLASS, names);
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "library/library_entries.h"
 #include "library/line_index_store.h"
 #include "orvane/shell/panel.h"
 #include "records/line_index_record.h"
@@ -47,9 +48,7 @@ class CDatumDlg : public CPanel {
   CDatumTree* Tree() const { return tree_.get(); }
 
  private:
-  struct ClassEntry {
-    std::string name, folder;
-  };
+  using ClassEntry = library::ClassEntry;
   // The three boxes of a card as the editor shows them.
   struct CardBoxes {
     std::string className, title, content;

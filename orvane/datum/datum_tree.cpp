@@ -5,6 +5,7 @@
 #include "config/config_file.h"
 #include "config/line_reader.h"
 #include "files/files.h"
+#include "library/library_entries.h"
 #include "library/folder_paths.h"
 #include "library/library_layout.h"
 #include "library/line_index_store.h"
@@ -56,9 +57,8 @@ void CDatumTree::LoadTree() {
   const std::string settings = library::SettingsFolder(libPath_);
   CConfigFile classList;
   classList.Open(settings + library::kClassList);
-  const int count = library::ReadCount(classList, library::kMaxClasses);
-  for (int i = 0; i < count; ++i) {
-    const std::string full = classList.GetText(library::NameKey(i), "");
+  for (const library::ClassEntry& c : library::ReadClassList(classList)) {
+    const std::string& full = c.name;
     const size_t cut = LastBackslash(full);
     const std::string leaf = cut == std::string::npos ? full : full.substr(cut + 1);
     // A parent listed after its child leaves the child at the root.

@@ -629,7 +629,7 @@ TEST(DatumEditor, WithoutALibraryTheButtonSaysWhatIsMissing) {
     const char* named;
   };
   for (const Case& c :
-       {Case{nullptr, "set\\datumlib.lst"}, Case{"count=1\r\nuse=3\r\npath0=x\r\n", "set\\datumlib.lst"}}) {
+       {Case{nullptr, "set\\datumlib.lst"}, Case{"count=1\r\nuse=0\r\npath0=\r\n", "set\\datumlib.lst"}}) {
     DatumFixture f;
     if (c.registry)
       f.bar.dir.Write("set/datumlib.lst", c.registry);
@@ -645,6 +645,18 @@ TEST(DatumEditor, WithoutALibraryTheButtonSaysWhatIsMissing) {
     EXPECT_FALSE(f.w.shown);
     f.dlg->CloseForExit();  // writes nothing, fails nothing
   }
+}
+
+// The registry is read as Libroset reads it: a `use` past the table names its last library.
+TEST(DatumEditor, UsePastTheRegistryOpensItsLastLibrary) {
+  DatumFixture f;
+  f.bar.dir.Write("set/datumlib.lst", "count=2\r\nuse=7\r\nname0=a\r\npath0=other\r\nname1=b\r\npath1=" +
+                                          kLibrary.substr(0, kLibrary.size() - 1) + "\r\n");
+  f.SetList("lineindex.list", {f.Card("甲", "最后的库", 1, "内容")});
+  f.Start();
+  EXPECT_TRUE(f.BoxTexts().empty());
+  f.Click(IDC_DATUM_PREVIOUS);
+  EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "最后的库");
 }
 
 TEST(DatumEditor, EnterDoesNothingAndEscHides) {

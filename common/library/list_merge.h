@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace managers {
+namespace library {
 
 // `read`: the file as it was read; `edited`: the user's list; `onDisk`: the file as it is now.
 template <class Entry, class Key>
@@ -22,4 +22,4 @@ std::vector<Entry> MergeChanges(const std::vector<Entry>& read, const std::vecto
   return merged;
 }
 
-}  // namespace managers
+}  // namespace library
