@@ -9,9 +9,10 @@
 
 namespace library {
 
-ListState ReadCardList(const std::string& path, CardList& list) {
+ListState ReadCardList(const std::string& path, CardList& list, std::string* kept) {
   list = CardList();
-  std::string bytes;
+  std::string read;
+  std::string& bytes = kept ? *kept : read;
   if (!files::ReadWhole(path, bytes))
     return files::Exists(path) ? ListState::kUnreadable : ListState::kMissing;
   QuietPrompts silent;  // the store tells the user itself, after the lock is let go

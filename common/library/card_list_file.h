@@ -20,8 +20,8 @@ struct CardList {
 };
 
 // Reads the list at `path` without a word to the user; `list` holds what was read, which on
-// kUnreadable may be only a part.
-ListState ReadCardList(const std::string& path, CardList& list);
+// kUnreadable may be only a part. `bytes`, when given, keeps the bytes read.
+ListState ReadCardList(const std::string& path, CardList& list, std::string* bytes = nullptr);
 // The bytes of `list`, as every program writes it.
 std::string CardListBytes(XML& xml, const CardList& list);
 

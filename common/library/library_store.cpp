@@ -1,6 +1,7 @@
 #include "library/library_store.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "config/config_file.h"
@@ -70,6 +71,39 @@ void RemoveMadeFolders(const std::vector<std::string>& made) {
   for (auto it = made.rbegin(); it != made.rend(); ++it) files::RemoveFolder(*it);
 }
 
+// Whether a list entry's url names the card at `path`, read as the file system reads them. The
+// names are compared first, without a copy: an index of 10,000 cards is gone through whole.
+class SameCard {
+ public:
+  SameCard(const std::string& path, const std::string& programFolder)
+      : path_(path), name_(LastPartOf(path)), programFolder_(programFolder) {}
+  bool operator()(const std::string& url) const {
+    if (url.size() < name_.size()) return false;
+    const char* end = url.data() + url.size() - name_.size();
+    for (size_t i = 0; i < name_.size(); ++i)
+      if (Lower(end[i]) != Lower(name_[i])) return false;
+    return SamePath(url, path_, programFolder_);
+  }
+
+ private:
+  // Every ASCII capital, the trail bytes of double-byte characters too: never less alike than
+  // LowerCase makes them, so no entry of the card is passed over.
+  static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+  const std::string& path_;
+  const std::string name_;
+  const std::string& programFolder_;
+};
+
+// Takes the entries of the card out of `list`; whether there were any.
+bool DropCard(CardList& list, const SameCard& isCard) {
+  const size_t before = list.entries.size();
+  list.entries.erase(std::remove_if(list.entries.begin(), list.entries.end(),
+                                    [&](const LineIndexEntry& e) { return isCard(e.url); }),
+                     list.entries.end());
+  return list.entries.size() != before;
+}
+
 // ---- The key=value lists ----
 
 // Opens a class or source list; kUnreadable when it lacks its count.
@@ -127,20 +161,20 @@ std::vector<ClassEntry>::const_iterator FindClass(const std::vector<ClassEntry>&
   return std::find_if(classes.begin(), classes.end(), [&](const ClassEntry& c) { return c.name == name; });
 }
 
-// ---- The counter ----
+// ---- The counter and the view flag ----
 
-// Writes `id` into the counter's file, keeping every other line as it is; a file without the key
-// gets it at its end, a missing file is made.
-bool WriteCounter(const std::string& path, long id) {
-  const std::string value = std::to_string(id);
+// Sets `key` of the counter's file, keeping every other line as it is: a file without the key
+// gets it at its end, a missing file is made with both keys.
+bool SetConfKey(const std::string& path, const char* key, const std::string& value) {
+  if (!files::Exists(path) && !files::WriteWhole(path, std::string(kIdKey) + "=0\r\n" + kLastKey + "=0\r\n"))
+    return false;
   CConfigFile conf;
-  if (conf.Open(path) != 1)
-    return files::WriteWhole(path, std::string(kIdKey) + "=" + value + "\r\n" + kLastKey + "=0\r\n");
-  if (conf.Set(kIdKey, value) == 1) return conf.Save() == 1;
+  if (conf.Open(path) != 1) return false;
+  if (conf.Set(key, value) == 1) return conf.Save() == 1;
   std::string bytes;
   if (!files::ReadWhole(path, bytes)) return false;
   if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
-  return files::WriteWhole(path, bytes + kIdKey + "=" + value + "\r\n");
+  return files::WriteWhole(path, bytes + key + "=" + value + "\r\n");
 }
 
 // The file a removed card takes in the trash: its place below the library kept, a number added
@@ -209,11 +243,6 @@ Result LibraryStore::Locked(Change&& change) {
   return change();
 }
 
-bool LibraryStore::SameCard(const std::string& a, const std::string& b) const {
-  // The names first: telling two paths apart that way is cheap, and most differ in their names.
-  return LowerCase(LastPartOf(a)) == LowerCase(LastPartOf(b)) && SamePath(a, b, programFolder_);
-}
-
 std::string LibraryStore::IndexPath() const { return SettingsFolder(folder_) + kLineIndexList; }
 std::string LibraryStore::BookmarkPath() const { return SettingsFolder(folder_) + kBookmarkList; }
 
@@ -245,8 +274,9 @@ ListState ReadCards(const std::string& folder, const std::string& path,
 }
 
 // A list of cards read for a change: a missing one is empty, with `head`.
-Result ReadForChange(const std::string& path, const LineIndexHead& head, CardList& list) {
-  switch (ReadCardList(path, list)) {
+Result ReadForChange(const std::string& path, const LineIndexHead& head, CardList& list,
+                     std::string* bytes = nullptr) {
+  switch (ReadCardList(path, list, bytes)) {
     case ListState::kRead:
       return Done();
     case ListState::kMissing:
@@ -354,7 +384,10 @@ Result LibraryStore::AddClass(const std::string& name, std::string& folder) {
       return NotWritten(folder);
     }
     Result written = WriteClasses(list, classes);
-    if (!written) RemoveMadeFolders(made);
+    if (written)
+      MarkViewOutOfDate();
+    else
+      RemoveMadeFolders(made);
     return written;
   });
 }
@@ -373,7 +406,7 @@ Result LibraryStore::RemoveClass(const std::string& name) {
     classes.erase(listed);
     if (Result written = WriteClasses(list, classes); !written) return written;
     // The folder comes from a list anyone may have written: only one inside the library goes.
-    if (LiesBelow(folder, folder_, programFolder_)) files::RemoveFolder(folder);
+    if (LiesBelow(folder, folder_, programFolder_) && files::RemoveFolder(folder)) MarkViewOutOfDate();
     return Done();
   });
 }
@@ -389,7 +422,29 @@ Result LibraryStore::ApplyClassTable(const std::vector<ClassEntry>& read,
     if (merged.size() > static_cast<size_t>(kMaxClasses))
       return Fail(Outcome::kRefused, kClassesFull + merged[kMaxClasses].name);
     if (SameClasses(merged, onDisk)) return Done();
-    return WriteClasses(list, merged);
+    // The folders of the classes the table added are made; those of the classes it removed go
+    // when they are empty.
+    std::vector<std::string> made;
+    for (const ClassEntry& c : merged) {
+      if (FindClass(read, c.name) != read.end()) continue;
+      if (!LiesBelow(c.folder, folder_, programFolder_)) {
+        RemoveMadeFolders(made);
+        return Fail(Outcome::kRefused, kNotInLibrary + c.folder);
+      }
+      if (!MakeFolders(folder_, c.folder, made)) {
+        RemoveMadeFolders(made);
+        return NotWritten(c.folder);
+      }
+    }
+    if (Result written = WriteClasses(list, merged); !written) {
+      RemoveMadeFolders(made);
+      return written;
+    }
+    for (const ClassEntry& c : read)
+      if (FindClass(merged, c.name) == merged.end() && LiesBelow(c.folder, folder_, programFolder_))
+        files::RemoveFolder(c.folder);
+    MarkViewOutOfDate();
+    return Done();
   });
 }
 
@@ -410,39 +465,66 @@ Result LibraryStore::ApplySourceTable(const std::vector<std::string>& read,
 
 // ---- Cards ----
 
+Result LibraryStore::TakeNumber(const std::string& folder, const CardList& index, long& number) {
+  const std::string confPath = SettingsFolder(folder_) + kDatumConf;
+  CConfigFile conf;
+  long next = 0;
+  if (conf.Open(confPath) == 1) next = std::max(conf.GetLong(kIdKey, 0), 0L);
+  conf.Close();
+  next = std::max(next, HighestCardNumber(folder) + 1);
+  for (const LineIndexEntry& e : index.entries) next = std::max(next, CardNumber(e.url) + 1);
+  if (!SetConfKey(confPath, kIdKey, std::to_string(next + 1))) return NotWritten(confPath);
+  number = next;
+  return Done();
+}
+
+Result LibraryStore::WriteNewCard(const NewCard& card, CardList& index) {
+  if (!LiesBelow(card.path, folder_, programFolder_))
+    return Fail(Outcome::kRefused, kNotInLibrary + card.path);
+  if (files::Exists(card.path)) return Fail(Outcome::kRefused, kCardThere + card.path);
+  if (!files::Exists(FolderOf(card.path)))
+    return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(card.path));
+  if (!files::WriteWhole(card.path, card.bytes)) return NotWritten(card.path);
+  index.entries.push_back(card.entry);
+  index.entries.back().url = card.path;
+  if (!files::WriteWhole(IndexPath(), CardListBytes(xml_, index))) {
+    files::RemoveFile(card.path);  // never a card the index does not list
+    return NotWritten(IndexPath());
+  }
+  MarkViewOutOfDate();
+  return Done();
+}
+
+void LibraryStore::MarkViewOutOfDate() {
+  const std::string path = SettingsFolder(folder_) + kDatumConf;
+  CConfigFile conf;
+  if (conf.Open(path) == 1 && conf.Get(kLastKey) == "1") SetConfKey(path, kLastKey, "0");
+}
+
 Result LibraryStore::TakeCardNumber(const std::string& folder, long& number) {
   return Locked([&] {
-    const std::string confPath = SettingsFolder(folder_) + kDatumConf;
-    CConfigFile conf;
-    long next = 0;
-    if (conf.Open(confPath) == 1) next = std::max(conf.GetLong(kIdKey, 0), 0L);
-    conf.Close();
     CardList index;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
-    next = std::max(next, HighestCardNumber(folder) + 1);
-    for (const LineIndexEntry& e : index.entries) next = std::max(next, CardNumber(e.url) + 1);
-    if (!WriteCounter(confPath, next + 1)) return NotWritten(confPath);
-    number = next;
-    return Done();
+    return TakeNumber(folder, index, number);
   });
 }
 
 Result LibraryStore::AddCard(const std::string& path, const std::string& bytes, const LineIndexEntry& entry) {
   return Locked([&] {
-    if (!LiesBelow(path, folder_, programFolder_)) return Fail(Outcome::kRefused, kNotInLibrary + path);
-    if (files::Exists(path)) return Fail(Outcome::kRefused, kCardThere + path);
-    if (!files::Exists(FolderOf(path)))
-      return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(path));
     CardList index;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
-    if (!files::WriteWhole(path, bytes)) return NotWritten(path);
-    index.entries.push_back(entry);
-    index.entries.back().url = path;
-    if (!files::WriteWhole(IndexPath(), CardListBytes(xml_, index))) {
-      files::RemoveFile(path);  // never a card the index does not list
-      return NotWritten(IndexPath());
-    }
-    return Done();
+    return WriteNewCard({path, bytes, entry}, index);
+  });
+}
+
+Result LibraryStore::AddNumberedCard(const std::string& folder,
+                                     const std::function<NewCard(long number)>& make) {
+  return Locked([&] {
+    CardList index;
+    if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
+    long number = 0;
+    if (Result taken = TakeNumber(folder, index, number); !taken) return taken;
+    return WriteNewCard(make(number), index);
   });
 }
 
@@ -453,9 +535,10 @@ Result LibraryStore::UpdateCard(const std::string& path, const std::string& byte
     if (!files::ReadWhole(path, before)) return Fail(Outcome::kNoLongerApplies, kCardGone + path);
     CardList index;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
+    const SameCard isCard(path, programFolder_);
     bool listed = false, changed = false;
     for (LineIndexEntry& e : index.entries) {
-      if (!SameCard(e.url, path)) continue;
+      if (!isCard(e.url)) continue;
       listed = true;
       changed |= e.name != title || e.className != className;
       e.name = title;
@@ -467,6 +550,7 @@ Result LibraryStore::UpdateCard(const std::string& path, const std::string& byte
       files::WriteWhole(path, before);
       return NotWritten(IndexPath());
     }
+    MarkViewOutOfDate();
     return Done();
   });
 }
@@ -477,18 +561,20 @@ Result LibraryStore::RenameCard(const std::string& oldPath, const std::string& n
   return Locked([&] {
     if (!files::Exists(oldPath)) return Fail(Outcome::kNoLongerApplies, kCardGone + oldPath);
     if (!LiesBelow(newPath, folder_, programFolder_)) return Fail(Outcome::kRefused, kNotInLibrary + newPath);
-    const bool samePlace = SameCard(oldPath, newPath);
+    const SameCard isOld(oldPath, programFolder_), isNew(newPath, programFolder_);
+    const bool samePlace = isOld(newPath);
     if (!samePlace && files::Exists(newPath)) return Fail(Outcome::kRefused, kCardThere + newPath);
     if (!files::Exists(FolderOf(newPath)))
       return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(newPath));
     CardList index, bookmarks;
-    if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
+    std::string indexBefore;
+    if (Result read = ReadForChange(IndexPath(), indexHead_, index, &indexBefore); !read) return read;
     const ListState bookmarkState = ReadCardList(BookmarkPath(), bookmarks);
     if (bookmarkState == ListState::kUnreadable) return Unreadable(BookmarkPath());
     const auto follow = [&](CardList& list) {
       bool found = false;
       for (LineIndexEntry& e : list.entries) {
-        if (!SameCard(e.url, oldPath)) continue;
+        if (!isOld(e.url)) continue;
         e.url = newPath;
         e.name = title;
         e.className = className;
@@ -496,9 +582,10 @@ Result LibraryStore::RenameCard(const std::string& oldPath, const std::string& n
       }
       return found;
     };
-    const std::string indexBefore = CardListBytes(xml_, index);
+    // An entry left of a card once at the new name (its file is gone) would list the card twice.
+    if (!samePlace) DropCard(index, isNew);
     if (!follow(index)) index.entries.push_back({title, newPath, className, "", "", ""});
-    const bool bookmarked = follow(bookmarks);
+    const bool bookmarked = (!samePlace && DropCard(bookmarks, isNew)) | follow(bookmarks);
 
     std::string cardBefore;
     if (samePlace && !files::ReadWhole(oldPath, cardBefore))
@@ -519,6 +606,7 @@ Result LibraryStore::RenameCard(const std::string& oldPath, const std::string& n
       undoCard();
       return NotWritten(BookmarkPath());
     }
+    MarkViewOutOfDate();
     if (!samePlace && !files::RemoveFile(oldPath)) return Fail(Outcome::kNotWritten, kOldCardStays + oldPath);
     return Done();
   });
@@ -528,18 +616,12 @@ Result LibraryStore::RemoveCard(const std::string& path) {
   return Locked([&] {
     if (!files::Exists(path)) return Fail(Outcome::kNoLongerApplies, kCardGone + path);
     CardList index, bookmarks;
-    if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
+    std::string indexBefore;
+    if (Result read = ReadForChange(IndexPath(), indexHead_, index, &indexBefore); !read) return read;
     const ListState bookmarkState = ReadCardList(BookmarkPath(), bookmarks);
     if (bookmarkState == ListState::kUnreadable) return Unreadable(BookmarkPath());
-    const auto drop = [&](CardList& list) {
-      const size_t before = list.entries.size();
-      list.entries.erase(std::remove_if(list.entries.begin(), list.entries.end(),
-                                        [&](const LineIndexEntry& e) { return SameCard(e.url, path); }),
-                         list.entries.end());
-      return list.entries.size() != before;
-    };
-    const std::string indexBefore = CardListBytes(xml_, index);
-    const bool listed = drop(index), bookmarked = drop(bookmarks);
+    const SameCard isCard(path, programFolder_);
+    const bool listed = DropCard(index, isCard), bookmarked = DropCard(bookmarks, isCard);
 
     const std::string trashed = TrashPath(folder_, path);
     std::vector<std::string> made;
@@ -556,6 +638,7 @@ Result LibraryStore::RemoveCard(const std::string& path) {
       files::Rename(trashed, path);
       return NotWritten(BookmarkPath());
     }
+    MarkViewOutOfDate();
     return Done();
   });
 }
@@ -565,10 +648,13 @@ Result LibraryStore::ListCard(const LineIndexEntry& entry) {
     if (!files::Exists(entry.url)) return Fail(Outcome::kNoLongerApplies, kCardGone + entry.url);
     CardList index;
     if (Result read = ReadForChange(IndexPath(), indexHead_, index); !read) return read;
+    const SameCard isCard(entry.url, programFolder_);
     for (const LineIndexEntry& e : index.entries)
-      if (SameCard(e.url, entry.url)) return Done();
+      if (isCard(e.url)) return Done();
     index.entries.push_back(entry);
-    return files::WriteWhole(IndexPath(), CardListBytes(xml_, index)) ? Done() : NotWritten(IndexPath());
+    if (!files::WriteWhole(IndexPath(), CardListBytes(xml_, index))) return NotWritten(IndexPath());
+    MarkViewOutOfDate();
+    return Done();
   });
 }
 
@@ -576,11 +662,49 @@ Result LibraryStore::AddBookmark(const LineIndexEntry& entry) {
   return Locked([&] {
     CardList bookmarks;
     if (Result read = ReadForChange(BookmarkPath(), indexHead_, bookmarks); !read) return read;
+    const SameCard isCard(entry.url, programFolder_);
     for (const LineIndexEntry& e : bookmarks.entries)
-      if (SameCard(e.url, entry.url)) return Done();
+      if (isCard(e.url)) return Done();
     bookmarks.entries.push_back(entry);
     return files::WriteWhole(BookmarkPath(), CardListBytes(xml_, bookmarks)) ? Done()
                                                                              : NotWritten(BookmarkPath());
+  });
+}
+
+Result LibraryStore::ApplyCardTable(const std::string& path, const std::vector<LineIndexEntry>& read,
+                                    const std::vector<LineIndexEntry>& edited) {
+  return Locked([&] {
+    CardList list;
+    if (Result opened = ReadForChange(path, indexHead_, list); !opened) return opened;
+    const std::vector<LineIndexEntry> onDisk = std::move(list.entries);
+    list.entries =
+        MergeChanges(read, edited, onDisk, [](const LineIndexEntry& e) { return LowerCase(e.url); });
+    return files::WriteWhole(path, CardListBytes(xml_, list)) ? Done() : NotWritten(path);
+  });
+}
+
+Result LibraryStore::ApplyIndexTable(const std::vector<LineIndexEntry>& read,
+                                     const std::vector<LineIndexEntry>& edited) {
+  return ApplyCardTable(IndexPath(), read, edited);
+}
+
+Result LibraryStore::ApplyBookmarkTable(const std::vector<LineIndexEntry>& read,
+                                        const std::vector<LineIndexEntry>& edited) {
+  return ApplyCardTable(BookmarkPath(), read, edited);
+}
+
+// ---- The browser's view ----
+
+bool LibraryStore::ViewCurrent() const {
+  const ReadWait wait(folder_);
+  CConfigFile conf;
+  return conf.Open(SettingsFolder(folder_) + kDatumConf) == 1 && conf.Get(kLastKey) == "1";
+}
+
+Result LibraryStore::SetViewCurrent() {
+  return Locked([&] {
+    const std::string path = SettingsFolder(folder_) + kDatumConf;
+    return SetConfKey(path, kLastKey, "1") ? Done() : NotWritten(path);
   });
 }
 
@@ -608,6 +732,7 @@ Result LibraryStore::RebuildIndex(std::string& keptAs) {
       if (!keptAs.empty() && files::Rename(keptAs, IndexPath())) keptAs.clear();
       return NotWritten(IndexPath());
     }
+    MarkViewOutOfDate();
     return Done();
   });
 }

@@ -19,6 +19,7 @@
 // changed since it was last taken, so that a window can bring itself up to date when it is activated and
 // before every step.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,8 @@ class LibraryStore {
   Result RemoveClass(const std::string& name);
   // The class manager's table after the user's edits: the names it added and removed since it
   // read `read`, and its order, are applied to the list as it is now; what another program added
-  // meanwhile follows the manager's rows. Refused when the result would not fit the list.
+  // meanwhile follows the manager's rows. The folders of the classes it added are made, those of
+  // the classes it removed go when they are empty. Refused when the result would not fit the list.
   Result ApplyClassTable(const std::vector<ClassEntry>& read, const std::vector<ClassEntry>& edited);
   Result ApplySourceTable(const std::vector<std::string>& read, const std::vector<std::string>& edited);
 
@@ -107,19 +109,42 @@ class LibraryStore {
   Result UpdateCard(const std::string& path, const std::string& bytes, const std::string& title,
                     const std::string& className);
   // Writes the card at `newPath` and removes `oldPath`; the entries of the line index and the
-  // bookmark list that named the old file name the new one. Refused when `newPath` holds another
-  // card; no longer applies when `oldPath` is gone.
+  // bookmark list that named the old file name the new one (an entry left of a card once at the
+  // new name is dropped). Refused when `newPath` holds another card; no longer applies when
+  // `oldPath` is gone.
   Result RenameCard(const std::string& oldPath, const std::string& newPath, const std::string& bytes,
                     const std::string& title, const std::string& className);
   // Moves the card file into the library's trash folder `_ _TRASH_ _\` (its class folders kept
   // below it, a number added when the name is taken), where the user can get it back, and takes
   // it out of the line index and the bookmark list.
   Result RemoveCard(const std::string& path);
+  // A new card as AddNumberedCard has it made for the number it took.
+  struct NewCard {
+    std::string path;
+    std::string bytes;
+    LineIndexEntry entry;
+  };
+  // TakeCardNumber and AddCard as one change, the index read once: `make` gives the card for the
+  // number taken (its file name and, for a default title, its title carry it).
+  Result AddNumberedCard(const std::string& folder, const std::function<NewCard(long number)>& make);
   // Lists a card file of the library that the index lacks at its end; a card listed already is
   // left as it is.
   Result ListCard(const LineIndexEntry& entry);
   // Adds the card to the end of the bookmark list; a card bookmarked already is not added again.
   Result AddBookmark(const LineIndexEntry& entry);
+  // The index and bookmark manager's table after the user's edits: the entries it added and
+  // removed since it read `read`, and its order, applied to the list as it is now (entries are the
+  // same card when their urls are equal in any letter case).
+  Result ApplyIndexTable(const std::vector<LineIndexEntry>& read, const std::vector<LineIndexEntry>& edited);
+  Result ApplyBookmarkTable(const std::vector<LineIndexEntry>& read,
+                            const std::vector<LineIndexEntry>& edited);
+
+  // ---- The browser's view of the library ----
+  // Whether the view (tree.xml) was built since the library last changed. Every change of a card
+  // or a class folder through the store marks it out of date.
+  bool ViewCurrent() const;
+  // After the view was built again.
+  Result SetViewCurrent();
 
   // ---- An index that cannot be read ----
   // Keeps the unreadable line index beside itself (its name with ".damaged", and a number when
@@ -132,7 +157,12 @@ class LibraryStore {
   // Runs `change` while the library's lock is held; kBusy when it cannot be had.
   template <class Change>
   Result Locked(Change&& change);
-  bool SameCard(const std::string& a, const std::string& b) const;
+  // Parts of the changes above, run with the lock held and the index read.
+  Result TakeNumber(const std::string& folder, const CardList& index, long& number);
+  Result WriteNewCard(const NewCard& card, CardList& index);
+  void MarkViewOutOfDate();
+  Result ApplyCardTable(const std::string& path, const std::vector<LineIndexEntry>& read,
+                        const std::vector<LineIndexEntry>& edited);
   std::string IndexPath() const;
   std::string BookmarkPath() const;
 

@@ -496,10 +496,9 @@ TEST_F(RenameTest, AListThatCannotBeReadWholeIsLeftAsItIsAndReported) {
   prompts.answers = {svc::kIdYes};
   Click(IDC_LIB_SAVE);
   EXPECT_EQ(dir.Read("lib/_ _SETS_ _/lineindex.list"), damaged);
-  // The reader names the missing field, then the window the list it left alone.
-  ASSERT_EQ(prompts.boxes.size(), 3u);
-  EXPECT_EQ(prompts.boxes[1].text, "no date find");
-  EXPECT_NE(prompts.boxes[2].text.find("lib\\_ _SETS_ _\\lineindex.list"), std::string::npos);
+  // The list is read without a word; the window names the list it left alone.
+  ASSERT_EQ(prompts.boxes.size(), 2u);
+  EXPECT_NE(prompts.boxes[1].text.find("lib\\_ _SETS_ _\\lineindex.list"), std::string::npos);
 }
 
 TEST_F(RenameTest, AnotherCardNamedByTheFileNameIsNotReplacedWithoutAsking) {

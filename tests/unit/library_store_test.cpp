@@ -15,6 +15,7 @@
 
 #include "files/file_lock.h"
 #include "files/files.h"
+#include "library/card_list_file.h"
 #include "library/library_registry.h"
 #include "services/quiet_services.h"
 #include "store_fixture.h"
@@ -143,6 +144,11 @@ TEST_F(StoreTest, ClassWithSubclassesOrCardsIsHandledWithoutLoss) {
   ASSERT_TRUE(manager.RemoveClass("乙"));
   EXPECT_EQ(Classes(editor), (std::vector<std::string>{"甲", "甲\\子"}));
   EXPECT_TRUE(files::Exists(card)) << "the cards of a removed class stay where they are";
+  files::RemoveTree(kLib + "甲\\");  // by hand
+  std::string folder;
+  ASSERT_TRUE(editor.AddClass("甲\\子", folder));
+  EXPECT_TRUE(files::Exists(folder)) << "a listed class whose folder went gets it again";
+  EXPECT_EQ(Classes(editor), (std::vector<std::string>{"甲", "甲\\子"}));
 }
 
 TEST_F(StoreTest, ManagerTablesAreMergedOverTheListsAsTheyAreNow) {
@@ -157,6 +163,9 @@ TEST_F(StoreTest, ManagerTablesAreMergedOverTheListsAsTheyAreNow) {
       {"丙", kLib + "丙\\"}, {"乙", kLib + "乙\\"}, {"戊", kLib + "戊\\"}};
   ASSERT_TRUE(manager.ApplyClassTable(read, edited));
   EXPECT_EQ(Classes(editor), (std::vector<std::string>{"丙", "戊", "丁"}));
+  EXPECT_TRUE(files::Exists(kLib + "戊\\")) << "an added class gets its folder";
+  EXPECT_FALSE(files::Exists(kLib + "甲\\")) << "a removed class's empty folder goes";
+  EXPECT_TRUE(files::Exists(kLib + "丁\\"));
 
   ASSERT_TRUE(manager.ApplySourceTable({}, {"网络", "书籍"}));
   std::vector<std::string> sourcesRead = Sources(manager);
@@ -207,6 +216,31 @@ TEST_F(StoreTest, RenameOntoAnotherCardIsRefusedAndTouchesNothing) {
   EXPECT_EQ(Urls(Index()), (std::vector<std::string>{mine, theirs})) << "each listed once";
 }
 
+TEST_F(StoreTest, RenameOverAStaleEntryListsTheCardOnce) {
+  const std::string from = CardPath("", "甲", 1), to = CardPath("", "乙", 2);
+  PutListedCard(from, "甲");
+  PutListedCard(to, "乙");
+  ASSERT_TRUE(editor.AddBookmark({"乙", to, "", "", "", ""}));
+  files::RemoveFile(to);  // the file went, its entries stayed
+  ASSERT_TRUE(manager.RenameCard(from, to, "<card>乙</card>", "乙", ""));
+  EXPECT_EQ(Urls(Index()), std::vector<std::string>{to});
+  EXPECT_TRUE(Bookmarks().empty()) << "the bookmark named a card that had gone";
+  EXPECT_EQ(CardFiles(), std::vector<std::string>{HostPath(to)});
+}
+
+TEST_F(StoreTest, RenameFollowsEveryEntryOfTheCardHoweverItIsWritten) {
+  const std::string from = CardPath("", "old", 1), to = CardPath("", "new", 1);
+  WriteCard(from);
+  library::CardList index{{kEditorIndexTitle, kEditorIndexKeyword},
+                          {{"a", "LIB\\OLD.DATUM.1.XML", "", "", "", ""},
+                           {"b", "lib\\.\\old.datum.1.xml", "", "", "", ""},
+                           {"c", "lib\\xold.datum.1.xml", "", "", "", ""},
+                           {"d", "lib\\甲\\..\\old.datum.1.xml", "", "", "", ""}}};
+  dir.Write(kSets + "lineindex.list", library::CardListBytes(xml, index));
+  ASSERT_TRUE(manager.RenameCard(from, to, "<card/>", "new", ""));
+  EXPECT_EQ(Urls(Index()), (std::vector<std::string>{to, to, "lib\\xold.datum.1.xml", to}));
+}
+
 TEST_F(StoreTest, ClassRemovedByOneProgramStopsTheOthersSaveUntilAddedAgain) {
   const std::string card = CardPath("甲\\", "卡", 1);
   for (const bool removeFirst : {true, false}) {
@@ -235,9 +269,9 @@ TEST_F(StoreTest, ClassRemovedByOneProgramStopsTheOthersSaveUntilAddedAgain) {
 
 TEST_F(StoreTest, CardNumbersStayAboveEveryNumberOnDisk) {
   AddClasses(manager, {"甲", "乙"});
-  dir.Write(kSets + "datum.conf", "id=3\r\nlast=1\r\nother=x\r\n");
   WriteCard(CardPath("甲\\", "a", 57));           // in the folder, not listed
   PutListedCard(CardPath("乙\\", "b", 80), "b");  // listed, in another folder
+  dir.Write(kSets + "datum.conf", "id=3\r\nlast=1\r\nother=x\r\n");
   long number = 0;
   ASSERT_TRUE(editor.TakeCardNumber(kLib + "甲\\", number));
   EXPECT_EQ(number, 81);
@@ -253,7 +287,7 @@ TEST_F(StoreTest, CardNumbersStayAboveEveryNumberOnDisk) {
     ASSERT_TRUE(store.AddCard(path, "<card/>", {"新", path, "甲", "", "", ""}));
   }
   EXPECT_EQ(taken, (std::vector<long>{82, 83, 84, 85, 86, 87}));
-  EXPECT_EQ(Conf(), "id=88\r\nlast=1\r\nother=x\r\n");
+  EXPECT_EQ(Conf(), "id=88\r\nlast=0\r\nother=x\r\n") << "the new cards put the view out of date";
 
   struct Counter {
     const char* what;
@@ -369,6 +403,80 @@ TEST_F(StoreTest, ExistingListsKeepTheirHeadAndMissingOnesGetTheStores) {
       << "the shipped index keeps its head";
   EXPECT_NE(dir.Read(kSets + "bookmark.list").find("<title>索引;书签</title>"), std::string::npos)
       << "a missing list is made with the store's head";
+}
+
+TEST_F(StoreTest, NumberedCardIsMadeForTheNumberItTakes) {
+  AddClasses(manager, {"甲"});
+  PutListedCard(CardPath("甲\\", "有", 5), "有");
+  const auto make = [](long number) {
+    const std::string title = "资料卡" + std::to_string(number);
+    const std::string path = CardPath("甲\\", title, number);
+    return LibraryStore::NewCard{path, "<card>" + title + "</card>", {title, path, "甲", "", "", ""}};
+  };
+  ASSERT_TRUE(editor.AddNumberedCard(kLib + "甲\\", make));
+  ASSERT_TRUE(manager.AddNumberedCard(kLib + "甲\\", make));
+  EXPECT_EQ(Urls(Index()),
+            (std::vector<std::string>{CardPath("甲\\", "有", 5), CardPath("甲\\", "资料卡6", 6),
+                                      CardPath("甲\\", "资料卡7", 7)}));
+  EXPECT_EQ(dir.Read("lib/甲/资料卡7.datum.7.xml"), "<card>资料卡7</card>");
+  EXPECT_EQ(Conf().substr(0, 6), "id=8\r\n");
+}
+
+TEST_F(StoreTest, CardTablesAreMergedOverTheListsAsTheyAreNow) {
+  const std::string a = CardPath("", "一", 1), b = CardPath("", "二", 2), c = CardPath("", "三", 3),
+                    d = CardPath("", "四", 4);
+  for (const std::string& card : {a, b, c, d}) WriteCard(card);
+  const auto entry = [](const std::string& url) { return LineIndexEntry{url, url, "", "", "", ""}; };
+  for (const bool index : {true, false}) {
+    SCOPED_TRACE(index ? "index" : "bookmarks");
+    ResetLists();
+    const auto apply = [&](LibraryStore& store, const std::vector<LineIndexEntry>& read,
+                           const std::vector<LineIndexEntry>& edited) {
+      return index ? store.ApplyIndexTable(read, edited) : store.ApplyBookmarkTable(read, edited);
+    };
+    const auto add = [&](LibraryStore& store, const std::string& url) {
+      return index ? store.ListCard(entry(url)) : store.AddBookmark(entry(url));
+    };
+    ASSERT_TRUE(add(manager, a) && add(manager, b));
+    const std::vector<LineIndexEntry> read = index ? Index() : Bookmarks();
+    ASSERT_TRUE(add(editor, c));  // meanwhile, in the other program
+    // The manager's table: b removed, d added, the url's letter case no matter.
+    std::vector<LineIndexEntry> edited = {entry(a), entry(d)};
+    edited[0].url = kLib + "一.DATUM.1.XML";
+    ASSERT_TRUE(apply(manager, read, edited));
+    EXPECT_EQ(Urls(index ? Index() : Bookmarks()), (std::vector<std::string>{edited[0].url, d, c}));
+  }
+}
+
+TEST_F(StoreTest, EveryCardChangeMarksTheViewOutOfDate) {
+  const std::string card = CardPath("", "看", 1);
+  PutListedCard(card, "看");
+  std::string keptAs, folder;
+  const std::vector<std::pair<const char*, std::function<library::Result()>>> kChanges = {
+      {"a save", [&] { return manager.UpdateCard(card, "<card>新</card>", "看", ""); }},
+      {"a rename there",
+       [&] { return manager.RenameCard(card, CardPath("", "改", 1), "<card/>", "改", ""); }},
+      {"and back", [&] { return manager.RenameCard(CardPath("", "改", 1), card, "<card/>", "看", ""); }},
+      {"a class", [&] { return manager.AddClass("甲", folder); }},
+      {"a class removed", [&] { return manager.RemoveClass("甲"); }},
+      {"a new card",
+       [&] {
+         return manager.AddCard(CardPath("", "新", 2), "<card/>", {"新", "", "", "", "", ""});
+       }},
+      {"a removed card", [&] { return manager.RemoveCard(CardPath("", "新", 2)); }},
+      {"an index rebuilt", [&] { return manager.RebuildIndex(keptAs); }},
+  };
+  EXPECT_FALSE(editor.ViewCurrent());
+  for (const auto& [what, change] : kChanges) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(editor.SetViewCurrent());
+    EXPECT_TRUE(manager.ViewCurrent());
+    ASSERT_TRUE(change());
+    EXPECT_FALSE(editor.ViewCurrent());
+  }
+  ASSERT_TRUE(editor.SetViewCurrent());
+  ASSERT_TRUE(manager.AddBookmark({"看", card, "", "", "", ""}));
+  EXPECT_TRUE(editor.ViewCurrent()) << "a bookmark is not in the view";
 }
 
 // ---- Lists that cannot be read ----
