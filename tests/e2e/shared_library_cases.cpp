@@ -172,6 +172,14 @@ struct BothPrograms {
     if (!className.empty()) SetItemText(editor, IDC_DATUM_CLASS, className);
     Click(bar, IDC_BAR_DATUM);
   }
+  // The user turns to Libroset again, which then offers the class the editor made.
+  void CheckLibrosetOffersAgain(const std::string& className) {
+    Check(GetForegroundWindow() != w, "Libroset is not the active window while the user works in the editor");
+    ActivateByClick(w, IDC_LIB_PATH);
+    HWND drop = GetDlgItem(w, IDC_LIB_CLASS);
+    Check(WaitUntil([&] { return Offers(drop, className); }),
+          "Libroset, activated again, offers " + className + ": it offers " + Joined(Offered(drop)));
+  }
   // No message box nor file dialog of the bar's program is on screen.
   void CheckEditorSaysNothing(const std::string& when) {
     const std::vector<HWND> shown = OtherDialogs(orvane.Id(), {bar, editor});
@@ -239,6 +247,8 @@ E2E_CASE(shared_library_editor_adds_a_class_after_libroset_added_two) {
   for (const char* name : {"甲", "乙", "丁"})
     Check(Offers(drop, name), std::string("the editor offers ") + name + ": it offers " + Joined(Offered(drop)));
   Screenshot("shared-library-editor-saved-a-card-of-class-ding", {both.editor, both.w});
+  both.CheckLibrosetOffersAgain("丁");
+  Screenshot("shared-library-libroset-offers-the-editors-class", {both.editor, both.w});
 
   both.ExitBoth();
   CheckClasses(f, classes, "after both programs ended");
@@ -326,6 +336,7 @@ E2E_CASE(shared_library_editor_saves_a_card_of_a_class_libroset_deleted) {
   CheckEqual(Between(f.Read(file), "<part>", "</part>"), "甲类又用上了", "the card's content");
   CheckIndexListsOnly(f, Between(f.Read(file), "<title>", "</title>"), file, "after the editor's save");
   Screenshot("shared-library-editor-saved-in-the-class-made-again", {both.editor, both.w});
+  both.CheckLibrosetOffersAgain("甲");
 
   both.ExitBoth();
   CheckClasses(f, classes, "after both programs ended");
