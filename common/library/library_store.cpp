@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 
 #include "config/config_file.h"
@@ -677,8 +678,15 @@ Result LibraryStore::ApplyCardTable(const std::string& path, const std::vector<L
     CardList list;
     if (Result opened = ReadForChange(path, indexHead_, list); !opened) return opened;
     const std::vector<LineIndexEntry> onDisk = std::move(list.entries);
-    list.entries =
-        MergeChanges(read, edited, onDisk, [](const LineIndexEntry& e) { return LowerCase(e.url); });
+    const auto key = [](const LineIndexEntry& e) { return LowerCase(e.url); };
+    list.entries = MergeChanges(read, edited, onDisk, key);
+    // An entry the list still holds is taken as it holds it now: another program may have
+    // retitled the card since the table was read.
+    std::unordered_map<std::string, const LineIndexEntry*> now;
+    now.reserve(onDisk.size());
+    for (const LineIndexEntry& e : onDisk) now.emplace(key(e), &e);
+    for (LineIndexEntry& e : list.entries)
+      if (const auto found = now.find(key(e)); found != now.end()) e = *found->second;
     return files::WriteWhole(path, CardListBytes(xml_, list)) ? Done() : NotWritten(path);
   });
 }
@@ -701,14 +709,29 @@ bool LibraryStore::ViewCurrent() const {
   return conf.Open(SettingsFolder(folder_) + kDatumConf) == 1 && conf.Get(kLastKey) == "1";
 }
 
-Result LibraryStore::SetViewCurrent() {
+Result LibraryStore::SetViewCurrent(bool current) {
   return Locked([&] {
     const std::string path = SettingsFolder(folder_) + kDatumConf;
-    return SetConfKey(path, kLastKey, "1") ? Done() : NotWritten(path);
+    return SetConfKey(path, kLastKey, current ? "1" : "0") ? Done() : NotWritten(path);
   });
 }
 
 // ---- An index that cannot be read ----
+
+Result LibraryStore::TakeUnlistedCardNumber(const std::string& folder, long& number) {
+  return Locked([&] { return TakeNumber(folder, CardList(), number); });
+}
+
+Result LibraryStore::WriteUnlistedCard(const std::string& path, const std::string& bytes) {
+  return Locked([&] {
+    if (!LiesBelow(path, folder_, programFolder_)) return Fail(Outcome::kRefused, kNotInLibrary + path);
+    if (!files::Exists(FolderOf(path)))
+      return Fail(Outcome::kNoLongerApplies, kClassFolderGone + FolderOf(path));
+    if (!files::WriteWhole(path, bytes)) return NotWritten(path);
+    MarkViewOutOfDate();
+    return Done();
+  });
+}
 
 Result LibraryStore::RebuildIndex(std::string& keptAs) {
   return Locked([&] {

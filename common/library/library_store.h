@@ -8,16 +8,16 @@
 //
 // The card editor of the bar, its tree browser and Libroset make every change of a library's
 // lists and cards through this store; nothing else writes `class.list`, `source.list`,
-// `lineindex.list`, `bookmark.list` or the counter of `datum.conf`.
+// `lineindex.list`, `bookmark.list` or `datum.conf` (the counter and the view flag).
 //
 // Every list is written whole in one step, so a reader sees the old list or the new one. A read
 // still waits for a change under way to end (it takes the lock for the moment of the read, and
 // reads anyway when the lock cannot be had): on Windows a file open for reading cannot be replaced.
 //
 // The lock is a file of its own in the settings folder (kLockFile); the operating system lets it
-// go when the program holding it ends in any way. `Stamp` tells cheaply whether anything the store writes has
-// changed since it was last taken, so that a window can bring itself up to date when it is activated and
-// before every step.
+// go when the program holding it ends in any way. `Stamp` tells cheaply whether anything the store
+// writes has changed since it was last taken, so that a window can bring itself up to date when it
+// is activated and before every step.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +39,8 @@ enum class Outcome {
   kNoLongerApplies,  // the files changed meanwhile so that this change makes no sense any more
   kUnreadable,       // a list that has to be read cannot be: it is left exactly as it is
   kNotWritten,       // a file could not be written: the library is as it was before the change
+                     // (but for a renamed card's old file that could not be removed: the message
+                     // names it)
   kBusy,             // another program held the lock for longer than a change ever takes
   kRefused,          // the change itself is not allowed (a name no folder can take, a full table)
 };
@@ -66,6 +68,7 @@ class LibraryStore {
   const std::string& Folder() const { return folder_; }
 
   // ---- Reading ----
+  // A list read in part (kUnreadable) gives what was read before the fault; a missing one nothing.
   ListState ReadClasses(std::vector<ClassEntry>& classes) const;
   ListState ReadSources(std::vector<std::string>& sources) const;
   ListState ReadIndex(std::vector<LineIndexEntry>& entries) const;
@@ -125,7 +128,8 @@ class LibraryStore {
     LineIndexEntry entry;
   };
   // TakeCardNumber and AddCard as one change, the index read once: `make` gives the card for the
-  // number taken (its file name and, for a default title, its title carry it).
+  // number taken (its file name and, for a default title, its title carry it). `make` runs while
+  // the lock is held: it must not call the store.
   Result AddNumberedCard(const std::string& folder, const std::function<NewCard(long number)>& make);
   // Lists a card file of the library that the index lacks at its end; a card listed already is
   // left as it is.
@@ -133,8 +137,10 @@ class LibraryStore {
   // Adds the card to the end of the bookmark list; a card bookmarked already is not added again.
   Result AddBookmark(const LineIndexEntry& entry);
   // The index and bookmark manager's table after the user's edits: the entries it added and
-  // removed since it read `read`, and its order, applied to the list as it is now (entries are the
-  // same card when their urls are equal in any letter case).
+  // removed since it read `read`, and its order, applied to the list as it is now; what another
+  // program listed meanwhile follows the manager's rows, and an entry the list still holds is taken
+  // as the list has it now (another program may have retitled the card). Entries are the same card
+  // when their urls are equal in any letter case.
   Result ApplyIndexTable(const std::vector<LineIndexEntry>& read, const std::vector<LineIndexEntry>& edited);
   Result ApplyBookmarkTable(const std::vector<LineIndexEntry>& read,
                             const std::vector<LineIndexEntry>& edited);
@@ -143,10 +149,15 @@ class LibraryStore {
   // Whether the view (tree.xml) was built since the library last changed. Every change of a card
   // or a class folder through the store marks it out of date.
   bool ViewCurrent() const;
-  // After the view was built again.
-  Result SetViewCurrent();
+  // Sets the flag: true after the view was built again.
+  Result SetViewCurrent(bool current = true);
 
   // ---- An index that cannot be read ----
+  // While the index cannot be read a card is still saved, for a rebuild of the index to list it:
+  // its number is above the counter and every card number in `folder`, and its file is written
+  // (inside the library, in a class folder that is there) with every list left as it is.
+  Result TakeUnlistedCardNumber(const std::string& folder, long& number);
+  Result WriteUnlistedCard(const std::string& path, const std::string& bytes);
   // Keeps the unreadable line index beside itself (its name with ".damaged", and a number when
   // that is taken; `keptAs` names it, empty when there was no index) and writes a new one listing
   // every card of the library folder, in the order of the walk, with the title and fields each

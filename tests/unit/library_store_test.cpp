@@ -439,12 +439,17 @@ TEST_F(StoreTest, CardTablesAreMergedOverTheListsAsTheyAreNow) {
     };
     ASSERT_TRUE(add(manager, a) && add(manager, b));
     const std::vector<LineIndexEntry> read = index ? Index() : Bookmarks();
-    ASSERT_TRUE(add(editor, c));  // meanwhile, in the other program
-    // The manager's table: b removed, d added, the url's letter case no matter.
-    std::vector<LineIndexEntry> edited = {entry(a), entry(d)};
-    edited[0].url = kLib + "一.DATUM.1.XML";
+    ASSERT_TRUE(add(editor, c));  // meanwhile, in the other program, which also retitles a
+    if (index) {
+      ASSERT_TRUE(editor.UpdateCard(a, "<card/>", "新标题", ""));
+    }
+    // The manager's table: b removed, d added, a moved after it (its url in other letters).
+    std::vector<LineIndexEntry> edited = {entry(d), entry(a)};
+    edited[1].url = kLib + "一.DATUM.1.XML";
     ASSERT_TRUE(apply(manager, read, edited));
-    EXPECT_EQ(Urls(index ? Index() : Bookmarks()), (std::vector<std::string>{edited[0].url, d, c}));
+    const std::vector<LineIndexEntry> now = index ? Index() : Bookmarks();
+    EXPECT_EQ(Urls(now), (std::vector<std::string>{d, a, c})) << "a as the list holds it";
+    EXPECT_EQ(now[1].name, index ? "新标题" : a) << "the other program's title stays";
   }
 }
 
@@ -469,14 +474,35 @@ TEST_F(StoreTest, EveryCardChangeMarksTheViewOutOfDate) {
   EXPECT_FALSE(editor.ViewCurrent());
   for (const auto& [what, change] : kChanges) {
     SCOPED_TRACE(what);
-    ASSERT_TRUE(editor.SetViewCurrent());
+    ASSERT_TRUE(editor.SetViewCurrent(true));
     EXPECT_TRUE(manager.ViewCurrent());
     ASSERT_TRUE(change());
     EXPECT_FALSE(editor.ViewCurrent());
   }
-  ASSERT_TRUE(editor.SetViewCurrent());
+  ASSERT_TRUE(editor.SetViewCurrent(true));
   ASSERT_TRUE(manager.AddBookmark({"看", card, "", "", "", ""}));
   EXPECT_TRUE(editor.ViewCurrent()) << "a bookmark is not in the view";
+  ASSERT_TRUE(editor.SetViewCurrent(false));
+  EXPECT_FALSE(manager.ViewCurrent());
+}
+
+TEST_F(StoreTest, CardIsSavedUnlistedWhileTheIndexCannotBeRead) {
+  AddClasses(manager, {"甲"});
+  WriteCard(CardPath("甲\\", "有", 7));
+  const std::string damaged = "not a list";
+  dir.Write(kSets + "lineindex.list", damaged);
+  long number = 0;
+  ASSERT_TRUE(editor.TakeUnlistedCardNumber(kLib + "甲\\", number));
+  EXPECT_EQ(number, 8);
+  const std::string path = CardPath("甲\\", "新", number);
+  ASSERT_TRUE(editor.WriteUnlistedCard(path, "<card>打的字</card>"));
+  EXPECT_EQ(dir.Read(HostPath(path)), "<card>打的字</card>");
+  EXPECT_EQ(dir.Read(kSets + "lineindex.list"), damaged);
+  EXPECT_EQ(editor.WriteUnlistedCard(CardPath("乙\\", "新", 9), "<card/>").outcome, Outcome::kNoLongerApplies)
+      << "a class folder that is gone";
+  std::string keptAs;
+  ASSERT_TRUE(editor.RebuildIndex(keptAs));
+  EXPECT_EQ(Index().size(), 2u) << "the rebuild lists it";
 }
 
 // ---- Lists that cannot be read ----
