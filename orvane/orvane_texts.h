@@ -82,6 +82,19 @@ inline std::string CardCounterNotStored(const std::string& path) {
   return "不能写入 " + path + ",资料卡编号没有保存。";
 }
 inline std::string CardUnreadable(const std::string& url) { return "不能打开资料卡文件 " + url; }
+inline std::string CardGoneElsewhere(const std::string& title) {
+  return "资料卡“" + title + "”已经被别的程序删除或移走了。\n\n屏幕上的内容还在,保存时会存成一张新的资料卡。";
+}
+inline std::string IndexUnreadable(const std::string& path) {
+  return "资料卡索引 " + path + " 读不出来(格式不对或已经损坏),程序不会改动它,保存的资料卡也不会列进去。" +
+         "\n\n要根据资料库里的资料卡文件重建索引吗?原来的文件会保留在它旁边。";
+}
+inline std::string CardNotListed(const std::string& card, const std::string& index) {
+  return "资料卡已保存为 " + card + ",但资料卡索引 " + index + " 读不出来,没有改动,资料卡没有列进索引。";
+}
+inline std::string IndexRebuilt(const std::string& path, const std::string& keptAs) {
+  return "资料卡索引 " + path + " 已经根据资料卡文件重建,原来的文件保留为 " + keptAs + "。";
+}
 // The quick launch panel and its dialogs.
 inline const char* const kLaunchExeFilter = "可执行文件(*.exe)|*.exe|所有文件(*.*)|*.*|";
 inline const char* const kLaunchFull = "这一类已经有 50 个程序了,不能再添加。请先删除不用的项,或放到其他类里。";

@@ -1,6 +1,7 @@
 #include "orvane/datum/datum_dlg.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "config/config_file.h"
 #include "config/line_reader.h"
@@ -63,30 +64,140 @@ bool CDatumDlg::LoadLibrary() {
     return false;
   }
   libPath_ = library::FolderInUse(stored);
-  const std::string settings = library::SettingsFolder(libPath_);
-
-  CConfigFile conf;
-  conf.Open(settings + library::kDatumConf);
-  nextId_ = std::max(conf.GetLong(library::kIdKey, 0), 0L);
-  viewCurrent_ = conf.Get(library::kLastKey) == "1";
-  conf.Close();
-
-  CConfigFile classList;
-  classList.Open(settings + library::kClassList);
-  classes_ = library::ReadClassList(classList);
-  std::vector<std::string> names;
-  for (const ClassEntry& c : classes_) names.push_back(c.name);
-  classList.Close();
-  Wnd().SetListItems(IDC_DATUM_CLASS, names);
-
   programDir_ = files::CurrentDirectory();
-
-  index_ = std::make_unique<library::LineIndexStore>(xml_, settings + library::kLineIndexList,
-                                                     LineIndexHead{kEditorIndexTitle, kEditorIndexKeyword});
-  index_->Load(cards_);
-  TakeNumbersOfListedCards();
+  store_ = std::make_unique<library::LibraryStore>(xml_, libPath_, programDir_,
+                                                   LineIndexHead{kEditorIndexTitle, kEditorIndexKeyword});
+  viewCurrent_ = store_->ViewCurrent();
+  ReadLibrary();
   position_ = cards_.size();
   return true;
+}
+
+void CDatumDlg::ReadLibrary() {
+  // First: a change made while the lists are read shows in the next comparison.
+  stamp_ = store_->Stamp();
+  CConfigFile conf;
+  conf.Open(library::SettingsFolder(libPath_) + library::kDatumConf);
+  nextId_ = std::max(conf.GetLong(library::kIdKey, 0), 0L);
+  conf.Close();
+  classes_.clear();
+  store_->ReadClasses(classes_);
+  FillClassList();
+  std::vector<LineIndexEntry> index;
+  indexReadable_ = store_->ReadIndex(index) != library::ListState::kUnreadable;
+  if (indexReadable_) {
+    cards_ = std::move(index);
+    rebuildOffered_ = false;
+  }
+  TakeNumbersOfListedCards();
+}
+
+void CDatumDlg::FillClassList() {
+  std::vector<std::string> names;
+  for (const library::ClassEntry& c : classes_) names.push_back(c.name);
+  const std::string typed = Wnd().ItemText(IDC_DATUM_CLASS);
+  filling_ = true;
+  Wnd().SetListItems(IDC_DATUM_CLASS, names);
+  Wnd().SetItemText(IDC_DATUM_CLASS, typed);  // refilling the list empties the box
+  filling_ = false;
+}
+
+void CDatumDlg::OnActivated() {
+  if (!ready_) return;
+  TakeInChanges();
+  OfferRebuild();
+}
+
+bool CDatumDlg::TakeInChanges() {
+  const bool onCard = position_ < cards_.size();
+  const bool cardChanged = onCard && library::LibraryStore::CardStamp(cards_[position_].url) != cardStamp_;
+  if (store_->Stamp() == stamp_) {
+    // A card rewritten in a nested class folder leaves the library's stamp as it was.
+    if (cardChanged) FollowCard(cards_[position_], cards_[position_].url);
+    return false;
+  }
+  viewCurrent_ = viewCurrent_ && store_->ViewCurrent();  // every change through a store marks it
+  const std::string shownDefault = DefaultTitle();
+  const std::vector<LineIndexEntry> before = cards_;  // cards_ stays when the index cannot be read
+  ReadLibrary();
+  if (onCard) return PlaceCardOnScreen(before);
+  // The new card's default title follows the counter while it is not edited.
+  position_ = cards_.size();
+  if (saved_.title == shownDefault) {
+    if (Wnd().ItemText(IDC_DATUM_TITLE) == shownDefault) SetBox(IDC_DATUM_TITLE, DefaultTitle());
+    saved_.title = DefaultTitle();
+  }
+  EnableSteps();
+  return false;
+}
+
+bool CDatumDlg::PlaceCardOnScreen(const std::vector<LineIndexEntry>& before) {
+  const LineIndexEntry shown = before[position_];
+  const std::string wanted = library::LowerCase(shown.url);
+  std::unordered_set<std::string> listed;
+  listed.reserve(cards_.size());
+  for (size_t i = 0; i < cards_.size(); ++i) {
+    if (library::LowerCase(cards_[i].url) == wanted) {
+      position_ = i;
+      FollowCard(cards_[i], shown.url);
+      EnableSteps();
+      return false;
+    }
+    listed.insert(library::LowerCase(cards_[i].url));
+  }
+  // Renamed, when the entry standing where the card stood (counting the entries both lists hold
+  // before it) names a file the index did not list before.
+  std::unordered_set<std::string> listedBefore;
+  listedBefore.reserve(before.size());
+  for (const LineIndexEntry& e : before) listedBefore.insert(library::LowerCase(e.url));
+  size_t place = 0;
+  for (size_t i = 0; i < position_; ++i) place += listed.count(library::LowerCase(before[i].url));
+  if (place < cards_.size() && !listedBefore.count(library::LowerCase(cards_[place].url))) {
+    position_ = place;
+    FollowCard(cards_[place], shown.url);
+    EnableSteps();
+    return false;
+  }
+  // Removed: what was typed stays on screen as a new card, which a save lists anew; a card only
+  // looked at makes way for a new card.
+  position_ = cards_.size();
+  const bool edited = !(OnScreen() == saved_);
+  if (edited)
+    saved_ = CardBoxes{};
+  else
+    ShowEmptyCard();
+  EnableSteps();
+  Message(texts::CardGoneElsewhere(shown.name), texts::kProgramCaption, svc::kMbIconWarning);
+  return edited;
+}
+
+void CDatumDlg::FollowCard(const LineIndexEntry& entry, const std::string& shownUrl) {
+  const std::uint64_t stamp = library::LibraryStore::CardStamp(entry.url);
+  const CardBoxes screen = OnScreen();
+  CardBoxes now{entry.className, entry.name, saved_.content};
+  if (entry.url != shownUrl || stamp != cardStamp_) now.content = ContentOf(entry.url);
+  cardStamp_ = stamp;
+  const auto follow = [&](int id, const std::string& typed, std::string& was, const std::string& is) {
+    if (typed == was) SetBox(id, is);  // not edited: shows the card as it is now
+    was = is;
+  };
+  follow(IDC_DATUM_CLASS, screen.className, saved_.className, now.className);
+  follow(IDC_DATUM_TITLE, screen.title, saved_.title, now.title);
+  follow(IDC_DATUM_CONTENT, screen.content, saved_.content, now.content);
+  if (OnScreen() == saved_) TakeScreenAsSaved();
+}
+
+void CDatumDlg::OfferRebuild() {
+  if (indexReadable_ || rebuildOffered_) return;
+  rebuildOffered_ = true;  // first: the box activates the editor again when it closes
+  const std::string path = library::SettingsFolder(libPath_) + library::kLineIndexList;
+  if (Message(texts::IndexUnreadable(path), texts::kProgramCaption, svc::kMbYesNo | svc::kMbIconWarning) !=
+      svc::kIdYes)
+    return;
+  std::string keptAs;
+  if (!Done(store_->RebuildIndex(keptAs))) return;
+  TakeInChanges();
+  Message(texts::IndexRebuilt(path, keptAs), texts::kProgramCaption, svc::kMbIconInformation);
 }
 
 void CDatumDlg::OnCommand(int id, int code) {
@@ -107,7 +218,7 @@ void CDatumDlg::OnCommand(int id, int code) {
       Wnd().PasteIntoItem(IDC_DATUM_CONTENT);
       break;
     case IDC_DATUM_CLEAR:
-      SetContent("");
+      SetBox(IDC_DATUM_CONTENT, "");
       break;
     case IDC_DATUM_COPY:
       Wnd().SetSelection(IDC_DATUM_CONTENT, 0, static_cast<int>(Wnd().ItemText(IDC_DATUM_CONTENT).size()));
@@ -190,6 +301,7 @@ void CDatumDlg::ShowNewCard() {
     ShowEmptyCard();
     Wnd().EnableItem(IDC_DATUM_PREVIOUS, position_ > 0);
   }
+  OfferRebuild();
 }
 
 void CDatumDlg::ShowEmptyCard() {
@@ -204,29 +316,32 @@ void CDatumDlg::ShowEmptyCard() {
   w.EnableItem(IDC_DATUM_NEXT, false);
 }
 
-void CDatumDlg::SetContent(const std::string& text) {
+void CDatumDlg::SetBox(int id, const std::string& text) {
   filling_ = true;  // the box reports the change as if the user had typed
-  Wnd().SetItemText(IDC_DATUM_CONTENT, text);
+  Wnd().SetItemText(id, text);
   filling_ = false;
 }
 
-void CDatumDlg::ShowCard(const LineIndexEntry& entry) {
+std::string CDatumDlg::ContentOf(const std::string& url) {
   DatumRecord card;
-  bool read = false;
-  if (const files::File file = files::OpenForRead(entry.url)) {
+  if (const files::File file = files::OpenForRead(url)) {
     LineReader reader(file.get());
-    read = xml_.ReadDatum(reader, card);
+    if (xml_.ReadDatum(reader, card)) return card.content;
   }
-  filling_ = true;  // the boxes report the change as if the user had typed
-  Wnd().SetItemText(IDC_DATUM_CLASS, entry.className);
-  Wnd().SetItemText(IDC_DATUM_TITLE, entry.name);
-  Wnd().SetItemText(IDC_DATUM_CONTENT, read ? card.content : "");
-  filling_ = false;
+  return "";
+}
+
+void CDatumDlg::ShowCard(const LineIndexEntry& entry) {
+  cardStamp_ = library::LibraryStore::CardStamp(entry.url);
+  SetBox(IDC_DATUM_CLASS, entry.className);
+  SetBox(IDC_DATUM_TITLE, entry.name);
+  SetBox(IDC_DATUM_CONTENT, ContentOf(entry.url));
   TakeScreenAsSaved();
 }
 
 void CDatumDlg::Step(int step) {
   const auto canStep = [&] { return step < 0 ? position_ > 0 : position_ < cards_.size(); };
+  if (TakeInChanges()) return;  // the card on screen was removed elsewhere: what was typed waits
   const bool onNewCard = position_ >= cards_.size();
   if (!canStep() || !SaveCard()) return;
   if (onNewCard) position_ = cards_.size();  // the step goes from the new card's place
@@ -250,14 +365,15 @@ void CDatumDlg::Step(int step) {
 }
 
 bool CDatumDlg::ShowRecordFile(const std::string& file) {
+  if (!ready_) return false;
   const std::string wanted = library::LowerCase(file);
   const auto find = [&] {
     return std::find_if(cards_.begin(), cards_.end(),
                         [&](const LineIndexEntry& e) { return library::LowerCase(e.url) == wanted; });
   };
-  if (!ready_) return false;
-  // A card of this library that the list lacks was added by another program since the editor read
-  // the index (or never put in it): the editor takes it on instead of leaving it to Libroset.
+  if (TakeInChanges()) return true;  // the card on screen was removed elsewhere: what was typed waits
+  // A card of this library that the index lacks was put there by hand or by an older program: the
+  // editor lists it instead of leaving it to Libroset.
   const bool inLibrary = library::LiesBelow(file, libPath_, programDir_) && files::Exists(file);
   if (find() == cards_.end() && !inLibrary) return false;
   // The editor takes the browser's place again, as the search shows it.
@@ -265,12 +381,8 @@ bool CDatumDlg::ShowRecordFile(const std::string& file) {
   // An abandoned save keeps the card being edited on screen, as a step back or forth does.
   if (!SaveCard()) return true;
   auto found = find();  // the save may have taken in another program's changes to the index
-  if (found == cards_.end() && index_->TakeInChanges(cards_)) {
-    TakeNumbersOfListedCards();
-    found = find();
-  }
   if (found == cards_.end()) {
-    if (!inLibrary || !AppendCardFile(file)) return false;
+    if (!inLibrary || !ListCardFile(file)) return false;
     found = cards_.end() - 1;
   }
   position_ = static_cast<size_t>(found - cards_.begin());
@@ -280,13 +392,15 @@ bool CDatumDlg::ShowRecordFile(const std::string& file) {
   return true;
 }
 
-bool CDatumDlg::AppendCardFile(const std::string& file) {
+bool CDatumDlg::ListCardFile(const std::string& file) {
   datum::StoredCard stored;
   if (!datum::ReadStoredCard(xml_, file, stored)) return false;
   // Listed as a card saved here is: its title and class, the rest left to the card itself.
-  cards_.push_back({stored.card.title, file, stored.card.className, "", "", ""});
+  const LineIndexEntry entry{stored.card.title, file, stored.card.className, "", "", ""};
+  if (!Done(store_->ListCard(entry))) return false;
+  stamp_ = store_->Stamp();
+  cards_.push_back(entry);
   TakeNumbersOfListedCards();
-  StoreIndex();
   return true;
 }
 
@@ -294,154 +408,155 @@ void CDatumDlg::TakeNumbersOfListedCards() {
   for (const LineIndexEntry& e : cards_) nextId_ = std::max(nextId_, datum::CardNumber(e.url) + 1);
 }
 
+bool CDatumDlg::Done(const library::Result& result) {
+  if (result) return true;
+  Message(result.message, texts::kProgramCaption, svc::kMbIconWarning);
+  return false;
+}
+
 bool CDatumDlg::SaveCard(OnRefusedName onRefused) {
   ui::Window& w = Wnd();
   viewCurrent_ = false;
-  CardBoxes card = OnScreen();
-  if (card == saved_) {
-    SetUnsaved(false);  // edited back to what it was
+  // A change that no longer applies (the card was renamed or removed since the library was read)
+  // is taken in and tried once more.
+  for (int attempt = 0;; ++attempt) {
+    // A card removed elsewhere waits on screen for the user to save it anew; at exit it is saved.
+    if (TakeInChanges() && onRefused == OnRefusedName::kKeepOnScreen) return false;
+    CardBoxes card = OnScreen();
+    if (card == saved_) {
+      SetUnsaved(false);  // edited back to what it was
+      return true;
+    }
+    if (card.content.empty()) return true;  // empty content is never saved
+
+    const auto known = [&](const std::string& name) {
+      return !name.empty() && std::any_of(classes_.begin(), classes_.end(),
+                                          [&](const library::ClassEntry& c) { return c.name == name; });
+    };
+    const files::NameFault classFault =
+        known(card.className) ? files::NameFault{} : files::CheckFolderPath(card.className);
+    const files::NameFault titleFault = datum::CheckCardTitle(card.title);
+    if (Refused(classFault) || Refused(titleFault)) {
+      if (onRefused == OnRefusedName::kKeepOnScreen) {
+        const bool classRefused = Refused(classFault);
+        Message(classRefused ? files::DescribeNameFault(classFault, kClassWhat)
+                             : files::DescribeNameFault(titleFault, kTitleWhat),
+                texts::kProgramCaption, svc::kMbIconWarning);
+        w.FocusItem(classRefused ? IDC_DATUM_CLASS : IDC_DATUM_TITLE);
+        return false;
+      }
+      if (Refused(classFault)) card.className = kUnclassified;
+    }
+    std::string folder;
+    if (!ClassFolder(card.className, folder)) return false;
+    const library::Result written = WriteCard(card, folder, Refused(titleFault));
+    if (written.outcome == library::Outcome::kNoLongerApplies && attempt == 0) continue;
+    if (!Done(written)) return false;
+    stamp_ = store_->Stamp();  // the editor's own change
+    TakeScreenAsSaved();
     return true;
   }
-  if (card.content.empty()) return true;  // empty content is never saved
+}
 
-  const auto known = [&](const std::string& name) {
-    return !name.empty() && std::any_of(classes_.begin(), classes_.end(),
-                                        [&](const ClassEntry& c) { return c.name == name; });
-  };
-  const files::NameFault classFault =
-      known(card.className) ? files::NameFault{} : files::CheckFolderPath(card.className);
-  const files::NameFault titleFault = datum::CheckCardTitle(card.title);
-  if (Refused(classFault) || Refused(titleFault)) {
-    if (onRefused == OnRefusedName::kKeepOnScreen) {
-      const bool classRefused = Refused(classFault);
-      Message(classRefused ? files::DescribeNameFault(classFault, kClassWhat)
-                           : files::DescribeNameFault(titleFault, kTitleWhat),
-              texts::kProgramCaption, svc::kMbIconWarning);
-      w.FocusItem(classRefused ? IDC_DATUM_CLASS : IDC_DATUM_TITLE);
-      return false;
-    }
-    if (Refused(classFault)) card.className = kUnclassified;
-  }
-  std::string folder;
-  if (!ClassFolder(card.className, folder)) return false;
-
+library::Result CDatumDlg::WriteCard(CardBoxes& card, const std::string& folder, bool titleRefused) {
   const bool isNew = position_ >= cards_.size();
-  // A saved card whose file lies outside the library (put there by hand, or saved by an older
-  // editor through its file dialog) comes back into the library as a new file; the file outside
-  // is left as it is.
-  const bool newFile = isNew || !library::LiesBelow(cards_[position_].url, libPath_, programDir_);
-  std::string path;
   datum::StoredCard stored;
   if (!isNew) {
-    path = cards_[position_].url;
     // What another program stored in the card stays: only title, class, content and the
     // modified date change here.
-    datum::ReadStoredCard(xml_, path, stored);
+    datum::ReadStoredCard(xml_, cards_[position_].url, stored);
   }
-  if (newFile) {
-    std::string stem = Refused(titleFault) ? DefaultTitle() : card.title;
-    path = NewCardPath(folder, stem);
-    if (!Refused(titleFault) && stem != card.title) {
-      card.title = stem;  // the default title carries the number its file gets
-      filling_ = true;
-      w.SetItemText(IDC_DATUM_TITLE, stem);
-      filling_ = false;
+  const auto bytes = [&] {
+    return datum::CardBytes(xml_, stored, card.title, card.className, card.content, programDir_);
+  };
+  // A saved card whose file lies outside the library (put there by hand, or saved by an older
+  // editor through its file dialog) comes back into the library as a new card; the file outside
+  // and its entry are left as they are.
+  if (!isNew && library::LiesBelow(cards_[position_].url, libPath_, programDir_)) {
+    LineIndexEntry& entry = cards_[position_];
+    const library::Result result = UpdateCard(entry.url, bytes(), card.title, card.className);
+    if (result) {
+      entry.name = card.title;
+      entry.className = card.className;
+      cardStamp_ = library::LibraryStore::CardStamp(entry.url);
+    }
+    return result;
+  }
+  // A default title carries the number its file gets; a refused title keeps what was typed and
+  // the file takes the default title's name.
+  const bool defaultTitle = card.title == DefaultTitle();
+  LineIndexEntry entry;
+  const auto make = [&](long number) {
+    const std::string numbered = kDefaultTitle + std::to_string(number);
+    if (defaultTitle) card.title = numbered;
+    entry = {card.title, folder + (titleRefused ? numbered : card.title) + ".datum." + std::to_string(number) + ".xml",
+             card.className, "", "", ""};
+    nextId_ = std::max(nextId_, number + 1);
+    return library::LibraryStore::NewCard{entry.url, bytes(), entry};
+  };
+  library::Result result;
+  if (indexReadable_) result = store_->AddNumberedCard(folder, make);
+  if (!indexReadable_ || result.outcome == library::Outcome::kUnreadable) {
+    // Unlisted, it is still a card of the editor's list, which a later save writes again.
+    long number = 0;
+    result = store_->TakeUnlistedCardNumber(folder, number);
+    if (result) {
+      const library::LibraryStore::NewCard made = make(number);
+      result = WriteUnlisted(made.path, made.bytes);
     }
   }
-  if (!WriteCard(path, datum::CardBytes(xml_, stored, card.title, card.className, card.content, programDir_)))
-    return false;
+  if (!result) return result;
+  if (defaultTitle) SetBox(IDC_DATUM_TITLE, card.title);
+  cards_.push_back(entry);
+  position_ = cards_.size() - 1;
+  cardStamp_ = library::LibraryStore::CardStamp(entry.url);
+  return result;
+}
 
-  if (newFile) ++nextId_;
-  if (isNew) {
-    cards_.push_back({card.title, path, card.className, "", "", ""});
-    w.EnableItem(IDC_DATUM_PREVIOUS, true);
-  } else {
-    LineIndexEntry& entry = cards_[position_];
-    entry.name = card.title;
-    entry.className = card.className;
-    entry.url = path;
-  }
-  TakeScreenAsSaved();
-  StoreCounter();
-  StoreIndex();
-  // The card saved stays current; another program's changes may have moved it in the list.
-  const auto at =
-      std::find_if(cards_.begin(), cards_.end(), [&](const LineIndexEntry& e) { return e.url == path; });
-  position_ = std::min(static_cast<size_t>(at - cards_.begin()), cards_.size());
-  return true;
+library::Result CDatumDlg::UpdateCard(const std::string& path, const std::string& bytes, const std::string& title,
+                                      const std::string& className) {
+  library::Result result;
+  if (indexReadable_) result = store_->UpdateCard(path, bytes, title, className);
+  if (!indexReadable_ || result.outcome == library::Outcome::kUnreadable) result = WriteUnlisted(path, bytes);
+  if (result) stamp_ = store_->Stamp();  // the editor's own change
+  return result;
+}
+
+library::Result CDatumDlg::WriteUnlisted(const std::string& path, const std::string& bytes) {
+  indexReadable_ = false;
+  const library::Result result = store_->WriteUnlistedCard(path, bytes);
+  if (result)
+    Message(texts::CardNotListed(path, library::SettingsFolder(libPath_) + library::kLineIndexList),
+            texts::kProgramCaption, svc::kMbIconInformation);
+  return result;
 }
 
 bool CDatumDlg::ClassFolder(const std::string& name, std::string& folder) {
-  for (const ClassEntry& c : classes_)
-    if (c.name == name) {
-      folder = c.folder;
-      return true;
-    }
-  if (classes_.size() >= static_cast<size_t>(library::kMaxClasses)) {
-    Message(texts::ClassTableFull(name), texts::kProgramCaption, svc::kMbIconWarning);
-    return false;
-  }
-  folder = libPath_ + name + "\\";
+  const auto known = std::find_if(classes_.begin(), classes_.end(),
+                                  [&](const library::ClassEntry& c) { return c.name == name; });
+  // A listed class's folder comes from a list anyone may have written.
+  folder = known != classes_.end() ? known->folder : libPath_ + name + "\\";
   if (!library::LiesBelow(folder, libPath_, programDir_)) {
     Message(texts::NotInLibrary(folder, libPath_), texts::kProgramCaption, svc::kMbIconWarning);
     return false;
   }
-  const int k = static_cast<int>(classes_.size());
-  classes_.push_back({name, folder});
-  CConfigFile classList;
-  classList.Open(library::SettingsFolder(libPath_) + library::kClassList);
-  classList.Set(library::NameKey(k), name);
-  classList.Set(library::PathKey(k), folder);
-  classList.Set(library::kCountKey, std::to_string(k + 1));
-  classList.Save();
-  classList.Close();
-  std::vector<std::string> names;
-  for (const ClassEntry& c : classes_) names.push_back(c.name);
-  filling_ = true;
-  Wnd().SetListItems(IDC_DATUM_CLASS, names);
-  Wnd().SetItemText(IDC_DATUM_CLASS, name);  // refilling the list empties the box
-  filling_ = false;
-  files::CreateFolder(folder);
+  if (known != classes_.end() && files::Exists(folder)) return true;
+  // A class the list lacks, or one whose folder went: the store lists it, or makes its folder again.
+  if (!Done(store_->AddClass(name, folder))) return false;
+  // The list as it is now, with what another program added meanwhile.
+  classes_.clear();
+  store_->ReadClasses(classes_);
+  FillClassList();
+  SetBox(IDC_DATUM_CLASS, name);
   return true;
 }
 
-std::string CDatumDlg::NewCardPath(const std::string& folder, std::string& stem) {
-  const long number = std::max(nextId_, datum::HighestCardNumber(folder) + 1);
-  if (number != nextId_) {
-    if (stem == DefaultTitle()) stem = kDefaultTitle + std::to_string(number);
-    nextId_ = number;
-  }
-  return folder + stem + ".datum." + std::to_string(number) + ".xml";
-}
-
-bool CDatumDlg::WriteCard(const std::string& path, const std::string& bytes) {
-  if (!library::LiesBelow(path, libPath_, programDir_)) {
-    Message(texts::NotInLibrary(path, libPath_), texts::kProgramCaption, svc::kMbIconWarning);
-    return false;
-  }
-  if (files::WriteWhole(path, bytes)) return true;
-  Message(texts::CardNotStored(path), "", svc::kMbIconInformation);
-  return false;
-}
-
-void CDatumDlg::StoreCounter() {
-  const std::string path = library::SettingsFolder(libPath_) + library::kDatumConf;
-  CConfigFile conf;
-  conf.Open(path);
-  conf.Set(library::kIdKey, std::to_string(nextId_));
-  conf.Set(library::kLastKey, viewCurrent_ ? "1" : "0");
-  if (conf.Save() != 1)
-    Message(texts::CardCounterNotStored(path), texts::kProgramCaption, svc::kMbIconWarning);
-  conf.Close();
-}
-
-void CDatumDlg::StoreIndex() {
-  if (!index_->Save(cards_))
-    Message(texts::IndexNotWritten(index_->Path()), texts::kErrorCaption, svc::kMbIconError);
-}
-
 void CDatumDlg::ViewInBrowser() {
+  const bool wasCurrent = viewCurrent_;
   viewCurrent_ = datum::RefreshLibraryView(xml_, services_.shell, libPath_, viewCurrent_);
+  // Told to the library, so that the next start (of either program) finds the view built; a flag
+  // not written only builds it again.
+  if (viewCurrent_ && !wasCurrent && store_->SetViewCurrent()) stamp_ = store_->Stamp();  // its own change
   bar_.Toggle();
 }
 
@@ -475,7 +590,7 @@ void CDatumDlg::TreeClosed() {
   gone.reset();
   bar_.m_pCurrentPanel = this;
   // The browser may have saved the card on screen: an unedited card is shown as it is now.
-  if (position_ < cards_.size() && OnScreen() == saved_) ShowCard(cards_[position_]);
+  TakeInChanges();
   ShowBelowBar(true);
 }
 
@@ -499,11 +614,7 @@ void CDatumDlg::CloseForExit() {
     bar_.Modeless().Destroy(*tree_);
     tree_.reset();
   }
-  if (ready_) {
-    // A card only looked at leaves the view as it was.
-    if (!(OnScreen() == saved_)) SaveCard(OnRefusedName::kStoreSafely);
-    StoreCounter();
-    StoreIndex();
-  }
+  // A card only looked at is left as it was; nothing else is written at exit.
+  if (ready_ && !(OnScreen() == saved_)) SaveCard(OnRefusedName::kStoreSafely);
   CPanel::OnClose();
 }

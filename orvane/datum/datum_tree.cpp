@@ -2,14 +2,11 @@
 
 #include <utility>
 
-#include "config/config_file.h"
 #include "config/line_reader.h"
 #include "files/files.h"
-#include "library/library_entries.h"
 #include "library/folder_paths.h"
 #include "library/library_layout.h"
-#include "library/line_index_store.h"
-#include "library/list_keys.h"
+#include "library/library_store.h"
 #include "orvane/datum/card_files.h"
 #include "orvane/datum/datum_dlg.h"
 #include "orvane/datum/datum_ids.h"
@@ -54,23 +51,19 @@ void CDatumTree::OnInitDialog() {
 
 void CDatumTree::LoadTree() {
   ui::Window& w = Wnd();
-  const std::string settings = library::SettingsFolder(libPath_);
-  CConfigFile classList;
-  classList.Open(settings + library::kClassList);
-  for (const library::ClassEntry& c : library::ReadClassList(classList)) {
-    const std::string& full = c.name;
-    const size_t cut = LastBackslash(full);
-    const std::string leaf = cut == std::string::npos ? full : full.substr(cut + 1);
+  const library::LibraryStore& store = editor_.Store();
+  std::vector<library::ClassEntry> classes;
+  store.ReadClasses(classes);
+  for (const library::ClassEntry& c : classes) {
+    const size_t cut = LastBackslash(c.name);
+    const std::string leaf = cut == std::string::npos ? c.name : c.name.substr(cut + 1);
     // A parent listed after its child leaves the child at the root.
     const ui::TreeItem parent =
-        cut == std::string::npos ? ui::kTreeRoot : ClassItem(full.substr(0, cut), classes_.size());
-    classes_.push_back({full, w.InsertTreeItem(IDC_TREE_CLASSES, parent, leaf)});
+        cut == std::string::npos ? ui::kTreeRoot : ClassItem(c.name.substr(0, cut), classes_.size());
+    classes_.push_back({c.name, w.InsertTreeItem(IDC_TREE_CLASSES, parent, leaf)});
   }
-  classList.Close();
-
-  library::LineIndexStore list(xml_, settings + library::kBookmarkList, {});
   std::vector<LineIndexEntry> entries;
-  list.Load(entries);
+  store.ReadBookmarks(entries);
   for (LineIndexEntry& e : entries) {
     const ui::TreeItem item =
         w.InsertTreeItem(IDC_TREE_CLASSES, ClassItem(e.className, classes_.size()), e.name);
@@ -157,9 +150,13 @@ bool CDatumTree::SaveShownCard() {
     Message(texts::CardUnreadable(url), texts::kProgramCaption, svc::kMbIconWarning);
     return false;
   }
-  if (!files::WriteWhole(url, datum::CardBytes(xml_, stored, stored.card.title, stored.card.className, content,
-                                               programDir))) {
-    Message(texts::CardNotStored(url), "", svc::kMbIconInformation);
+  // The card's file and its index entry as they are now: a card renamed or removed by another
+  // program since the browser read its bookmarks is not written again under its old name.
+  const library::Result result = editor_.UpdateCard(
+      url, datum::CardBytes(xml_, stored, stored.card.title, stored.card.className, content, programDir),
+      stored.card.title, stored.card.className);
+  if (!result) {
+    Message(result.message, texts::kProgramCaption, svc::kMbIconWarning);
     return false;
   }
   shownContent_ = content;

@@ -4,9 +4,10 @@
 // (a card of an unknown class at the root), and on a double click a card's head fields and
 // content. "←" and "→" step through the bookmarks in the order of the bookmark list. It reads the
 // library once, when it opens. The content box can be edited: what was typed is saved into the
-// card when the browser leaves it (another card, closing, exit) and on Ctrl+S, as the editor
-// saves its cards; the head fields are only shown. Closing it destroys it and brings the editor
-// back.
+// card through the editor's library store when the browser leaves it (another card, closing,
+// exit) and on Ctrl+S, as the editor saves its cards; a card renamed or removed by another program
+// since is not written, and the message says why. The head fields are only shown. Closing it
+// destroys it and brings the editor back.
 #include <string>
 #include <vector>
 

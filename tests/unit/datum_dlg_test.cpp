@@ -365,7 +365,9 @@ TEST(DatumEditor, TheViewScanClosesEveryFolderItLists) {
   EXPECT_NE(tree.find("<title>two</title>"), std::string::npos);
 }
 
-TEST(DatumEditor, OkHandlingWritesTheCounterAndTheIndexAndTheButtonsStartTheRest) {
+// The exit writes nothing but the card on screen: the counter and the index reach the disk with
+// each save, a missing index made by the first one.
+TEST(DatumEditor, OkHandlingWritesNothingUnsavedAndTheButtonsStartTheRest) {
   DatumFixture f;
   f.Start();
   f.dlg->ShowNewCard();
@@ -389,9 +391,16 @@ TEST(DatumEditor, OkHandlingWritesTheCounterAndTheIndexAndTheButtonsStartTheRest
   EXPECT_EQ(f.w[IDC_DATUM_CONTENT].text, "");
 
   files::RemoveFile(kLibrary + "_ _SETS_ _\\lineindex.list");
-  f.dlg->CloseForExit();
-  EXPECT_EQ(f.Read("_ _SETS_ _/datum.conf"), "id=1\r\nlast=0\r\n");
+  f.Type("made");
+  f.dlg->ShowNewCard();
+  EXPECT_EQ(f.Read("_ _SETS_ _/datum.conf"), "id=2\r\nlast=0\r\n");
   EXPECT_NE(f.Read("_ _SETS_ _/lineindex.list").find("<title>资料卡索引</title>"), std::string::npos);
+  EXPECT_EQ(f.IndexOnDisk().size(), 1u);
+
+  files::RemoveFile(kLibrary + "_ _SETS_ _\\lineindex.list");
+  const auto before = f.AllFiles();
+  f.dlg->CloseForExit();
+  EXPECT_EQ(f.AllFiles(), before) << "nothing typed since: the exit writes nothing";
   EXPECT_FALSE(f.w.shown);
 }
 
@@ -500,9 +509,11 @@ TEST(DatumEditor, NothingIsWrittenOutsideTheLibrary) {
     EXPECT_TRUE(f.BoxTexts().empty());
     EXPECT_TRUE(f.WrittenOutsideTheLibrary(before).empty());
     EXPECT_EQ(Field(f.Read("A/away.datum.1.xml"), "<part>", "</part>"), "new");
+    // Listed as a new card; the entry of the file outside stays as it was.
     const std::vector<LineIndexEntry> index = f.IndexOnDisk();
-    ASSERT_EQ(index.size(), 1u);
-    EXPECT_EQ(index[0].url, kLibrary + "A\\away.datum.1.xml");
+    ASSERT_EQ(index.size(), 2u);
+    EXPECT_EQ(index[0].url, "chosen.xml");
+    EXPECT_EQ(index[1].url, kLibrary + "A\\away.datum.1.xml");
   }
 }
 
@@ -565,18 +576,22 @@ TEST(DatumEditor, SavingKeepsTheIndexChangesOfAnotherProgram) {
   f.Type("mine");
   f.dlg->ShowNewCard();
 
+  // The new card's default title followed the number the other program's card took.
   const std::vector<LineIndexEntry> index = f.IndexOnDisk();
   ASSERT_EQ(index.size(), 3u);
   EXPECT_EQ(index[0].keyword, "K");
   EXPECT_EQ(index[1].name, "theirs");
-  EXPECT_EQ(index[2].name, "资料卡2");
-  // The editor now steps through the merged list.
+  EXPECT_EQ(index[2].name, "资料卡3");
+  EXPECT_EQ(index[2].url, kLibrary + "未分类\\资料卡3.datum.3.xml");
+  // The editor now steps through the index as it is on disk.
   f.Click(IDC_DATUM_PREVIOUS);
-  EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "资料卡2");
+  EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "资料卡3");
   f.Click(IDC_DATUM_PREVIOUS);
   EXPECT_EQ(f.w[IDC_DATUM_TITLE].text, "theirs");
 }
 
+// An index with a malformed entry is read whole or not at all: it is never written shorter, its
+// later entries stay as they were, byte for byte, and a card saved meanwhile is written unlisted.
 TEST(DatumEditor, AnIndexReadInPartKeepsItsLaterEntries) {
   DatumFixture f;
   const LineIndexEntry one = f.Card("A", "one", 1, "first");
@@ -588,15 +603,16 @@ TEST(DatumEditor, AnIndexReadInPartKeepsItsLaterEntries) {
   f.xml.WriteLineIndexTail(bytes);
   f.bar.dir.Write(kSettings + "lineindex.list", bytes);
   f.Start();
-  EXPECT_EQ(f.BoxTexts(), (std::vector<std::string>{"No url Find"}));
-  f.dlg->ShowNewCard();
+  f.dlg->ShowNewCard();  // the offer to rebuild the index, not taken
   f.Type("new");
   f.dlg->ShowNewCard();
   f.dlg->CloseForExit();
   const std::string written = f.Read("_ _SETS_ _/lineindex.list");
+  EXPECT_EQ(written, bytes);
   EXPECT_NE(written.find("<name>broken</name>"), std::string::npos);
   EXPECT_NE(written.find("<name>later</name>"), std::string::npos);
-  EXPECT_NE(written.find("<name>资料卡2</name>"), std::string::npos);
+  EXPECT_EQ(Field(f.Read("未分类/资料卡1.datum.1.xml"), "<part>", "</part>"), "new");
+  EXPECT_EQ(f.BoxTexts().size(), 2u) << "the offer, and the card saved unlisted";
 }
 
 TEST(DatumEditor, AFullClassTableKeepsTheCardOnScreen) {

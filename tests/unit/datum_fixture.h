@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "library/library_store.h"
 #include "orvane/datum/datum_dlg.h"
 #include "orvane/datum/datum_ids.h"
 #include "record_fixture.h"
@@ -39,6 +40,8 @@ struct DatumFixture {
   FakeWindow w;
   std::unique_ptr<CDatumDlg> dlg;
   XML xml{bar.s.services};
+  // A second program on the same library, as Libroset is: its own store on the same folder.
+  library::LibraryStore other{xml, kLibrary, files::CurrentDirectory(), {kManagerListTitle, kManagerListKeyword}};
 
   DatumFixture() {
     bar.s.clock.now = SaveTime();
@@ -96,18 +99,25 @@ struct DatumFixture {
     return {title, kLibrary + cls + "\\" + name, cls, "", "", ""};
   }
   std::vector<LineIndexEntry> IndexOnDisk() {
-    library::LineIndexStore store(xml, kLibrary + "_ _SETS_ _\\lineindex.list", {});
     std::vector<LineIndexEntry> entries;
-    store.Load(entries);
+    other.ReadIndex(entries);
     return entries;
+  }
+  std::vector<std::string> ClassesOnDisk() {
+    std::vector<library::ClassEntry> classes;
+    other.ReadClasses(classes);
+    std::vector<std::string> names;
+    for (const library::ClassEntry& c : classes) names.push_back(c.name);
+    return names;
   }
   std::string Read(const std::string& relative) { return bar.dir.Read(kOnDisk + relative); }
   bool Enabled(int id) { return w[id].enabled; }
-  // Every file under the program folder with its bytes, by its path from there.
+  // Every file under the program folder with its bytes, by its path from there; not the library's
+  // lock file, which stays empty.
   std::map<std::string, std::string> AllFiles() const {
     std::map<std::string, std::string> all;
     for (const auto& e : std::filesystem::recursive_directory_iterator(bar.dir.Path())) {
-      if (!e.is_regular_file()) continue;
+      if (!e.is_regular_file() || e.path().filename() == library::kLockFile) continue;
       std::ifstream in(e.path(), std::ios::binary);
       all[std::filesystem::relative(e.path(), bar.dir.Path()).generic_string()] =
           std::string(std::istreambuf_iterator<char>(in), {});

@@ -497,7 +497,10 @@ TEST_F(StoreTest, CardIsSavedUnlistedWhileTheIndexCannotBeRead) {
   const std::string path = CardPath("甲\\", "新", number);
   ASSERT_TRUE(editor.WriteUnlistedCard(path, "<card>打的字</card>"));
   EXPECT_EQ(dir.Read(HostPath(path)), "<card>打的字</card>");
+  ASSERT_TRUE(editor.WriteUnlistedCard(path, "<card>再存</card>")) << "saved again";
+  EXPECT_EQ(dir.Read(HostPath(path)), "<card>再存</card>");
   EXPECT_EQ(dir.Read(kSets + "lineindex.list"), damaged);
+  EXPECT_EQ(editor.WriteUnlistedCard("elsewhere\\x.datum.1.xml", "<card/>").outcome, Outcome::kRefused);
   EXPECT_EQ(editor.WriteUnlistedCard(CardPath("乙\\", "新", 9), "<card/>").outcome, Outcome::kNoLongerApplies)
       << "a class folder that is gone";
   std::string keptAs;
