@@ -9,7 +9,6 @@
 #include "library/list_keys.h"
 #include "library/recognition.h"
 #include "libroset/card_browser.h"
-#include "libroset/card_lists.h"
 #include "libroset/card_names.h"
 #include "libroset/lib_paths.h"
 #include "libroset/libroset_ids.h"
@@ -95,15 +94,17 @@ void CLibrarianDlg::ShowStartCard(bool libraryFound) {
   }
   cursor_ = found;
   SelectCursor();
-  OpenCard(scan_[cursor_].path);
+  if (!OpenCard(scan_[cursor_].path)) {
+    cursor_ = 0;  // the form holds no card: the cursor names none either
+    SelectCursor();
+    return;
+  }
   // The card asked for is the one to see: its tree item shows as selected only in a focused tree.
   Wnd().FocusItem(IDC_LIB_TREE);
 }
 
 bool CLibrarianDlg::LoadLibraryInUse() {
-  const std::string path = Wnd().ItemText(IDC_LIB_PATH);
-  // An empty path would name the root of the drive.
-  folderInUse_ = path.empty() ? std::string() : lib::FolderInUse(path);
+  UseLibrary(Wnd().ItemText(IDC_LIB_PATH));
   if (folderInUse_.empty()) {
     HidePopup();
     if (Message(texts::EmptyLibraryPath(libraries_[static_cast<size_t>(currentLibrary_)].name), texts::kQuestion,
@@ -111,6 +112,8 @@ bool CLibrarianDlg::LoadLibraryInUse() {
       ManageLibraries();
     return false;
   }
+  // Taken before anything is read: whatever changes later changes it again.
+  stamp_ = store_->Stamp();
   if (!Step(texts::kScanningLibrary, &CLibrarianDlg::Rescan, texts::kScanFailed) && !RepairLibraryFolder())
     return false;
   cursor_ = 0;
@@ -243,9 +246,103 @@ bool CLibrarianDlg::Rescan() {
   }
   std::optional<lib::ScanWalk> walk = scanAhead_.Take(folderInUse_);
   if (!walk) walk = lib::WalkLibraryFolder(folderInUse_, scan_.size());
-  if (!scan_.Take(std::move(*walk), port_, error_)) return false;
-  cursor_ = std::min(cursor_, scan_.EndIndex());
-  return true;
+  const lib::ScanEntry atCursor = scan_[cursor_];
+  const bool scanned = scan_.Take(std::move(*walk), port_, error_);
+  // The cursor stays on its entry; one that is gone leaves it where the entry stood.
+  const size_t same = scan_.FindSame(atCursor);
+  cursor_ = same != scan_.EndIndex() || atCursor.IsEndMarker() ? same : std::min(cursor_, scan_.EndIndex());
+  return scanned;
+}
+
+void CLibrarianDlg::UseLibrary(const std::string& path) {
+  // An empty path would name the root of the drive.
+  folderInUse_ = path.empty() ? std::string() : lib::FolderInUse(path);
+  store_.reset();
+  if (folderInUse_.empty()) return;
+  store_ = std::make_unique<library::LibraryStore>(xml_, folderInUse_, programFolder_,
+                                                   LineIndexHead{kManagerListTitle, kManagerListKeyword});
+}
+
+void CLibrarianDlg::OnActivated() {
+  // A box of the window's own that closes activates it again: the step that asked goes on first.
+  if (started_ && !ended_ && asking_ == 0) TakeInChanges();
+}
+
+void CLibrarianDlg::TakeInChanges() {
+  if (!store_ || ended_) return;
+  const library::LibraryStamp now = store_->Stamp();
+  // A card written again in place changes no list: its own stamp tells.
+  const bool cardChanged = !formCard_.empty() && library::LibraryStore::CardStamp(formCard_) != cardStamp_;
+  if (now == stamp_ && !cardChanged) return;
+  // The cards that carry the form's number before the rescan: one that is new after it is the
+  // form's card, renamed by another program.
+  const std::vector<std::string> numbered = CardsNumberedAs(formCard_);
+  if (now != stamp_ || !files::Exists(formCard_)) {
+    stamp_ = now;
+    // A list that cannot be read now keeps the drop-down's field as it is; the start-up told why.
+    ReadClasses();
+    ReadSources();
+    Rescan();
+    SelectCursor();
+  }
+  FollowFormCard(numbered);
+}
+
+std::vector<std::string> CLibrarianDlg::CardsNumberedAs(const std::string& card) const {
+  std::vector<std::string> cards;
+  const size_t mark = card.find(kCardMark);
+  if (mark == std::string::npos) return cards;
+  const std::string ending = lib::LowerCase(card.substr(mark));
+  for (size_t i = 0; i < scan_.EndIndex(); ++i) {
+    const std::string& path = scan_[i].path;
+    if (!scan_[i].IsFolder() && path.size() >= ending.size() &&
+        lib::LowerCase(path.substr(path.size() - ending.size())) == ending)
+      cards.push_back(path);
+  }
+  return cards;
+}
+
+void CLibrarianDlg::FollowFormCard(const std::vector<std::string>& numberedBefore) {
+  if (formCard_.empty()) return;
+  if (files::Exists(formCard_)) {
+    if (library::LibraryStore::CardStamp(formCard_) == cardStamp_) return;
+    // Shown as it is now, with the edits made meanwhile. A card that no longer reads keeps the form
+    // as it was.
+    OpenCard(formCard_, Unsaved());
+    return;
+  }
+  std::vector<std::string> moved;
+  for (const std::string& card : CardsNumberedAs(formCard_))
+    if (std::none_of(numberedBefore.begin(), numberedBefore.end(),
+                     [&](const std::string& b) { return lib::SameFile(b, card); }))
+      moved.push_back(card);
+  if (moved.size() == 1) {
+    FollowMove(moved[0]);
+    return;
+  }
+  // Removed: said once, and whatever was typed stays, to be saved as a new card.
+  const std::string gone = formCard_;
+  const bool unsaved = Unsaved();
+  if (unsaved) {
+    formCard_.clear();
+    formNew_ = true;
+    cursor_ = scan_.EndIndex();
+    port_.SelectTreeItem(nullptr);
+    ShowUnsavedMark();
+  } else {
+    ShowNoCard();
+  }
+  Message(texts::CardGoneElsewhere(gone), texts::kInformation, svc::kMbIconInformation);
+  // An unedited card gives way to the entry that took its place.
+  if (!unsaved && scan_.EndIndex() > 0) StepTo(std::min(cursor_, scan_.EndIndex() - 1));
+}
+
+void CLibrarianDlg::FollowMove(const std::string& moved) {
+  const size_t entry = scan_.FindCard(moved, programFolder_);
+  if (entry != scan_.EndIndex()) cursor_ = entry;
+  SelectCursor();
+  // The edits stay, over the card as it is under its new name, where Save writes them.
+  OpenCard(moved, Unsaved());
 }
 
 void CLibrarianDlg::ShowProgress(const std::string& text) {
@@ -314,9 +411,8 @@ void CLibrarianDlg::OnCommand(int id, int code) {
       ShowNoCard();  // the card belongs to the library left
       currentLibrary_ = Wnd().ListSelection(IDC_LIB_LIBRARY);
       Wnd().SetItemText(IDC_LIB_PATH, libraries_[static_cast<size_t>(currentLibrary_)].path);
-      folderInUse_ = libraries_[static_cast<size_t>(currentLibrary_)].path.empty()
-                         ? std::string()
-                         : lib::FolderInUse(libraries_[static_cast<size_t>(currentLibrary_)].path);
+      UseLibrary(libraries_[static_cast<size_t>(currentLibrary_)].path);
+      if (store_) stamp_ = store_->Stamp();
       if (!Step(texts::kRescanning, &CLibrarianDlg::Rescan, texts::kScanFailed)) return;
       HidePopup();
       cursor_ = 0;
@@ -361,15 +457,29 @@ void CLibrarianDlg::OnCommand(int id, int code) {
     case IDC_LIB_MANAGE_SOURCES: ManageSources(); break;
     case IDC_LIB_MANAGE_STYLES: ManageStyles(); break;
     case IDC_LIB_BROWSE: BrowseFileName(); break;
+    case IDC_LIB_NEW_CARD: NewCard(); break;
+    case IDC_LIB_DELETE_CARD: DeleteCard(); break;
     default: ui::Dialog::OnCommand(id, code); break;
   }
 }
 
-void CLibrarianDlg::OnTreeDoubleClick() {
+void CLibrarianDlg::OnTreeDoubleClick() { StepToSelection(); }
+
+void CLibrarianDlg::OnTreeSelectionChanged() { StepToSelection(); }
+
+void CLibrarianDlg::StepToSelection() {
+  if (ended_) return;
   const lib::TreeItem selected = port_.SelectedTreeItem();
-  if (!selected) return;
-  const size_t found = scan_.Find(selected);
-  if (found != scan_.EndIndex()) StepTo(found);
+  if (!selected || scan_.Find(selected) == scan_.EndIndex()) return;
+  // The entry chosen, found again once what changed meanwhile is taken in (the rescan selects the
+  // cursor's item again); one that is gone is stepped to no more.
+  const lib::ScanEntry chosen = scan_[scan_.Find(selected)];
+  TakeInChanges();
+  const size_t found = scan_.FindSame(chosen);
+  if (found == scan_.EndIndex()) return;
+  // The entry the form shows already: the click that selected it opened it.
+  if (found == cursor_ && (scan_[found].IsFolder() || lib::SameFile(scan_[found].path, formCard_))) return;
+  StepTo(found);
 }
 
 void CLibrarianDlg::OnTreeUnfolding(lib::TreeItem item) {
@@ -390,18 +500,88 @@ void CLibrarianDlg::SelectCursor() {
 
 void CLibrarianDlg::StepTo(size_t index) {
   // A class folder opens nothing: the form keeps its card, to be saved as ever.
-  const bool opens = !scan_[index].IsFolder();
+  const lib::ScanEntry target = scan_[index];
+  const bool opens = !target.IsFolder() && !target.IsEndMarker();
   if (opens && !MayLeaveCard()) {
     if (!ended_) SelectCursor();  // the tree shows again the card the form holds
     return;
   }
   if (ended_) return;
-  cursor_ = index;
+  // A save on the way may have rescanned the library: the entry is found again.
+  const size_t found = scan_.FindSame(target);
+  if (found == scan_.EndIndex() && !target.IsEndMarker()) {
+    SelectCursor();
+    return;
+  }
+  const size_t before = cursor_;
+  cursor_ = found;
   SelectCursor();
-  if (opens) OpenCard(scan_[cursor_].path);
+  if (opens && !OpenCard(scan_[cursor_].path)) {
+    cursor_ = before;  // the form still holds its card: the cursor names it again
+    SelectCursor();
+  }
 }
 
-bool CLibrarianDlg::FormHoldsCard() const { return !formCard_.empty() || scan_[cursor_].IsEndMarker(); }
+bool CLibrarianDlg::FormHoldsCard() const {
+  return !formCard_.empty() || formNew_ || scan_[cursor_].IsEndMarker();
+}
+
+std::string CLibrarianDlg::ClassAt(size_t index) const {
+  const lib::ScanEntry& e = scan_[index];
+  const size_t folder = e.IsFolder() ? index : e.parent;
+  if (folder == lib::ScanEntry::kTop || e.IsEndMarker()) return "";
+  const std::string& path = scan_[folder].folder;  // the library folder in use, the class, "\\"
+  return path.substr(folderInUse_.size(), path.size() - folderInUse_.size() - 1);
+}
+
+void CLibrarianDlg::NewCard() {
+  if (!HasLibrary() || ended_) return;
+  TakeInChanges();
+  if (!MayLeaveCard() || ended_) return;
+  lib::CardForm form;
+  form.className = ClassAt(cursor_);
+  const std::string folder = form.className.empty() ? folderInUse_ : folderInUse_ + form.className + "\\";
+  long number = 0;
+  library::Result taken = store_->TakeCardNumber(folder, number);
+  if (taken.outcome == library::Outcome::kUnreadable) taken = store_->TakeUnlistedCardNumber(folder, number);
+  if (!Done(taken)) return;
+  form.fileName = folder + library::CardFileName("", number);
+  ShowNoCard();
+  ShowForm(form);
+  loaded_ = FormOnScreen();  // nothing typed yet: leaving it asks nothing
+  formNew_ = true;
+  // The tree selects nothing: the card is in none of its items until it is saved.
+  cursor_ = scan_.EndIndex();
+  port_.SelectTreeItem(nullptr);
+  ShowUnsavedMark();
+  Wnd().FocusItem(IDC_LIB_TITLE);
+}
+
+void CLibrarianDlg::DeleteCard() {
+  if (!HasLibrary() || ended_) return;
+  TakeInChanges();
+  if (formCard_.empty()) return;
+  const std::string card = formCard_;
+  if (Message(texts::DeleteCardQuestion(loaded_.title, card), texts::kQuestion,
+              svc::kMbYesNo | svc::kMbIconQuestion | svc::kMbDefaultSecond) != svc::kIdYes)
+    return;
+  // Its neighbours, found again after the rescan: the entry after it, else the one before.
+  const size_t at = scan_.FindCard(card, programFolder_);
+  const bool inTree = at != scan_.EndIndex();
+  const lib::ScanEntry after = inTree ? scan_[at + 1] : scan_[scan_.EndIndex()];
+  const lib::ScanEntry before = inTree && at > 0 ? scan_[at - 1] : scan_[scan_.EndIndex()];
+  if (!Done(store_->RemoveCard(card))) return;
+  ShowNoCard();
+  TakeInChanges();
+  if (!inTree) return;
+  size_t next = scan_.FindSame(after);
+  if (next == scan_.EndIndex()) next = scan_.FindSame(before);
+  if (next == scan_.EndIndex()) {
+    cursor_ = next;  // the library has no entry left
+    return;
+  }
+  StepTo(next);
+}
 
 bool CLibrarianDlg::Unsaved(int choosing) const { return FormHoldsCard() && FormOnScreen(choosing) != loaded_; }
 
@@ -409,6 +589,8 @@ void CLibrarianDlg::ShowNoCard() {
   ShowForm(lib::CardForm());
   loaded_ = FormOnScreen();
   formCard_.clear();
+  formNew_ = false;
+  card_ = DatumRecord();
   ShowUnsavedMark();
 }
 
@@ -460,20 +642,23 @@ void CLibrarianDlg::ShowUnsavedMark(int choosing) {
   Wnd().SetItemText(IDC_LIB_SAVE, ui::WithUnsavedMark(texts::kSaveButton, unsaved));
 }
 
-void CLibrarianDlg::OpenCard(const std::string& path) {
+bool CLibrarianDlg::OpenCard(const std::string& path, bool keepEdits) {
+  const std::uint64_t stamp = library::LibraryStore::CardStamp(path);
   files::File file = files::OpenForRead(path);
   if (!file) {
     Message(texts::CantOpenCard(path), texts::kError, svc::kMbIconError);
-    return;
+    return false;
   }
   DatumRecord card;
   LineReader reader(file.get());
   if (!xml_.ReadDatum(reader, card)) {
     Message(texts::CardUnreadable(path), texts::kError, svc::kMbIconError);
-    return;
+    return false;
   }
+  const lib::CardForm typed = FormOnScreen(), before = loaded_;
   card_ = card;
-  scan_[cursor_].foundDate = card_.foundDate;
+  const size_t entry = scan_.FindCard(path, programFolder_);
+  if (entry != scan_.EndIndex()) scan_[entry].foundDate = card_.foundDate;
   // A class or source that the lists do not hold shows in the field as the card has it: an empty
   // field would move the card to the library folder and lose its class at the next save.
   lib::CardForm form;
@@ -488,11 +673,24 @@ void CLibrarianDlg::OpenCard(const std::string& path) {
   ShowForm(form);
   // What the window shows is the card as it is: filling the form is no edit.
   loaded_ = FormOnScreen();
+  if (keepEdits) {
+    // Over the card as another program wrote it: a field the user changed keeps what was typed.
+    lib::CardForm merged = loaded_;
+    for (std::string lib::CardForm::*field : {&lib::CardForm::title, &lib::CardForm::keyword, &lib::CardForm::className,
+                                              &lib::CardForm::source, &lib::CardForm::style, &lib::CardForm::fileName,
+                                              &lib::CardForm::content})
+      if (typed.*field != before.*field) merged.*field = typed.*field;
+    ShowForm(merged);
+  }
   formCard_ = path;
+  formNew_ = false;
+  cardStamp_ = stamp;
   ShowUnsavedMark();
+  return true;
 }
 
 void CLibrarianDlg::Previous() {
+  TakeInChanges();
   for (size_t i = cursor_; i > 0;) {
     --i;
     if (!scan_[i].IsFolder() || i == 0) {
@@ -503,6 +701,7 @@ void CLibrarianDlg::Previous() {
 }
 
 void CLibrarianDlg::Next() {
+  TakeInChanges();
   const size_t last = scan_.EndIndex();  // the walk stops before the end marker
   if (cursor_ + 1 >= last) return;
   for (size_t i = cursor_ + 1; i < last; ++i) {
@@ -536,27 +735,31 @@ void CLibrarianDlg::BrowseFileName() {
 }
 
 bool CLibrarianDlg::Save() {
-  if (!FormHoldsCard()) return false;
+  TakeInChanges();  // a card removed meanwhile is saved as a new one
+  if (!FormHoldsCard() || !store_) return false;
   const std::string target = Wnd().ItemText(IDC_LIB_FILE_NAME);
   const std::string title = Wnd().ItemText(IDC_LIB_TITLE);
-  const std::string className = Wnd().ItemText(IDC_LIB_CLASS);
   // Nothing is written under a name Windows refuses or outside the library; the form keeps what
   // was typed.
-  const std::string fault = lib::CardSaveFault(title, className, target, folderInUse_, programFolder_);
+  const std::string fault =
+      lib::CardSaveFault(title, Wnd().ItemText(IDC_LIB_CLASS), target, folderInUse_, programFolder_);
   if (!fault.empty()) {
     Message(fault, texts::kError, svc::kMbIconError);
     return false;
   }
-  const std::string own = formCard_;  // empty for a new card
-  const bool renamed = !own.empty() && !lib::SameFile(target, own);
-  // Another card that the file name names is never replaced without asking.
-  if (!target.empty() && !lib::SameFile(target, own) && files::Exists(target) &&
-      Message(texts::ReplaceOtherCard(target), texts::kQuestion,
-              svc::kMbYesNo | svc::kMbIconQuestion | svc::kMbDefaultSecond) != svc::kIdYes)
+  if (target.empty()) {
+    Message(std::string(texts::kSaveFailed) + texts::CantWrite(target), texts::kError, svc::kMbIconError);
+    return false;
+  }
+  // The card's own file is its own, whatever its spelling; another card is replaced only when the
+  // user wants it, and then goes to the trash folder first.
+  const bool replaces = !lib::SameFile(target, formCard_) && files::Exists(target);
+  if (replaces && Message(texts::ReplaceOtherCard(target), texts::kQuestion,
+                          svc::kMbYesNo | svc::kMbIconQuestion | svc::kMbDefaultSecond) != svc::kIdYes)
     return false;
 
   card_.title = title;
-  card_.className = className;
+  card_.className = Wnd().ItemText(IDC_LIB_CLASS);
   card_.content = Wnd().ItemText(IDC_LIB_CONTENT);
   card_.source = Wnd().ItemText(IDC_LIB_SOURCE);
   card_.keyword = Wnd().ItemText(IDC_LIB_KEYWORD);
@@ -566,46 +769,54 @@ bool CLibrarianDlg::Save() {
     for (const lib::StyleEntry& s : styles_)
       if (s.name == shownStyles_[static_cast<size_t>(style)]) card_.styleSheet = s.path;
   card_.schema = schemaPath_;
-  if (own.empty()) card_.foundDate.clear();  // else as read when the card was opened
   std::string bytes;
   xml_.WriteDatumRecord(bytes, card_);
-  if (target.empty() || !files::WriteWhole(target, bytes)) {
-    Message(std::string(texts::kSaveFailed) + texts::CantWrite(target), texts::kError, svc::kMbIconError);
-    return false;
-  }
+  if (replaces && !Done(store_->RemoveCard(target), texts::kSaveFailed)) return false;
+  library::Result written = WriteCard(target, bytes);
+  // An index that cannot be read is left as it is; a card that keeps its file, or a new one, is
+  // written all the same, for the index built again from the cards to list it. A move is not made.
+  const bool unlisted =
+      written.outcome == library::Outcome::kUnreadable && (formCard_.empty() || lib::SameFile(target, formCard_));
+  if (unlisted) written = store_->WriteUnlistedCard(target, bytes);
+  if (!Done(written, texts::kSaveFailed)) return false;
+  const bool moved = !lib::SameFile(target, formCard_);
   formCard_ = target;
+  formNew_ = false;
+  cardStamp_ = library::LibraryStore::CardStamp(target);
   loaded_ = FormOnScreen();
   ShowUnsavedMark();
-  if (!own.empty() && !renamed) return true;
-
-  if (renamed &&
-      Message(texts::kDeleteOldCard, texts::kChoose, svc::kMbYesNo | svc::kMbIconQuestion) == svc::kIdYes) {
-    if (files::RemoveFile(own))
-      FollowRenameInLists(own, target);
-    else
-      Message(texts::CantDeleteCard(own), texts::kError, svc::kMbIconError);
-  }
-  const std::string foundDate = card_.foundDate;
-  if (!Step(texts::kSavedRescanning, &CLibrarianDlg::Rescan, texts::kScanFailed)) return true;
+  if (unlisted)
+    Message(texts::CardSavedUnlisted(ListFile(library::kLineIndexList)), texts::kInformation, svc::kMbIconInformation);
+  if (!moved) return true;
+  // The tree shows the card's new file, and the cursor names it: its own file, not a card of
+  // another class that has the same label.
+  ShowProgress(texts::kSavedRescanning);
+  TakeInChanges();
   HidePopup();
-  cursor_ = scan_.FindLabel(title);
-  // The card keeps its found date until it is opened again.
-  scan_[cursor_].foundDate = scan_[cursor_].IsEndMarker() ? std::string() : foundDate;
+  const size_t saved = scan_.FindCard(target, programFolder_);
+  if (saved != scan_.EndIndex()) cursor_ = saved;
   SelectCursor();
-  ShowUnsavedMark();
   return true;
 }
 
-void CLibrarianDlg::FollowRenameInLists(const std::string& oldPath, const std::string& newPath) {
-  const lib::RenamedCard card{oldPath, newPath, card_.title, card_.className};
-  for (const char* name : {library::kLineIndexList, library::kBookmarkList}) {
-    const std::string list = ListFile(name);
-    if (lib::FollowRename(xml_, list, card) == lib::FollowResult::kNotWritten)
-      Message(texts::ListNotFollowed(list), texts::kError, svc::kMbIconError);
+library::Result CLibrarianDlg::WriteCard(const std::string& target, const std::string& bytes) {
+  if (formCard_.empty()) {
+    const LineIndexEntry entry{card_.title, target, card_.className, card_.foundDate, card_.keyword, card_.source};
+    return store_->AddCard(target, bytes, entry);
   }
+  if (lib::SameFile(target, formCard_)) return store_->UpdateCard(formCard_, bytes, card_.title, card_.className);
+  // A rename is the card's move: the old file goes, and the line index and bookmarks follow.
+  return store_->RenameCard(formCard_, target, bytes, card_.title, card_.className);
+}
+
+bool CLibrarianDlg::Done(const library::Result& result, const std::string& prefix) {
+  if (result) return true;
+  Message(prefix + result.message, texts::kError, svc::kMbIconError);
+  return false;
 }
 
 void CLibrarianDlg::AddBookmark() {
+  TakeInChanges();
   if (!CursorOnCard() || !HasLibrary()) return;
   managers_.AddToBookmarks(Wnd().Native(), programFolder_, folderInUse_, scan_[cursor_].path);
 }
@@ -623,11 +834,13 @@ void CLibrarianDlg::ManageLibraries() {
 }
 
 void CLibrarianDlg::ManageClasses() {
+  TakeInChanges();
   if (!HasLibrary() || !managers_.EditClasses(Wnd().Native(), folderInUse_)) return;
   if (Step(texts::kRereadingClasses, &CLibrarianDlg::ReadClasses, texts::kClassesRereadFailed)) HidePopup();
 }
 
 void CLibrarianDlg::ManageSources() {
+  TakeInChanges();
   if (!HasLibrary() || !managers_.EditSources(Wnd().Native(), folderInUse_)) return;
   if (Step(texts::kRereadingSources, &CLibrarianDlg::ReadSources, texts::kSourcesRereadFailed)) HidePopup();
 }
@@ -640,6 +853,7 @@ void CLibrarianDlg::ManageStyles() {
 
 void CLibrarianDlg::ManageCardList(CardListEditor edit) {
   if (!HasLibrary()) return;
+  TakeInChanges();
   (managers_.*edit)(Wnd().Native(), programFolder_, folderInUse_);
   files::ChangeDirectory(programFolder_);
 }
@@ -652,9 +866,12 @@ std::string CLibrarianDlg::ListFile(const char* name) const {
 
 int CLibrarianDlg::Message(const std::string& text, const char* caption, unsigned style) {
   // At the end of the session a question would stop it: the safe answer is taken, unseen (no
-  // other card replaced, no old file deleted).
+  // other card replaced).
   if (nobodyToAsk_) return svc::kIdNo;
-  return services_.prompts.ShowMessage(Wnd().Native(), text, caption, style);
+  ++asking_;
+  const int answer = services_.prompts.ShowMessage(Wnd().Native(), text, caption, style);
+  --asking_;
+  return answer;
 }
 
 void CLibrarianDlg::FillSorted(int id, std::vector<std::string> names, std::vector<std::string>& shown) {

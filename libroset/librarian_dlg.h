@@ -5,10 +5,16 @@
 // browser. Its start-up work runs in the first timer, with the popup showing progress.
 // Edits of the form are never dropped unasked: whatever leaves the card on screen (another card,
 // another library, the window's end) first asks whether to save them.
+// Every change of the library goes through its library::LibraryStore, one transaction on the files
+// as they are now; when the window is activated and before every step it takes in what another
+// program changed meanwhile (the lists, the tree, the card on screen).
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "library/library_entries.h"
+#include "library/library_store.h"
 #include "libroset/librarian_port.h"
 #include "libroset/library_registry.h"
 #include "libroset/scan_ahead.h"
@@ -65,8 +71,10 @@ class CLibrarianDlg : public ui::Dialog {
   // The Windows session ends: the card's edits are saved without asking, since nobody may be
   // there to answer. False (the session should not end yet) when they could not be saved.
   bool OnQueryEndSession();
-  // A double click in the tree.
+  void OnActivated() override;
+  // A double click in the tree, and a click (or a key) that selected another of its items.
   void OnTreeDoubleClick();
+  void OnTreeSelectionChanged();
   // Tree item `item` is about to unfold.
   void OnTreeUnfolding(lib::TreeItem item);
 
@@ -91,6 +99,18 @@ class CLibrarianDlg : public ui::Dialog {
   bool ReadSources();
   bool ScanStyles();
   bool Rescan();
+  // Makes `path` (a registered library's stored path) the library in use, with its store.
+  void UseLibrary(const std::string& path);
+  // Before every step and when the window is activated: when another program (or this window)
+  // changed the library since its stamp was last taken, the lists are read again and the tree
+  // rescanned. The card on screen is shown as its file is now (under its new name when it was
+  // renamed), each field the user changed keeping what was typed; one removed meanwhile says so.
+  void TakeInChanges();
+  // The card files of the scan whose name ends as `card`'s does, from ".datum." on (its number).
+  std::vector<std::string> CardsNumberedAs(const std::string& card) const;
+  // The form's card after a rescan: changed, renamed (a new card of its number), or removed.
+  void FollowFormCard(const std::vector<std::string>& numberedBefore);
+  void FollowMove(const std::string& moved);
   // The library folder is missing: made from the template when the user wants it, then scanned.
   bool RepairLibraryFolder();
   // A list step; a missing list is copied from the template when the user wants it, then read.
@@ -105,14 +125,26 @@ class CLibrarianDlg : public ui::Dialog {
   void Close();
 
   // The card.
-  void OpenCard(const std::string& path);
+  // False, after saying why, when the card cannot be read: the form keeps what it held.
+  // `keepEdits`: the form's card as another program changed it; the fields the user changed on
+  // screen keep what was typed.
+  bool OpenCard(const std::string& path, bool keepEdits = false);
   void SelectCursor();
   // Makes entry `index` the cursor, selects it and opens it when it is a card, once the card on
-  // screen may be left.
+  // screen may be left. A card that cannot be opened leaves the cursor on the form's card.
   void StepTo(size_t index);
+  // The entry of the tree's selected item, once the card on screen may be left.
+  void StepToSelection();
   // The form holds a card that Save writes: one opened (the cursor may have moved on to a class
-  // folder or to a card that could not be opened) or a new one at the end marker.
+  // folder), or a new one (新建资料卡, a card removed meanwhile, an empty library).
   bool FormHoldsCard() const;
+  // "新建资料卡": an empty form in the class the cursor stands in, its file numbered by the store.
+  void NewCard();
+  // "删除资料卡": after asking, the form's card goes to the library's trash folder; the cursor
+  // moves to its neighbour.
+  void DeleteCard();
+  // The class of the folder that holds entry `index` (a folder's own class); empty at the top.
+  std::string ClassAt(size_t index) const;
   void ShowNoCard();  // an empty form, holding no card
   // Asks about the edits of the card on screen before it is left: true to go on (nothing was
   // unsaved, they were saved, or the user dropped them); false to stay.
@@ -126,8 +158,11 @@ class CLibrarianDlg : public ui::Dialog {
   void FileNameFollowsTitle();
   void BrowseFileName();
   bool Save();  // true when the card was written
+  // The store's change that writes the form's card `bytes` to `target`.
+  library::Result WriteCard(const std::string& target, const std::string& bytes);
+  // Says why a change of the store did not happen; true when it did.
+  bool Done(const library::Result& result, const std::string& prefix = "");
   void FocusText();  // the content box, its caret where it was
-  void FollowRenameInLists(const std::string& oldPath, const std::string& newPath);
   void AddBookmark();
 
   // The managers.
@@ -165,11 +200,16 @@ class CLibrarianDlg : public ui::Dialog {
   std::string programFolder_;
   std::string schemaPath_;
   DatumRecord card_;
-  std::string formCard_;  // the file of the card the form holds; empty when none
+  std::string formCard_;  // the file of the card the form holds; empty when none or new
+  bool formNew_ = false;  // the form holds a card that has no file yet
+  std::uint64_t cardStamp_ = 0;  // of formCard_ as opened or last saved
+  std::unique_ptr<library::LibraryStore> store_;  // of the library in use
+  library::LibraryStamp stamp_;  // the store's, when the lists and the tree were last read
   lib::CardForm loaded_;  // the form as the card was opened or last saved
   bool filling_ = false;  // the form is being filled: its notifications are no edits
   bool markShown_ = false;
   bool nobodyToAsk_ = false;  // the session ends: questions take their safe answer unseen
+  int asking_ = 0;  // a message box of the window's is open
   std::string startCard_;  // the card file given on the command line
   std::string error_;
   lib::ScanList scan_;

@@ -23,6 +23,7 @@ class LibrarianPort {
   virtual void SetTreeItemFolds(TreeItem item, bool folds) = 0;
   // Deletes `item` with every item below it.
   virtual void DeleteTreeItem(TreeItem item) = 0;
+  // Selects `item`; none selects nothing.
   virtual void SelectTreeItem(TreeItem item) = 0;
   virtual TreeItem SelectedTreeItem() const = 0;
   // The screen point of the main window's client point x, y.

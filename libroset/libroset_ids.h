@@ -27,6 +27,10 @@
 #define IDC_LIB_NEXT 1020
 #define IDC_LIB_VIEW_CARD 1021
 #define IDC_LIB_VIEW_LIBRARY 1022
+// Not 1023: with 1021 that would make the main window look like the library info dialog (131) to
+// a search for a window by its controls' ids.
+#define IDC_LIB_NEW_CARD 1025
+#define IDC_LIB_DELETE_CARD 1026
 
 #define IDD_SHOW_MSG 129
 #define IDC_SHOW_MSG_TEXT 1019

@@ -8,7 +8,6 @@ namespace lib::texts {
 // Captions.
 inline const char* const kError = "ERROR";
 inline const char* const kInformation = "INFOMATION";
-inline const char* const kChoose = "选择";
 inline const char* const kQuestion = "QUESTION";
 
 // Progress shown in the popup while the lists are read.
@@ -50,10 +49,6 @@ inline const char* const kWriteFailed = "写入 XML 数据时出错!!";
 inline std::string CantOpenCard(const std::string& path) { return "不能打开文件:" + path; }
 inline std::string CardUnreadable(const std::string& path) { return "读取文件 " + path + " 的XML数据时出错了!"; }
 inline const char* const kSaveFailed = "保存资料时出错:";
-inline const char* const kDeleteOldCard =
-    "你已经改变了存储的文件名，该资料卡已经保存为新的文件;\n"
-    "                 你要删除以前的文件码?";
-inline std::string CantDeleteCard(const std::string& path) { return "不能删除文件:" + path + " 请手动删除."; }
 inline const char* const kSaveNameFilter = "All File(*.*)|*.*|";
 inline const char* const kSaveButton = "保  存";
 // What the unsaved-changes question calls a card that has no title yet.
@@ -92,9 +87,18 @@ inline std::string CardOutsideLibrary(const std::string& path, const std::string
 inline std::string NotADocument(const std::string& path) {
   return "文件 " + path + " 的扩展名不是资料卡的文档类型,为了安全不会打开它。";
 }
-// A list of cards could not follow a card that was saved under a new name.
-inline std::string ListNotFollowed(const std::string& path) {
-  return "资料卡已经改名,但不能更新列表 " + path + " 中指向它的条目。";
+// "删除资料卡" asks first; the card can be taken back from the library's trash folder.
+inline std::string DeleteCardQuestion(const std::string& title, const std::string& path) {
+  return "要删除资料卡 " + title + " 吗?\n文件 " + path + " 将移到资料库的 _ _TRASH_ _ 文件夹中。";
+}
+// The card was saved, but the line index could not be read: it was left as it is.
+inline std::string CardSavedUnlisted(const std::string& index) {
+  return "资料卡已经保存。索引 " + index + " 读不出来,它保持原样,没有列入这张资料卡;\n"
+         "可以在“索 引 管 理”中从资料卡重新建立索引。";
+}
+// The card on screen was removed or renamed by another program.
+inline std::string CardGoneElsewhere(const std::string& path) {
+  return "资料卡 " + path + " 已经被另一个程序删除或改名了。\n窗口中的内容还在,保存时将写成一张新的资料卡。";
 }
 
 }  // namespace lib::texts

@@ -87,7 +87,7 @@ void CLibrarianView::OnCreated() {
   CHoverButton::Bind(hwnd_, {IDOK, IDC_LIB_MANAGE_LIBRARIES, IDC_LIB_MANAGE_INDEX, IDC_LIB_MANAGE_BOOKMARKS,
                              IDC_LIB_VIEW_LIBRARY, IDC_LIB_SAVE, IDC_LIB_ADD_BOOKMARK, IDC_LIB_PREVIOUS,
                              IDC_LIB_NEXT, IDC_LIB_VIEW_CARD, IDC_LIB_MANAGE_CLASSES, IDC_LIB_MANAGE_SOURCES,
-                             IDC_LIB_MANAGE_STYLES, IDC_LIB_BROWSE});
+                             IDC_LIB_MANAGE_STYLES, IDC_LIB_BROWSE, IDC_LIB_NEW_CARD, IDC_LIB_DELETE_CARD});
 }
 
 bool CLibrarianView::PreTranslateMessage(MSG& msg) {
@@ -110,10 +110,19 @@ bool CLibrarianView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, I
     case WM_QUERYENDSESSION:
       result = dlg_.OnQueryEndSession() ? TRUE : FALSE;
       return true;
+    case kTreeSelectedMessage:
+      dlg_.OnTreeSelectionChanged();
+      return true;
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header->idFrom != IDC_LIB_TREE) return false;
       if (header->code == NM_DBLCLK) dlg_.OnTreeDoubleClick();
+      // A selection the user made (not the window's own) shows its entry once the tree is done
+      // with the click: the question about unsaved edits may come first.
+      if (header->code == TVN_SELCHANGEDW) {
+        const UINT action = reinterpret_cast<const NMTREEVIEWW*>(lParam)->action;
+        if (action == TVC_BYMOUSE || action == TVC_BYKEYBOARD) PostMessageW(hwnd_, kTreeSelectedMessage, 0, 0);
+      }
       if (header->code == TVN_ITEMEXPANDINGW) {
         const auto* expanding = reinterpret_cast<const NMTREEVIEWW*>(lParam);
         if (expanding->action & TVE_EXPAND) dlg_.OnTreeUnfolding(expanding->itemNew.hItem);

@@ -49,6 +49,8 @@ class CLibrarianView : public winui::DialogHost {
   bool PreTranslateMessage(MSG& msg) override;
 
  private:
+  // Posted when the user selected another tree item.
+  static constexpr UINT kTreeSelectedMessage = WM_APP + 1;
   CLibrarianDlg& dlg_;
   WinLibrarianPort& port_;
   HICON icon_ = nullptr;

@@ -162,9 +162,10 @@ size_t ScanList::Find(TreeItem item) const {
   return EndIndex();
 }
 
-size_t ScanList::FindLabel(const std::string& label) const {
+size_t ScanList::FindSame(const ScanEntry& entry) const {
+  if (entry.IsEndMarker()) return EndIndex();
   for (size_t i = 0; i + 1 < entries_.size(); ++i)
-    if (entries_[i].label == label) return i;
+    if (entries_[i].IsFolder() == entry.IsFolder() && Key(entries_[i]) == Key(entry)) return i;
   return EndIndex();
 }
 

@@ -62,8 +62,9 @@ class ScanList {
   size_t EndIndex() const { return entries_.size() - 1; }
   // The entry of tree item `item`; EndIndex() when none has it.
   size_t Find(TreeItem item) const;
-  // The first entry labelled `label`; EndIndex() when none is.
-  size_t FindLabel(const std::string& label) const;
+  // The entry of this scan that is `entry` of an earlier one (a folder by its folder, a card by
+  // its file); EndIndex() when it is gone or is the end marker.
+  size_t FindSame(const ScanEntry& entry) const;
   // The card entry of the file `path`, however it is spelt (relative to `programFolder` or
   // absolute); EndIndex() when none is.
   size_t FindCard(const std::string& path, const std::string& programFolder) const;

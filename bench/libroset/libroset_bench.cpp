@@ -1,6 +1,6 @@
 // Libroset with a library of 10,000 cards in 100 class folders: start-up (process start to the
 // tree of class folders, the window answering again) against a bare walk of the same folders plus Wine's
-// notepad start, and the rescan after a save under a new name against the bare walk.
+// notepad start, and the save under a new name (the card's move and the rescan) against the bare walk.
 //   libroset_bench.exe <program folder, a scratch copy> <runs>
 #include <windows.h>
 #include <commctrl.h>
@@ -191,23 +191,22 @@ int wmain(int argc, wchar_t** argv) {
     while (TreeCount(main) < kClasses) Sleep(1);
     const double started = Now() - t;
 
-    // Open the first card, save it under a new name, keep the old file: the rescan follows the answer.
+    // Open the first card and save it under a new name: the card moves, nothing is asked, and the
+    // rescan shows it in its unfolded folder before the save returns.
     // Sent, not posted: a sent message would overtake a posted one.
     SendMessageW(main, WM_COMMAND, IDC_LIB_NEXT, 0);  // unfolds the first folder
     const int unfolded = TreeCount(main);
     const std::wstring title = L"新的" + std::to_wstring(r + 1);
     SendMessageW(GetDlgItem(main, IDC_LIB_TITLE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(title.c_str()));
     SendMessageW(main, WM_COMMAND, MAKEWPARAM(IDC_LIB_TITLE, EN_KILLFOCUS), 0);
-    PostMessageW(main, WM_COMMAND, IDC_LIB_SAVE, 0);
-    HWND question = WaitWindowOf(pi.dwProcessId, [](HWND h) { return GetDlgItem(h, IDNO) && !IsMainWindow(h); });
-    if (!question) {
-      std::printf("no question about the old file\n");
+    t = Now();
+    DWORD_PTR saved = 0;
+    SendMessageTimeoutW(main, WM_COMMAND, IDC_LIB_SAVE, 0, SMTO_NORMAL, 60000, &saved);
+    if (TreeCount(main) != unfolded) {
+      std::printf("the moved card is not in its folder\n");
       End(pi, main, IDOK);
       return 1;
     }
-    t = Now();
-    PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
-    while (TreeCount(main) < unfolded + 1) Sleep(1);  // the new card in its unfolded folder
     const double rescanned = Now() - t;
     End(pi, main, IDOK);
     if (!main || !padWindow) {

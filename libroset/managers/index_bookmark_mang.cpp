@@ -2,23 +2,52 @@
 
 #include "config/line_reader.h"
 #include "files/files.h"
-#include "libroset/managers/card_list_store.h"
 #include "libroset/managers/manager_texts.h"
 #include "library/card_opening.h"
 #include "library/folder_paths.h"
+#include "library/library_layout.h"
 
 namespace texts = managers::texts;
 
-CIndexBookmarkMang::CIndexBookmarkMang(const std::string& libraryRoot, const svc::Services& services)
-    : CMangDialog(IDD_INDEX_BOOKMARK_MANG, services), xml_(services), root_(libraryRoot) {}
+namespace {
+
+bool SameEntries(const std::vector<LineIndexEntry>& a, const std::vector<LineIndexEntry>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const LineIndexEntry& x, const LineIndexEntry& y) {
+    return x.name == y.name && x.url == y.url && x.className == y.className && x.date == y.date &&
+           x.keyword == y.keyword && x.source == y.source;
+  });
+}
+
+}  // namespace
+
+CIndexBookmarkMang::CIndexBookmarkMang(const std::string& libraryFolder, const std::string& libraryRoot, List list,
+                                       const svc::Services& services)
+    : CMangDialog(IDD_INDEX_BOOKMARK_MANG, services),
+      xml_(services),
+      store_(xml_, libraryFolder, files::CurrentDirectory(), LineIndexHead{kManagerListTitle, kManagerListKeyword}),
+      libraryFolder_(libraryFolder),
+      root_(libraryRoot),
+      list_(list) {}
+
+std::string CIndexBookmarkMang::ListFile() const {
+  return library::SettingsFolder(libraryFolder_) +
+         (list_ == List::kLineIndex ? library::kLineIndexList : library::kBookmarkList);
+}
 
 bool CIndexBookmarkMang::Load() {
-  if (!managers::ReadCardList(xml_, listFile_, head_, entries_, error_)) return false;
+  entries_.clear();
+  state_ = list_ == List::kLineIndex ? store_.ReadIndex(entries_) : store_.ReadBookmarks(entries_);
+  if (state_ != library::ListState::kRead) {
+    entries_.clear();
+    error_ = state_ == library::ListState::kMissing ? texts::kCannotOpen + ListFile()
+                                                    : texts::UnreadableCardList(ListFile());
+    return false;
+  }
   read_ = entries_;
   return true;
 }
 
-bool CIndexBookmarkMang::AddCardFile(const std::string& path) {
+bool CIndexBookmarkMang::CardEntry(const std::string& path, LineIndexEntry& entry) {
   const std::string lower = library::LowerCase(path);
   if (lower.compare(0, root_.size(), root_) != 0) {
     error_ = texts::kNotInLibrary;
@@ -44,25 +73,51 @@ bool CIndexBookmarkMang::AddCardFile(const std::string& path) {
       error_ = texts::kAlreadyListed;
       return false;
     }
-  entries_.push_back({card.title, url, card.className, card.foundDate, card.keyword, card.source});
+  entry = {card.title, url, card.className, card.foundDate, card.keyword, card.source};
   return true;
 }
 
-bool CIndexBookmarkMang::Write() {
-  if (!managers::WriteCardList(xml_, listFile_, read_, entries_, error_)) return false;
-  read_ = entries_;
+bool CIndexBookmarkMang::AddCardFile(const std::string& path) {
+  LineIndexEntry entry;
+  if (!CardEntry(path, entry)) return false;
+  entries_.push_back(entry);
   return true;
+}
+
+bool CIndexBookmarkMang::AddBookmark(const std::string& path) {
+  LineIndexEntry entry;
+  if (!Load() || !CardEntry(path, entry)) return false;
+  const library::Result result = store_.AddBookmark(entry);
+  if (!result) error_ = result.message;
+  return static_cast<bool>(result);
+}
+
+bool CIndexBookmarkMang::Done(const library::Result& result) {
+  if (!result) ShowError(result.message);
+  return static_cast<bool>(result);
 }
 
 void CIndexBookmarkMang::OnInitDialog() {
   SetOneColumn(texts::kCardsColumn, 320);
   Wnd().EnableItem(IDC_CARDS_EDIT, false);
-  if (!Load()) {
-    ShowError(error_);
+  if (!Load() && !OfferRebuild()) {
+    if (state_ != library::ListState::kUnreadable || list_ != List::kLineIndex) ShowError(error_);
     Wnd().EndDialog(ui::kResultCancel);
     return;
   }
   Fill();
+}
+
+bool CIndexBookmarkMang::OfferRebuild() {
+  if (state_ != library::ListState::kUnreadable || list_ != List::kLineIndex) return false;
+  if (Show(error_ + texts::kOfferRebuild, texts::kQuestion, svc::kMbYesNo | svc::kMbIconQuestion) != svc::kIdYes)
+    return false;
+  std::string keptAs;
+  if (!Done(store_.RebuildIndex(keptAs))) return false;
+  Show(texts::IndexRebuilt(keptAs), texts::kInformation, svc::kMbOk | svc::kMbIconInformation);
+  if (Load()) return true;
+  ShowError(error_);
+  return false;
 }
 
 void CIndexBookmarkMang::Fill() {
@@ -129,9 +184,10 @@ void CIndexBookmarkMang::OpenSelected() {
 }
 
 void CIndexBookmarkMang::OnOK() {
-  if (!Write()) {
-    ShowError(error_);
+  // A list left as it was read is not written.
+  if (!SameEntries(read_, entries_) &&
+      !Done(list_ == List::kLineIndex ? store_.ApplyIndexTable(read_, entries_)
+                                      : store_.ApplyBookmarkTable(read_, entries_)))
     return;
-  }
   Wnd().EndDialog(ui::kResultOk);
 }

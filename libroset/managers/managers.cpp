@@ -13,9 +13,9 @@ namespace managers {
 namespace {
 
 bool EditCardList(svc::NativeWindow owner, const svc::Services& services, ui::ModalRunner& runner,
-                  const std::string& programFolder, const std::string& libraryFolder, const char* listName) {
-  CIndexBookmarkMang dialog(LibraryRoot(programFolder, libraryFolder), services);
-  dialog.SetListFile(library::SettingsFolder(libraryFolder) + listName);
+                  const std::string& programFolder, const std::string& libraryFolder,
+                  CIndexBookmarkMang::List list) {
+  CIndexBookmarkMang dialog(libraryFolder, LibraryRoot(programFolder, libraryFolder), list, services);
   return runner.RunModal(dialog, owner) == ui::kResultOk;
 }
 
@@ -28,13 +28,13 @@ bool EditLibraries(svc::NativeWindow owner, const svc::Services& services, ui::M
 
 bool EditClasses(svc::NativeWindow owner, const svc::Services& services, ui::ModalRunner& runner,
                  const std::string& libraryFolder) {
-  CClassMang dialog(libraryFolder, library::SettingsFolder(libraryFolder) + library::kClassList, services);
+  CClassMang dialog(libraryFolder, services);
   return runner.RunModal(dialog, owner) == ui::kResultOk;
 }
 
 bool EditSources(svc::NativeWindow owner, const svc::Services& services, ui::ModalRunner& runner,
                  const std::string& libraryFolder) {
-  CSourceMang dialog(library::SettingsFolder(libraryFolder) + library::kSourceList, services);
+  CSourceMang dialog(libraryFolder, services);
   return runner.RunModal(dialog, owner) == ui::kResultOk;
 }
 
@@ -49,19 +49,19 @@ std::string LibraryRoot(const std::string& programFolder, const std::string& lib
 
 bool EditLineIndex(svc::NativeWindow owner, const svc::Services& services, ui::ModalRunner& runner,
                    const std::string& programFolder, const std::string& libraryFolder) {
-  return EditCardList(owner, services, runner, programFolder, libraryFolder, library::kLineIndexList);
+  return EditCardList(owner, services, runner, programFolder, libraryFolder, CIndexBookmarkMang::List::kLineIndex);
 }
 
 bool EditBookmarks(svc::NativeWindow owner, const svc::Services& services, ui::ModalRunner& runner,
                    const std::string& programFolder, const std::string& libraryFolder) {
-  return EditCardList(owner, services, runner, programFolder, libraryFolder, library::kBookmarkList);
+  return EditCardList(owner, services, runner, programFolder, libraryFolder, CIndexBookmarkMang::List::kBookmarks);
 }
 
 bool AddToBookmarks(svc::NativeWindow owner, const svc::Services& services, const std::string& programFolder,
                     const std::string& libraryFolder, const std::string& cardPath) {
-  CIndexBookmarkMang list(LibraryRoot(programFolder, libraryFolder), services);
-  list.SetListFile(library::SettingsFolder(libraryFolder) + library::kBookmarkList);
-  const bool added = list.Load() && list.AddCardFile(programFolder + "\\" + cardPath) && list.Write();
+  CIndexBookmarkMang list(libraryFolder, LibraryRoot(programFolder, libraryFolder),
+                          CIndexBookmarkMang::List::kBookmarks, services);
+  const bool added = list.AddBookmark(programFolder + "\\" + cardPath);
   if (added)
     services.prompts.ShowMessage(owner, texts::kBookmarked, texts::kInformation,
                                  svc::kMbOk | svc::kMbIconInformation);

@@ -1,10 +1,12 @@
 #include "libroset/managers/name_list_mang.h"
 
+#include <algorithm>
+
+#include "files/files.h"
+#include "library/library_layout.h"
 #include "library/list_merge.h"
-#include "libroset/managers/manager_texts.h"
-#include "library/library_entries.h"
 #include "library/list_keys.h"
-#include "text/scan.h"
+#include "libroset/managers/manager_texts.h"
 
 namespace texts = managers::texts;
 
@@ -14,40 +16,34 @@ constexpr int kMaxNames = library::kMaxClasses;
 static_assert(library::kMaxClasses == library::kMaxSources);
 }  // namespace
 
-CNameListMang::CNameListMang(const std::string& listPath, bool withFolders, const char* fullText,
+CNameListMang::CNameListMang(const std::string& libraryFolder, const char* listName, const char* fullText,
                              const svc::Services& services)
     : CMangDialog(IDD_CLASS_SOURCE_MANG, services),
-      listPath_(listPath),
-      withFolders_(withFolders),
+      xml_(services),
+      store_(xml_, libraryFolder, files::CurrentDirectory(), LineIndexHead{kManagerListTitle, kManagerListKeyword}),
+      listPath_(library::SettingsFolder(libraryFolder) + listName),
       fullText_(fullText) {}
 
 void CNameListMang::OnInitDialog() {
   SetOneColumn("", 150);
-  CConfigFile list;
-  if (list.Open(listPath_) != 1) {
-    ShowError(texts::kNoFile + listPath_);
+  const library::ListState state = Read(read_);
+  if (state != library::ListState::kRead) {
+    ShowError((state == library::ListState::kMissing ? texts::kNoFile : texts::kUnreadableList) + listPath_);
     Wnd().EndDialog(ui::kResultCancel);
     return;
   }
-  entries_ = read_ = ReadEntries(list);
+  entries_ = read_;
   Fill();
-}
-
-std::vector<ClassEntry> CNameListMang::ReadEntries(const CConfigFile& list) const {
-  if (withFolders_) return library::ReadClassList(list);
-  std::vector<ClassEntry> entries;
-  for (const std::string& name : library::ReadSourceList(list)) entries.push_back({name, ""});
-  return entries;
 }
 
 void CNameListMang::Fill() {
   std::vector<std::vector<std::string>> rows;
-  for (const ClassEntry& e : entries_) rows.push_back({e.name});
+  for (const library::ClassEntry& e : entries_) rows.push_back({e.name});
   Wnd().SetListRows(IDC_MANG_LIST, rows);
 }
 
 bool CNameListMang::Holds(const std::string& name) const {
-  for (const ClassEntry& e : entries_)
+  for (const library::ClassEntry& e : entries_)
     if (e.name == name) return true;
   return false;
 }
@@ -56,6 +52,19 @@ bool CNameListMang::IsFull() const {
   if (static_cast<int>(entries_.size()) < kMaxNames) return false;
   ShowError(fullText_);
   return true;
+}
+
+bool CNameListMang::Done(const library::Result& result) const {
+  if (!result) ShowError(result.message);
+  return static_cast<bool>(result);
+}
+
+void CNameListMang::TakeInList() {
+  std::vector<library::ClassEntry> now;
+  if (Read(now) != library::ListState::kRead) return;
+  entries_ = library::MergeChanges(read_, entries_, now, [](const library::ClassEntry& e) { return e.name; });
+  read_ = now;
+  Fill();
 }
 
 void CNameListMang::OnCommand(int id, int code) {
@@ -78,27 +87,11 @@ void CNameListMang::OnCommand(int id, int code) {
 }
 
 void CNameListMang::OnOK() {
-  CConfigFile list;
-  if (list.Open(listPath_) != 1) {
-    ShowError(texts::kNoFile + listPath_);
-    return;
-  }
-  std::vector<ClassEntry> merged =
-      library::MergeChanges(read_, entries_, ReadEntries(list), [](const ClassEntry& e) { return e.name; });
-  if (static_cast<int>(merged.size()) > kMaxNames) {
-    std::string left;
-    for (size_t i = kMaxNames; i < merged.size(); ++i) left += (left.empty() ? "" : ", ") + merged[i].name;
-    ShowError(texts::kMergedListFull + left);
-    merged.resize(kMaxNames);
-  }
-  list.Set(library::kCountKey, scan::FormatLong(static_cast<long>(merged.size())));
-  for (size_t i = 0; i < merged.size(); ++i) {
-    list.Set(library::NameKey(static_cast<int>(i)), merged[i].name);
-    if (withFolders_) list.Set(library::PathKey(static_cast<int>(i)), merged[i].folder);
-  }
-  if (list.Save() != 1) {
-    ShowError(texts::kCannotSave + listPath_);
-    return;
-  }
+  const auto same = [](const library::ClassEntry& a, const library::ClassEntry& b) {
+    return a.name == b.name && a.folder == b.folder;
+  };
+  // A table left as it was read writes nothing.
+  const bool edited = !std::equal(entries_.begin(), entries_.end(), read_.begin(), read_.end(), same);
+  if (edited && !Done(Apply(read_, entries_))) return;
   Wnd().EndDialog(ui::kResultOk);
 }

@@ -1,9 +1,33 @@
 #include "libroset/managers/source_mang.h"
 
+#include "library/library_layout.h"
 #include "libroset/managers/manager_texts.h"
 
-CSourceMang::CSourceMang(const std::string& listPath, const svc::Services& services)
-    : CNameListMang(listPath, false, managers::texts::kSourcesFull, services) {}
+namespace {
+
+std::vector<std::string> Names(const std::vector<library::ClassEntry>& entries) {
+  std::vector<std::string> names;
+  for (const library::ClassEntry& e : entries) names.push_back(e.name);
+  return names;
+}
+
+}  // namespace
+
+CSourceMang::CSourceMang(const std::string& libraryFolder, const svc::Services& services)
+    : CNameListMang(libraryFolder, library::kSourceList, managers::texts::kSourcesFull, services) {}
+
+library::ListState CSourceMang::Read(std::vector<library::ClassEntry>& entries) const {
+  std::vector<std::string> names;
+  const library::ListState state = store_.ReadSources(names);
+  entries.clear();
+  for (const std::string& n : names) entries.push_back({n, ""});
+  return state;
+}
+
+library::Result CSourceMang::Apply(const std::vector<library::ClassEntry>& read,
+                                   const std::vector<library::ClassEntry>& edited) {
+  return store_.ApplySourceTable(Names(read), Names(edited));
+}
 
 void CSourceMang::Add() {
   const std::string name = Wnd().ItemText(IDC_NAMES_NEW);

@@ -344,7 +344,11 @@ void Click(HWND dialog, int id) {
 void ClickWithMouse(HWND dialog, int id) {
   RECT r{};
   Check(GetWindowRect(GetDlgItem(dialog, id), &r), "no control " + std::to_string(id));
-  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void ClickAt(int x, int y) {
+  SetCursorPos(x, y);
   INPUT in[2] = {};
   in[0].type = in[1].type = INPUT_MOUSE;
   in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;

@@ -93,6 +93,7 @@ void PressKeys(std::initializer_list<WORD> keys);
 // A press and release of the left mouse button over the middle of the control, as a user's
 // click: the system gives it to the window there only when that window takes input.
 void ClickWithMouse(HWND dialog, int id);
+void ClickAt(int x, int y);                        // the mouse's left button at screen point x, y
 void Click(HWND dialog, int id);                   // mouse press and release on a control
 void ClickButton(HWND dialog, int id);             // a push button or check box
 // Gives the window's thread a moment for the input posted to it; it can return with some still queued.

@@ -8,6 +8,7 @@
 
 #include "files/files.h"
 #include "harness.h"
+#include "library/library_store.h"
 #include "libroset/libroset_ids.h"
 #include "records/xml.h"
 #include "services/quiet_services.h"
@@ -99,6 +100,16 @@ HWND MessageOver(const Program& p, HWND w, const std::string& what) {
   return p.WaitWindow([w](HWND h) { return h != w && GetWindow(h, GW_OWNER) == w; }, what);
 }
 
+// A click of the mouse on row `row` of the tree (0 the first item shown), as a user makes it.
+void ClickTreeRow(HWND w, int row) {
+  HWND tree = GetDlgItem(w, IDC_LIB_TREE);
+  const int height = static_cast<int>(SendMessageW(tree, TVM_GETITEMHEIGHT, 0, 0));
+  POINT at{40, height * row + height / 2};
+  ClientToScreen(tree, &at);
+  SetForegroundWindow(w);
+  ClickAt(at.x, at.y);
+}
+
 // `text` typed at the start of the content, the save button marked.
 void EditContent(HWND w, const std::string& text) {
   Click(w, IDC_LIB_CONTENT);
@@ -160,11 +171,11 @@ E2E_CASE(libroset_writes_every_field_and_renames_the_card_by_its_title) {
   CheckEqual(ItemText(w, IDC_LIB_FILE_NAME), newName, "file name after the title changed");
   Screenshot("libroset-card", w);
 
+  // A rename is the card's move: nothing is asked, and the old file goes.
   ClickButton(w, IDC_LIB_SAVE);
-  p.AnswerMessage("你已经改变了存储的文件名，该资料卡已经保存为新的文件;\n                 你要删除以前的文件码?",
-                  IDYES);
   Settle(w);
-  Check(!f.Exists(oldName), "the old card is deleted");
+  Check(WaitUntil([&] { return !f.Exists(oldName); }), "the old card is gone");
+  CheckEqual(ItemText(w, IDC_LIB_SAVE), "保  存", "saved without a question");
   const std::string card = f.Read(newName);
   for (const std::string& part :
        {std::string("<title>新标题</title>"), "<class>" + className + "</class>",
@@ -360,7 +371,8 @@ E2E_CASE(libroset_tab_reaches_every_control) {
   Settle(l.w);
   const std::vector<int> all = {IDC_LIB_LIBRARY,      IDC_LIB_MANAGE_LIBRARIES, IDC_LIB_PATH,
                                 IDC_LIB_MANAGE_INDEX, IDC_LIB_MANAGE_BOOKMARKS, IDC_LIB_VIEW_LIBRARY,
-                                IDC_LIB_TREE,         IDOK,                     IDC_LIB_TITLE,
+                                IDC_LIB_TREE,         IDC_LIB_NEW_CARD,         IDC_LIB_DELETE_CARD,
+                                IDOK,                 IDC_LIB_TITLE,
                                 IDC_LIB_KEYWORD,      IDC_LIB_CLASS,            IDC_LIB_MANAGE_CLASSES,
                                 IDC_LIB_SOURCE,       IDC_LIB_MANAGE_SOURCES,   IDC_LIB_STYLE,
                                 IDC_LIB_MANAGE_STYLES, IDC_LIB_FILE_NAME,       IDC_LIB_BROWSE,
@@ -380,5 +392,91 @@ E2E_CASE(libroset_tab_reaches_every_control) {
     Check(std::find(reached.begin(), reached.end(), id) != reached.end(),
           "Tab reaches control " + std::to_string(id));
   Screenshot("libroset-tab", l.w);
+  l.ExitUnasked();
+}
+
+E2E_CASE(libroset_shows_a_clicked_card_and_makes_and_deletes_cards) {
+  LibrosetOnCards l(programFolder);
+  HWND tree = GetDlgItem(l.w, IDC_LIB_TREE);
+  SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  Check(WaitUntil([&] { return TreeCount(l.w) == 3; }), "the first folder unfolded");
+  // One click on the card below the first folder shows it.
+  ClickTreeRow(l.w, 1);
+  Check(WaitUntil([&] { return ItemText(l.w, IDC_LIB_FILE_NAME).find(".datum.") != std::string::npos; }),
+        "a single click shows the card");
+  const std::string card = ItemText(l.w, IDC_LIB_FILE_NAME);
+  const std::string className = card.find("未分类") != std::string::npos ? "未分类" : "读书";
+  Screenshot("libroset-single-click", l.w);
+
+  // 新建资料卡: an empty form in the card's class, its file named by the title typed.
+  ClickButton(l.w, IDC_LIB_NEW_CARD);
+  Check(WaitUntil([&] { return ItemText(l.w, IDC_LIB_TITLE).empty() && ItemText(l.w, IDC_LIB_CONTENT).empty(); }),
+        "an empty form");
+  CheckEqual(ItemText(l.w, IDC_LIB_CLASS), className, "the class the cursor stood in");
+  SetItemText(l.w, IDC_LIB_TITLE, "新建的卡");
+  Click(l.w, IDC_LIB_TITLE);
+  Click(l.w, IDC_LIB_CONTENT);  // the title loses the focus: the file name follows it
+  SetItemText(l.w, IDC_LIB_CONTENT, "新的内容");
+  Settle(l.w);
+  const std::string made = ItemText(l.w, IDC_LIB_FILE_NAME);
+  Check(made.rfind(std::string(kLibrary) + className + "\\新建的卡.datum.", 0) == 0, "the new card's file: " + made);
+  ClickButton(l.w, IDC_LIB_SAVE);
+  Check(WaitUntil([&] { return l.f.Exists(made); }), "the new card is written");
+  Check(l.f.Read(made).find("<part>新的内容</part>") != std::string::npos, "it holds the text typed");
+  Check(WaitUntil([&] { return l.f.Read(kIndex).find(made) != std::string::npos; }), "the line index lists it");
+  Check(WaitUntil([&] { return TreeCount(l.w) == 4; }), "the tree shows it");
+  Screenshot("libroset-new-card", l.w);
+
+  // 删除资料卡 asks; 是 moves the card to the library's trash folder.
+  ClickButton(l.w, IDC_LIB_DELETE_CARD);
+  HWND box = MessageOver(l.p, l.w, "the question of 删除资料卡");
+  Screenshot("libroset-delete-question", {l.w, box});
+  l.p.AnswerMessage("要删除资料卡 新建的卡 吗?\n文件 " + made + " 将移到资料库的 _ _TRASH_ _ 文件夹中。", IDYES);
+  Check(WaitUntil([&] { return !l.f.Exists(made); }), "the card is gone from its class");
+  Check(l.f.Exists(std::string(kLibrary) + "_ _TRASH_ _\\" + made.substr(std::string(kLibrary).size())),
+        "the card is in the trash folder");
+  Check(l.f.Read(kIndex).find(made) == std::string::npos, "the line index no longer lists it");
+  Check(WaitUntil([&] { return TreeCount(l.w) == 3; }), "the tree lost it");
+  Screenshot("libroset-card-deleted", l.w);
+  l.ExitUnasked();
+}
+
+E2E_CASE(libroset_takes_in_what_another_program_changed_when_it_is_activated) {
+  LibrosetOnCards l(programFolder);
+  const std::string card = OpenFirstCard(l.w);  // its folder unfolds: three items
+  EditContent(l.w, "在这里输入的");
+  // Another program changes the library through its store: a class, then the card on screen's
+  // move to a new name.
+  AnyTime clock;
+  QuietPrompts prompts;
+  XML xml(clock, prompts);
+  library::LibraryStore other(xml, l.f.Path() + "\\" + kLibrary, l.f.Path(),
+                              LineIndexHead{kEditorIndexTitle, kEditorIndexKeyword});
+  std::string folder;
+  Check(static_cast<bool>(other.AddClass("外来类", folder)), "the other program adds a class");
+  SendMessageW(l.w, WM_ACTIVATE, WA_ACTIVE, 0);
+  Check(WaitUntil([&] { return TreeCount(l.w) == 4; }), "the tree shows the new class");
+  CheckEqual(std::to_string(SendMessageW(GetDlgItem(l.w, IDC_LIB_CLASS), CB_GETCOUNT, 0, 0)), "1",
+             "the class drop-down lists it");
+  CheckEqual(ItemText(l.w, IDC_LIB_CONTENT), "在这里输入的第一行", "the text typed stays");
+  CheckEqual(ItemText(l.w, IDC_LIB_SAVE), "保  存*", "still unsaved");
+  Screenshot("libroset-took-in-a-class", l.w);
+
+  const std::string moved = card.substr(0, card.rfind('\\') + 1) + "改了名" + card.substr(card.find(".datum."));
+  DatumRecord renamed;
+  renamed.title = "改了名";
+  renamed.content = "第一行";
+  std::string bytes;
+  xml.WriteDatumRecord(bytes, renamed);
+  Check(static_cast<bool>(other.RenameCard(l.f.Path() + "\\" + card, l.f.Path() + "\\" + moved, bytes, "改了名", "")),
+        "the other program renames the card on screen");
+  SendMessageW(l.w, WM_ACTIVATE, WA_ACTIVE, 0);
+  CheckEqual(ItemTextOnce(l.w, IDC_LIB_FILE_NAME, moved), moved, "the form follows the card to its new file");
+  CheckEqual(ItemText(l.w, IDC_LIB_CONTENT), "在这里输入的第一行", "with the text typed");
+  ClickButton(l.w, IDC_LIB_SAVE);
+  Check(WaitUntil([&] { return l.f.Read(moved).find("<part>在这里输入的第一行</part>") != std::string::npos; }),
+        "Save writes the text typed into the moved card");
+  Check(!l.f.Exists(card), "no card is made again under the old name");
+  Screenshot("libroset-followed-a-rename", l.w);
   l.ExitUnasked();
 }

@@ -1,47 +1,62 @@
-// Libroset's rewrite of a line index or bookmark list after a card was saved under a new name:
-// the list is read, the entries naming the card follow it and the list is written back. A list
-// it writes must read back whole, every entry that did not name the card as it was.
+// A card moved through the library store while the bookmark list holds anything at all (the
+// input): a list that does not read whole is never written over, and one that follows the card
+// reads back whole, every entry that did not name the card as it was.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "files/files.h"
 #include "fuzz_input.h"
-#include "libroset/card_lists.h"
+#include "library/card_list_file.h"
+#include "library/folder_paths.h"
+#include "library/library_store.h"
 
 namespace {
 
-// The entries of the list at `path`; `head` false when it has none (or cannot be read).
-std::vector<LineIndexEntry> EntriesOf(XML& xml, const std::string& path, bool& head) {
-  std::string bytes;
-  head = files::ReadWhole(path, bytes);
-  LineReader reader{std::string_view(bytes)};
-  LineIndexHead h;
-  head = head && xml.ReadLineIndexHead(reader, h);
-  std::vector<LineIndexEntry> entries;
-  for (LineIndexEntry entry; head && xml.ReadLineIndexEntry(reader, entry);) entries.push_back(entry);
-  return entries;
+const char kOld[] = "lib\\a.datum.1.xml";
+const char kNew[] = "lib\\b.datum.1.xml";
+
+bool Same(const LineIndexEntry& a, const LineIndexEntry& b) {
+  return a.name == b.name && a.url == b.url && a.className == b.className && a.date == b.date &&
+         a.keyword == b.keyword && a.source == b.source;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FuzzXml fuzz;
-  const std::string path = WriteInputFile("bookmark.list", Input(data, size));
-  bool head = false;
-  const std::vector<LineIndexEntry> old = EntriesOf(fuzz.xml, path, head);
-  Reached(head);
-  // The card that moves: the url of the list's first entry when it has one.
-  const lib::RenamedCard card{old.empty() ? "lib\\a.datum.1.xml" : old[0].url, "lib\\b.datum.1.xml", "新", "类"};
-  if (lib::FollowRename(fuzz.xml, path, card) != lib::FollowResult::kUpdated) return 0;
-  bool headAfter = false;
-  const std::vector<LineIndexEntry> now = EntriesOf(fuzz.xml, path, headAfter);
-  if (!headAfter || now.size() != old.size()) std::abort();
-  for (size_t i = 0; i < old.size(); ++i)
-    if (now[i].date != old[i].date || now[i].keyword != old[i].keyword || now[i].source != old[i].source ||
-        (now[i].url != card.newUrl &&
-         (now[i].url != old[i].url || now[i].name != old[i].name || now[i].className != old[i].className)))
-      std::abort();
+  static const std::string program = [] {
+    const std::string folder = WorkFolder();
+    std::filesystem::create_directories("lib/_ _SETS_ _");
+    return folder;
+  }();
+  std::error_code ignored;
+  std::filesystem::remove("lib/b.datum.1.xml", ignored);
+  std::filesystem::remove("lib/_ _SETS_ _/lineindex.list", ignored);
+  WriteInputFile(kOld, "a card");
+  const std::string path = WriteInputFile("lib\\_ _SETS_ _\\bookmark.list", Input(data, size));
+  library::CardList before;
+  const library::ListState state = library::ReadCardList(path, before);
+  Reached(state == library::ListState::kRead);
+
+  library::LibraryStore store(fuzz.xml, "lib\\", program, LineIndexHead{kEditorIndexTitle, kEditorIndexKeyword});
+  const library::Result moved = store.RenameCard(kOld, kNew, "the card again", "新", "类");
+  std::string bytes;
+  files::ReadWhole(path, bytes);
+  if (state != library::ListState::kRead) {
+    // Never written over, and the card did not move without its bookmarks.
+    if (moved || bytes != std::string(Input(data, size)) || !files::Exists(kOld)) std::abort();
+    return 0;
+  }
+  if (!moved) return 0;
+  library::CardList after;
+  if (library::ReadCardList(path, after) != library::ListState::kRead || after.entries.size() != before.entries.size())
+    std::abort();
+  for (size_t i = 0; i < before.entries.size(); ++i) {
+    if (library::LowerCase(after.entries[i].url) == library::LowerCase(kOld)) std::abort();
+    if (after.entries[i].url != kNew && !Same(after.entries[i], before.entries[i])) std::abort();
+  }
   return 0;
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "library/library_store.h"
+
 #include "libroset/managers/managers.h"
 #include "libroset/managers/source_mang.h"
 #include "managers_fixture.h"
@@ -15,7 +19,7 @@ const std::string kDeleteQuestion =
     "该类别删除后,其中所有的资料都将被删除,请在删除前做好备份。\n                   你确认现在要删除吗?";
 
 struct ClassMang : ManagerFixture, ::testing::Test {
-  CClassMang dlg{kLib, kLib + "_ _SETS_ _\\class.list", s.services};
+  CClassMang dlg{kLib, s.services};
 
   void Start(const std::vector<Named>& classes) {
     Write(kClassFile, ClassList(classes));
@@ -51,27 +55,37 @@ TEST_F(ClassMang, AddMakesTheFolderAndOkWritesTheListInTableOrder) {
   EXPECT_EQ(Read(kClassFile), ClassList({Class("b"), Class("x"), Class("x\\y")}));
 }
 
-TEST_F(ClassMang, AddFailsWhereTheFolderCannotBeMade) {
+TEST_F(ClassMang, AnUnlistedFolderIsTakenAndMissingParentsAreAddedFirst) {
   Start({});
   files::CreateFolder(kLib + "old");
-  Add("old");          // the folder exists already
-  Add("none\\child");  // its parent does not exist
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"创建目录 datumlib\\mine\\old\\  失败!",
-                                                  "创建目录 datumlib\\mine\\none\\child\\  失败!"}));
-  EXPECT_EQ(s.prompts.boxes[0].caption, "Libroset.plus");
-  EXPECT_EQ(s.prompts.boxes[0].style, svc::kMbOk);
+  Add("old");          // its folder is there already: listed
+  Add("none\\child");  // its parent is neither listed nor made: both are
+  EXPECT_TRUE(s.prompts.boxes.empty());
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"old", "none", "none\\child"}));
+  EXPECT_TRUE(Exists(kLib + "none\\child"));
+  EXPECT_EQ(Read(kClassFile), ClassList({Class("old"), Class("none"), Class("none\\child")}))
+      << "made at once, list and folder together";
+}
+
+TEST_F(ClassMang, AddFailsWhereTheFolderCannotBeMade) {
+  Start({});
+  Write("datumlib/mine/blocked", "a file where the folder would go");
+  Add("blocked\\child");
+  ASSERT_EQ(s.prompts.boxes.size(), 1u);
+  EXPECT_EQ(s.prompts.boxes[0].caption, "ERROR");
   EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Read(kClassFile), ClassList({}));
 }
 
 TEST_F(ClassMang, AClassNameLeadingOutOfTheLibraryIsRefused) {
   Start({});
   Add("..\\..\\escaped");
   Add("a\\..\\..\\mine2");
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"..\\..\\escaped 指向资料库目录之外,不能作为类别。",
-                                                  "a\\..\\..\\mine2 指向资料库目录之外,不能作为类别。"}));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"类别不能是“.”或“..”。", "类别不能是“.”或“..”。"}));
   EXPECT_FALSE(Exists("escaped"));
   EXPECT_FALSE(Exists("datumlib\\mine2"));
   EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Read(kClassFile), ClassList({}));
 }
 
 TEST_F(ClassMang, AHundredAndFirstClassIsRefused) {
@@ -151,43 +165,132 @@ TEST_F(ClassMang, UpAndDownMoveTheEntryWithItsFolderAndSelection) {
   EXPECT_EQ(Read(kClassFile), ClassList({Class("b"), Class("c"), Class("a")}));
 }
 
-TEST_F(ClassMang, CancelKeepsTheNewFolderButNotTheEntry) {
-  Start({});
+TEST_F(ClassMang, CancelKeepsAClassAddedWithItsFolderButNotTheOrder) {
+  Start({Class("a")});
   Add("x");
+  Select(1);
+  Click(dlg, IDC_MANG_UP);
   Click(dlg, ui::kResultCancel);
   EXPECT_EQ(w.endResult, ui::kResultCancel);
   EXPECT_TRUE(Exists(kLib + "x"));
-  EXPECT_EQ(Read(kClassFile), ClassList({}));
+  EXPECT_EQ(Read(kClassFile), ClassList({Class("a"), Class("x")}));
 }
 
-TEST_F(ClassMang, ClassesAddedOnDiskMeanwhileAreKept) {
+TEST_F(ClassMang, TheTableTakesInWhatTheEditorChangedAtEachChangeOfItsOwn) {
   Start({Class("a"), Class("b")});
+  XML xml{s.services};
+  library::LibraryStore editor{xml, kLib, program, LineIndexHead{kEditorIndexTitle, kEditorIndexKeyword}};
+  std::string folder;
+  ASSERT_TRUE(editor.AddClass("editor", folder));
   Add("mine");
-  Delete(0);
-  // The main program's card editor adds a class and writes the list while the dialog is open.
-  Write(kClassFile, ClassList({Class("a"), Class("b"), Class("editor")}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"a", "b", "editor", "mine"}));
+  ASSERT_TRUE(editor.RemoveClass("b"));
+  Delete(0);  // a
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"editor", "mine"}));
   dlg.OnOK();
-  EXPECT_EQ(Read(kClassFile), ClassList({Class("b"), Class("mine"), Class("editor")}));
+  EXPECT_EQ(Read(kClassFile), ClassList({Class("editor"), Class("mine")}));
 }
 
-TEST_F(ClassMang, AMissingListIsToldAtOpeningAndOnOk) {
+TEST_F(ClassMang, AMissingListIsToldAtOpeningAndAListGoneByOkIsNotMade) {
   files::RemoveFile(kLib + "_ _SETS_ _\\class.list");
   Open(dlg);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"找不到文件 datumlib\\mine\\_ _SETS_ _\\class.list"});
   EXPECT_EQ(w.endResult, ui::kResultCancel);
 
   ManagerFixture f;
-  CClassMang d(kLib, kLib + "_ _SETS_ _\\class.list", f.s.services);
+  f.Write(kClassFile, ClassList({Class("a"), Class("b")}));
+  CClassMang d(kLib, f.s.services);
   f.Open(d);
+  f.Select(1);
+  f.Click(d, IDC_MANG_UP);
   files::RemoveFile(kLib + "_ _SETS_ _\\class.list");
   d.OnOK();
-  EXPECT_EQ(f.BoxTexts(), std::vector<std::string>{"找不到文件 datumlib\\mine\\_ _SETS_ _\\class.list"});
+  ASSERT_EQ(f.s.prompts.boxes.size(), 1u);
+  EXPECT_NE(f.s.prompts.boxes[0].text.find("datumlib\\mine\\_ _SETS_ _\\class.list"), std::string::npos);
   EXPECT_EQ(f.s.prompts.boxes[0].caption, "ERROR");
   EXPECT_EQ(f.w.endResult, 0) << "the dialog stays open";
+  EXPECT_FALSE(files::Exists(kLib + "_ _SETS_ _\\class.list"));
 }
 
+// ---- The class list while the card editor changes it too ----
+
+// What each program does in a sequence; the editor works through its own store on the library.
+struct ClassSequence {
+  const char* what;
+  std::vector<std::string> before;
+  void (*libroset)(ClassMang&);
+  const char* editorAdds;
+  std::vector<std::string> after;  // the class list once both are done
+};
+
+const ClassSequence kClassSequences[] = {
+    {"Libroset adds two classes, the editor a third", {},
+     [](ClassMang& t) {
+       t.Add("甲");
+       t.Add("乙");
+     },
+     "丁", {"甲", "乙", "丁"}},
+    {"Libroset deletes a class, the editor adds one", {"甲", "乙", "丙"}, [](ClassMang& t) { t.Delete(0); }, "丁",
+     {"乙", "丙", "丁"}},
+    {"Libroset reorders, the editor adds one", {"甲", "乙"},
+     [](ClassMang& t) {
+       t.Select(1);
+       t.Click(t.dlg, IDC_MANG_UP);
+     },
+     "丁", {"乙", "甲", "丁"}},
+};
+
+class ClassSequenceTest : public ClassMang,
+                          public ::testing::WithParamInterface<std::tuple<ClassSequence, bool>> {};
+
+TEST_P(ClassSequenceTest, KeepsEveryClassOfBothPrograms) {
+  const auto& [sequence, editorFirst] = GetParam();
+  std::vector<Named> before;
+  for (const std::string& name : sequence.before) before.push_back(Class(name));
+  Start(before);
+  XML xml{s.services};
+  library::LibraryStore editor{xml, kLib, program, LineIndexHead{kEditorIndexTitle, kEditorIndexKeyword}};
+  std::string folder;
+  if (editorFirst) {
+    ASSERT_TRUE(editor.AddClass(sequence.editorAdds, folder));
+  }
+  sequence.libroset(*this);
+  if (!editorFirst) {
+    ASSERT_TRUE(editor.AddClass(sequence.editorAdds, folder));
+  }
+  dlg.OnOK();
+  EXPECT_EQ(w.endResult, ui::kResultOk) << sequence.what;
+  std::vector<library::ClassEntry> classes;
+  ASSERT_EQ(editor.ReadClasses(classes), library::ListState::kRead);
+  std::vector<std::string> names;
+  for (const library::ClassEntry& c : classes) {
+    names.push_back(c.name);
+    EXPECT_TRUE(Exists(c.folder)) << c.name << ": every listed class has its folder";
+  }
+  // What the editor added before the dialog's own additions may stand before them.
+  if (!editorFirst) {
+    EXPECT_EQ(names, sequence.after) << sequence.what;
+  }
+  std::vector<std::string> expected = sequence.after;
+  std::sort(expected.begin(), expected.end());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, expected) << sequence.what;
+  for (const std::string& gone : sequence.before) {
+    if (std::find(sequence.after.begin(), sequence.after.end(), gone) == sequence.after.end()) {
+      EXPECT_FALSE(Exists(kLib + gone)) << gone << ": a deleted class's empty folder goes with it";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ClassSequenceTest,
+                         ::testing::Combine(::testing::ValuesIn(kClassSequences), ::testing::Bool()),
+                         [](const auto& info) {
+                           return "case" + std::to_string(info.index) +
+                                  (std::get<1>(info.param) ? "_editorFirst" : "_librosetFirst");
+                         });
+
 struct SourceMang : ManagerFixture, ::testing::Test {
-  CSourceMang dlg{kLib + "_ _SETS_ _\\source.list", s.services};
+  CSourceMang dlg{kLib, s.services};
   void Add(const std::string& name) {
     w[IDC_NAMES_NEW].text = name;
     Click(dlg, IDC_MANG_ADD);
@@ -222,7 +325,7 @@ TEST_F(SourceMang, AHundredAndFirstSourceIsRefused) {
   EXPECT_EQ(Rows().back(), "s99");
 }
 
-TEST_F(SourceMang, AdditionsOnDiskBeyondTheHundredAreNamed) {
+TEST_F(SourceMang, ATableThatNoLongerFitsWithTheEditorsAdditionsIsRefusedAndKept) {
   std::vector<std::string> sources;
   for (int i = 0; i < 99; ++i) sources.push_back("s" + std::to_string(i));
   Write(kSourceFile, SourceList(sources));
@@ -231,8 +334,18 @@ TEST_F(SourceMang, AdditionsOnDiskBeyondTheHundredAreNamed) {
   sources.push_back("theirs");
   Write(kSourceFile, SourceList(sources));
   dlg.OnOK();
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"列表已满(最多 100 项),以下项目没有保存: theirs"});
+  ASSERT_EQ(s.prompts.boxes.size(), 1u);
+  EXPECT_NE(s.prompts.boxes[0].text.find("theirs"), std::string::npos);
+  EXPECT_EQ(w.endResult, 0) << "the dialog stays, with the user's table";
+  EXPECT_EQ(Read(kSourceFile), SourceList(sources));
+  // Room made in the table, OK keeps both programs' sources.
+  Select(0);
+  Click(dlg, IDC_MANG_DELETE);
+  dlg.OnOK();
+  EXPECT_EQ(w.endResult, ui::kResultOk);
+  sources.erase(sources.begin());
   sources.back() = "mine";
+  sources.push_back("theirs");
   EXPECT_EQ(Read(kSourceFile), SourceList(sources));
 }
 

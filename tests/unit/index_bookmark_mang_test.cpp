@@ -20,12 +20,10 @@ LineIndexEntry Entry(const std::string& name, const std::string& url) {
 
 struct IndexMang : ManagerFixture, ::testing::Test {
   XML xml{s.services};
-  CIndexBookmarkMang dlg{managers::LibraryRoot(program, kLib), s.services};
+  CIndexBookmarkMang dlg{kLib, managers::LibraryRoot(program, kLib), CIndexBookmarkMang::List::kLineIndex,
+                         s.services};
 
-  IndexMang() {
-    s.clock.now = {2003, 5, 7, 9, 4, 0, 0};
-    dlg.SetListFile(kLib + "_ _SETS_ _\\lineindex.list");
-  }
+  IndexMang() { s.clock.now = {2003, 5, 7, 9, 4, 0, 0}; }
   std::string List(const std::vector<LineIndexEntry>& entries, const std::string& title = "索引;书签",
                    const std::string& keyword = "资料卡") {
     std::string out;
@@ -59,35 +57,79 @@ TEST_F(IndexMang, OpensWithOneRowPerEntryAndEditDisabled) {
                                               "乙  (,,,u,)"}));
 }
 
-TEST_F(IndexMang, AListThatCannotBeReadClosesTheDialog) {
+TEST_F(IndexMang, AListThatCannotBeReadClosesTheDialogAndIsLeftAsItIs) {
   const struct {
     const char* content;  // null: no file
     std::string message;
+    bool offered;  // the rebuild from the cards is offered (declined here)
   } cases[] = {
-      {nullptr, "不能打开文件 datumlib\\mine\\_ _SETS_ _\\lineindex.list"},
-      {"not a list\r\n", "读取 XML 头部时出现错误"},
+      {nullptr, "不能打开文件 datumlib\\mine\\_ _SETS_ _\\lineindex.list", false},
+      {"not a list\r\n", "列表 datumlib\\mine\\_ _SETS_ _\\lineindex.list 读不出来", true},
+      {"<?xml version=\"1.0\"?>\r\n<other>foreign</other>\r\n", "列表 datumlib\\mine\\_ _SETS_ _\\lineindex.list 读不出来",
+       true},
   };
   for (const auto& c : cases) {
     files::RemoveFile(kLib + "_ _SETS_ _\\lineindex.list");
     if (c.content) Write(kIndexFile, c.content);
     FakeWindow fresh;
-    CIndexBookmarkMang d(managers::LibraryRoot(program, kLib), s.services);
-    d.SetListFile(kLib + "_ _SETS_ _\\lineindex.list");
+    CIndexBookmarkMang d(kLib, managers::LibraryRoot(program, kLib), CIndexBookmarkMang::List::kLineIndex,
+                         s.services);
     s.prompts.boxes.clear();
+    s.prompts.answers = {svc::kIdNo};
     d.Attach(&fresh);
     d.OnInitDialog();
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(s.prompts.boxes.at(0).caption, "ERROR");
+    ASSERT_EQ(s.prompts.boxes.size(), 1u) << c.message;
+    EXPECT_EQ(s.prompts.boxes[0].text.rfind(c.message, 0), 0u) << s.prompts.boxes[0].text;
+    EXPECT_EQ(s.prompts.boxes[0].caption, c.offered ? "QUESTION" : "ERROR");
     EXPECT_EQ(fresh.endResult, ui::kResultCancel);
+    EXPECT_EQ(Read(kIndexFile), c.content ? c.content : "<missing>");
   }
 }
 
-TEST_F(IndexMang, OkWritesTheManagersHeadWhateverWasRead) {
-  Start({});
-  EXPECT_TRUE(Rows().empty());
+TEST_F(IndexMang, AnUnreadableIndexIsBuiltAgainFromTheCardsOnYesAndKeptBesideIt) {
+  const std::string damaged(300, '\x9c');
+  Write(kIndexFile, damaged);
+  Card("datumlib/mine/类A/a.datum.1.xml", "甲");
+  s.prompts.answers = {svc::kIdYes, svc::kIdOk};
+  Open(dlg);
+  ASSERT_EQ(s.prompts.boxes.size(), 2u);
+  EXPECT_NE(s.prompts.boxes[1].text.find("lineindex.list.damaged"), std::string::npos) << s.prompts.boxes[1].text;
+  EXPECT_EQ(Read("datumlib/mine/_ _SETS_ _/lineindex.list.damaged"), damaged);
+  EXPECT_EQ(w.endResult, 0);
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0].rfind("甲  (类A,", 0), 0u) << Rows()[0];
+}
+
+TEST_F(IndexMang, AnUnreadableBookmarkListIsToldAndLeftAsItIs) {
+  Write(kBookmarkFile, "garbage");
+  CIndexBookmarkMang d(kLib, managers::LibraryRoot(program, kLib), CIndexBookmarkMang::List::kBookmarks,
+                       s.services);
+  Open(d);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                            "列表 datumlib\\mine\\_ _SETS_ _\\bookmark.list 读不出来(它不是完整的列表),它保持原样,不会被改写。"});
+  EXPECT_EQ(w.endResult, ui::kResultCancel);
+  EXPECT_EQ(Read(kBookmarkFile), "garbage");
+  Card("datumlib/mine/a.datum.1.xml", "甲");
+  EXPECT_FALSE(managers::AddToBookmarks(nullptr, s.services, program, kLib, "datumlib\\mine\\a.datum.1.xml"));
+  EXPECT_EQ(Read(kBookmarkFile), "garbage");
+}
+
+TEST_F(IndexMang, OkWithoutAChangeWritesNothingAndAChangeKeepsTheListsOwnHead) {
+  Start({Entry("a", "a.xml")});
+  const std::string before = Read(kIndexFile);
   dlg.OnOK();
   EXPECT_EQ(w.endResult, ui::kResultOk);
-  EXPECT_EQ(Read(kIndexFile), List({}));
+  EXPECT_EQ(Read(kIndexFile), before);
+  FakeWindow again;
+  CIndexBookmarkMang d(kLib, managers::LibraryRoot(program, kLib), CIndexBookmarkMang::List::kLineIndex,
+                       s.services);
+  d.Attach(&again);
+  d.OnInitDialog();
+  again.SetListSelection(IDC_MANG_LIST, 0);
+  d.OnCommand(IDC_MANG_DELETE, 0);
+  d.OnOK();
+  EXPECT_EQ(again.endResult, ui::kResultOk);
+  EXPECT_EQ(Read(kIndexFile), List({}, "资料卡索引", "资料"));
 }
 
 TEST_F(IndexMang, AddTakesACardOfTheLibraryOnce) {
@@ -113,12 +155,14 @@ TEST_F(IndexMang, AddTakesACardOfTheLibraryOnce) {
   dlg.OnOK();
   EXPECT_EQ(Read(kIndexFile),
             List({Entry("old", "DatumLib\\Mine\\Listed.datum.1.xml"),
-                  {"新卡", "datumlib\\mine\\类a\\new.datum.2.xml", "类A", "2003-1-1 1:1", "词", "书"}}));
+                  {"新卡", "datumlib\\mine\\类a\\new.datum.2.xml", "类A", "2003-1-1 1:1", "词", "书"}},
+                 "资料卡索引", "资料"));
 }
 
 TEST_F(IndexMang, AbsoluteLibraryPathsAreNeverInside) {
   const std::string absolute = program + "\\datumlib\\mine\\";
-  CIndexBookmarkMang d(managers::LibraryRoot(program, absolute), s.services);
+  CIndexBookmarkMang d(absolute, managers::LibraryRoot(program, absolute), CIndexBookmarkMang::List::kLineIndex,
+                       s.services);
   Card("datumlib/mine/a.datum.1.xml", "a");
   EXPECT_FALSE(d.AddCardFile(program + "\\datumlib\\mine\\a.datum.1.xml"));
   EXPECT_EQ(d.ErrorText(), "不是当前资料库中的文件!");
@@ -136,7 +180,7 @@ TEST_F(IndexMang, RowsMoveAndGoWithoutAQuestion) {
   Click(dlg, IDC_MANG_DELETE);
   EXPECT_TRUE(s.prompts.boxes.empty());
   dlg.OnOK();
-  EXPECT_EQ(Read(kIndexFile), List({Entry("b", "2.xml"), Entry("a", "1.xml")}));
+  EXPECT_EQ(Read(kIndexFile), List({Entry("b", "2.xml"), Entry("a", "1.xml")}, "资料卡索引", "资料"));
 }
 
 TEST_F(IndexMang, OpenShowsCardsMaximisedAndNeverRunsAProgram) {
@@ -160,16 +204,18 @@ TEST_F(IndexMang, ChangesOnDiskSinceLoadingAreMerged) {
   Write(kIndexFile,
         List({Entry("a", "a.xml"), Entry("b2", "B.XML"), Entry("d", "d.xml")}, "资料卡索引", "资料"));
   dlg.OnOK();
-  EXPECT_EQ(Read(kIndexFile), List({Entry("b", "b.xml"), Entry("d", "d.xml")}));
+  // The entry both hold is taken as it is now.
+  EXPECT_EQ(Read(kIndexFile), List({Entry("b2", "B.XML"), Entry("d", "d.xml")}, "资料卡索引", "资料"));
 }
 
 TEST_F(IndexMang, AListThatCannotBeWrittenKeepsTheDialogOpen) {
   Start({Entry("a", "a.xml")});
   ::chmod((dir.Path() + "/prog/" + kIndexFile).c_str(), 0444);
   const std::string before = Read(kIndexFile);
+  Select(0);
+  Click(dlg, IDC_MANG_DELETE);
   dlg.OnOK();
-  EXPECT_EQ(BoxTexts(),
-            std::vector<std::string>{"不能打开文件 datumlib\\mine\\_ _SETS_ _\\lineindex.list 进行写入!"});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"无法写入 datumlib\\mine\\_ _SETS_ _\\lineindex.list"});
   EXPECT_EQ(w.endResult, 0);
   EXPECT_EQ(Read(kIndexFile), before);
 }

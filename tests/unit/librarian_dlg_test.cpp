@@ -446,21 +446,17 @@ class RenameTest : public LibrarianTest {
   }
 };
 
-TEST_F(RenameTest, ChangingTheTitleSavesUnderTheNewNameAndTheListsFollow) {
+TEST_F(RenameTest, ChangingTheTitleMovesTheCardUnaskedAndTheListsFollow) {
   const std::string bookmarks = dir.Read("lib/_ _SETS_ _/bookmark.list");
-  prompts.answers = {svc::kIdYes};
   Click(IDC_LIB_SAVE);
-  ASSERT_EQ(prompts.boxes.size(), 1u);
-  EXPECT_EQ(prompts.boxes[0].text,
-            "你已经改变了存储的文件名，该资料卡已经保存为新的文件;\n                 你要删除以前的文件码?");
-  EXPECT_EQ(prompts.boxes[0].caption, "选择");
+  EXPECT_TRUE(prompts.boxes.empty()) << "the old file is the card's own: it goes without a question";
   EXPECT_FALSE(files::Exists("lib\\甲类\\a.datum.3.xml"));
   const DatumRecord card = ReadCard("lib/甲类/b.datum.3.xml");
   EXPECT_EQ(card.title, "b");
   EXPECT_EQ(card.content, "text");
   EXPECT_EQ(card.foundDate, "2003-1-2 3:4");
-  // After the rescan the cursor is the card labelled b, selected in the tree.
-  EXPECT_EQ(dlg.Scan()[dlg.Cursor()].label, "b");
+  // After the rescan the cursor is the card's new file, selected in the tree.
+  EXPECT_EQ(dlg.Scan()[dlg.Cursor()].path, "lib\\甲类\\b.datum.3.xml");
   EXPECT_EQ(port.selected, dlg.Scan()[dlg.Cursor()].item);
   EXPECT_EQ(port.Item("a"), nullptr);
   // The entry found without regard to letter case now names the new file; the others stay.
@@ -473,19 +469,24 @@ TEST_F(RenameTest, ChangingTheTitleSavesUnderTheNewNameAndTheListsFollow) {
   EXPECT_EQ(dir.Read("lib/_ _SETS_ _/bookmark.list"), bookmarks);  // nothing named the card there
   // Saving again under the same name asks nothing and keeps the found date.
   Click(IDC_LIB_SAVE);
-  EXPECT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_TRUE(prompts.boxes.empty());
   EXPECT_EQ(ReadCard("lib/甲类/b.datum.3.xml").foundDate, "2003-1-2 3:4");
 }
 
-TEST_F(RenameTest, DecliningTheDeletionKeepsBothCardsAndTheLists) {
-  const std::string index = dir.Read("lib/_ _SETS_ _/lineindex.list");
-  prompts.answers = {svc::kIdNo};
+TEST_F(RenameTest, ARenameBackAndForthLeavesOneCardAndOneEntry) {
   Click(IDC_LIB_SAVE);
+  window.SetItemText(IDC_LIB_TITLE, "a");
+  dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
+  Click(IDC_LIB_SAVE);
+  EXPECT_TRUE(prompts.boxes.empty());
   EXPECT_TRUE(files::Exists("lib\\甲类\\a.datum.3.xml"));
-  EXPECT_TRUE(files::Exists("lib\\甲类\\b.datum.3.xml"));
+  EXPECT_FALSE(files::Exists("lib\\甲类\\b.datum.3.xml"));
   EXPECT_NE(port.Item("a"), nullptr);
-  EXPECT_NE(port.Item("b"), nullptr);
-  EXPECT_EQ(dir.Read("lib/_ _SETS_ _/lineindex.list"), index);
+  EXPECT_EQ(port.Item("b"), nullptr);
+  const std::vector<LineIndexEntry> entries = Entries("lib/_ _SETS_ _/lineindex.list");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_TRUE(lib::SameFile(entries[0].url, "lib\\甲类\\a.datum.3.xml"));
+  EXPECT_EQ(entries[0].name, "a");
 }
 
 TEST_F(RenameTest, AListThatCannotBeReadWholeIsLeftAsItIsAndReported) {
@@ -493,12 +494,17 @@ TEST_F(RenameTest, AListThatCannotBeReadWholeIsLeftAsItIsAndReported) {
       dir.Read("lib/_ _SETS_ _/lineindex.list")
           .replace(dir.Read("lib/_ _SETS_ _/lineindex.list").rfind("<date>"), 6, "<dxte>");
   dir.Write("lib/_ _SETS_ _/lineindex.list", damaged);
-  prompts.answers = {svc::kIdYes};
+  const std::string card = dir.Read("lib/甲类/a.datum.3.xml");
   Click(IDC_LIB_SAVE);
   EXPECT_EQ(dir.Read("lib/_ _SETS_ _/lineindex.list"), damaged);
-  // The list is read without a word; the window names the list it left alone.
-  ASSERT_EQ(prompts.boxes.size(), 2u);
-  EXPECT_NE(prompts.boxes[1].text.find("lib\\_ _SETS_ _\\lineindex.list"), std::string::npos);
+  // The rename is not made: the card stays where it was, the form keeps what was typed.
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(prompts.boxes[0].caption, "ERROR");
+  EXPECT_NE(prompts.boxes[0].text.find("lib\\_ _SETS_ _\\lineindex.list"), std::string::npos);
+  EXPECT_EQ(dir.Read("lib/甲类/a.datum.3.xml"), card);
+  EXPECT_FALSE(files::Exists("lib\\甲类\\b.datum.3.xml"));
+  EXPECT_EQ(window.ItemText(IDC_LIB_TITLE), "b");
+  EXPECT_TRUE(dlg.Unsaved());
 }
 
 TEST_F(RenameTest, AnotherCardNamedByTheFileNameIsNotReplacedWithoutAsking) {
@@ -511,11 +517,13 @@ TEST_F(RenameTest, AnotherCardNamedByTheFileNameIsNotReplacedWithoutAsking) {
   EXPECT_EQ(prompts.boxes[0].style, svc::kMbYesNo | svc::kMbIconQuestion | svc::kMbDefaultSecond);
   EXPECT_EQ(dir.Read("lib/甲类/z.datum.4.xml"), other);
   EXPECT_TRUE(files::Exists("lib\\甲类\\a.datum.3.xml"));
-  // Yes replaces it, and then asks about the old file as for any rename.
-  prompts.answers = {svc::kIdYes, svc::kIdNo};
+  // Yes replaces it (it goes to the trash folder), and the card moves there unasked.
+  prompts.answers = {svc::kIdYes};
   Click(IDC_LIB_SAVE);
   EXPECT_EQ(ReadCard("lib/甲类/z.datum.4.xml").title, "b");
-  EXPECT_EQ(prompts.boxes.size(), 3u);
+  EXPECT_EQ(dir.Read("lib/_ _TRASH_ _/甲类/z.datum.4.xml"), other);
+  EXPECT_FALSE(files::Exists("lib\\甲类\\a.datum.3.xml"));
+  EXPECT_EQ(prompts.boxes.size(), 2u);
 }
 
 TEST_F(RenameTest, ANameDifferingOnlyInLetterCaseIsTheSameCard) {
@@ -539,7 +547,6 @@ TEST_F(LibrarianTest, RescanAfterASaveKeepsTheItemsOfWhatIsStillThere) {
   std::filesystem::remove(dir.Path() + "/lib/乙类/d.datum.5.xml");
   window.SetItemText(IDC_LIB_TITLE, "b");
   dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
-  prompts.answers = {svc::kIdYes};
   const int inserts = port.inserts;
   Click(IDC_LIB_SAVE);
   for (const auto& [label, item] : before) EXPECT_EQ(port.Item(label), item) << label;
@@ -581,29 +588,35 @@ TEST_F(LibrarianTest, AddBookmarkHandsTheCardToTheListManager) {
             std::vector<std::string>{"add " + dir.Path() + " lib\\ lib\\甲类\\a.datum.3.xml"});
 }
 
-TEST_F(LibrarianTest, ManagersAreOpenedWithTheirListsAndTheListsReReadOnlyWhenChanged) {
+TEST_F(LibrarianTest, ManagersAreOpenedWithTheirListsAndTheListsReReadWhenChanged) {
   Start();
+  Click(IDC_LIB_MANAGE_CLASSES);
+  Click(IDC_LIB_MANAGE_SOURCES);
+  EXPECT_EQ(window[IDC_LIB_CLASS].items.size(), 3u);
+  EXPECT_EQ(window[IDC_LIB_SOURCE].items.size(), 2u);
   managers.whileOpen = [&] {
     dir.Write("lib/_ _SETS_ _/class.list", NameList({"新类"}, "lib\\", true));
     dir.Write("lib/_ _SETS_ _/source.list", NameList({"新源"}, "", false));
     dir.Write("xmlstyle/datumstyle/new.xsl", "x");
   };
-  Click(IDC_LIB_MANAGE_CLASSES);
-  Click(IDC_LIB_MANAGE_SOURCES);
-  EXPECT_EQ(window[IDC_LIB_CLASS].items.size(), 3u);
-  EXPECT_EQ(window[IDC_LIB_SOURCE].items.size(), 2u);
   managers.changed = true;
   Click(IDC_LIB_MANAGE_CLASSES);
-  Click(IDC_LIB_MANAGE_SOURCES);
   EXPECT_EQ(window[IDC_LIB_CLASS].items, std::vector<std::string>{"新类"});
+  Click(IDC_LIB_MANAGE_SOURCES);
   EXPECT_EQ(window[IDC_LIB_SOURCE].items, std::vector<std::string>{"新源"});
+  // A list a manager wrote though it says it did not is taken in before the next step.
   managers.changed = false;
+  managers.whileOpen = [&] { dir.Write("lib/_ _SETS_ _/class.list", NameList({"又一类"}, "lib\\", true)); };
+  Click(IDC_LIB_MANAGE_CLASSES);
+  Click(IDC_LIB_NEXT);
+  EXPECT_EQ(window[IDC_LIB_CLASS].items, std::vector<std::string>{"又一类"});
+  managers.whileOpen = [&] { dir.Write("xmlstyle/datumstyle/new.xsl", "x"); };
   Click(IDC_LIB_MANAGE_STYLES);  // styles are re-read whatever the result
   EXPECT_EQ(window[IDC_LIB_STYLE].items, (std::vector<std::string>{"Blue", "default", "new"}));
   Click(IDC_LIB_MANAGE_INDEX);
   Click(IDC_LIB_MANAGE_BOOKMARKS);
   EXPECT_EQ(managers.calls, (std::vector<std::string>{
-                                "classes lib\\", "sources lib\\", "classes lib\\", "sources lib\\", "styles",
+                                "classes lib\\", "sources lib\\", "classes lib\\", "sources lib\\", "classes lib\\", "styles",
                                 "index " + dir.Path() + " lib\\", "bookmarks " + dir.Path() + " lib\\"}));
   EXPECT_FALSE(PopupWindow().shown);
   EXPECT_EQ(window.endResult, 0);
@@ -809,12 +822,13 @@ TEST_F(LibrarianTest, BrowserButtonsOpenTheCardAndTheViewButNeverAProgram) {
   EXPECT_NE(dir.Read(pageFile).find("<title>"), std::string::npos) << "written before it is opened";
   EXPECT_EQ(shell.calls[1].file, "lib\\_ _VIEW_ _\\ViewDatum.html");
   EXPECT_NE(dir.Read("lib/_ _VIEW_ _/tree.js"), "<missing>") << "the view is built before it is opened";
-  DoubleClick("x");  // not a card: its read fails, but the cursor is on it
-  prompts.boxes.clear();
-  Click(IDC_LIB_VIEW_CARD);
-  EXPECT_EQ(shell.calls.size(), 2u);
+  DoubleClick("x");  // not a card: its read fails, and the cursor stays on the card shown
   ASSERT_EQ(prompts.boxes.size(), 1u);
   EXPECT_NE(prompts.boxes[0].text.find("x.datum.1.exe"), std::string::npos);
+  Click(IDC_LIB_VIEW_CARD);
+  ASSERT_EQ(shell.calls.size(), 3u);
+  EXPECT_EQ(shell.calls[2].file, cardPage);
+  for (const auto& call : shell.calls) EXPECT_EQ(call.file.find(".exe"), std::string::npos) << call.file;
 }
 
 // ---- Edits of the card form are never dropped unasked ----
@@ -825,6 +839,7 @@ class UnsavedTest : public LibrarianTest {
  public:
   // What the tables' steps reach.
   using LibrarianTest::dlg;
+  using LibrarianTest::ClickTree;
   using LibrarianTest::DoubleClick;
   using LibrarianTest::window;
 
@@ -888,6 +903,7 @@ const Leaving kLeavings[] = {
     {"the close box", [](UnsavedTest& t) { t.dlg.OnClose(); }, true},
     {"下一则", [](UnsavedTest& t) { t.dlg.OnCommand(IDC_LIB_NEXT, 0); }, false},
     {"a double click on the other card", [](UnsavedTest& t) { t.DoubleClick(t.second); }, false},
+    {"a click on the other card", [](UnsavedTest& t) { t.ClickTree(t.second); }, false},
     {"another library", [](UnsavedTest& t) {
        t.window.SetListSelection(IDC_LIB_LIBRARY, 1);
        t.dlg.OnCommand(IDC_LIB_LIBRARY, CLibrarianDlg::kComboSelChange);
@@ -1129,13 +1145,13 @@ INSTANTIATE_TEST_SUITE_P(
                    false, "?"}),
     [](const ::testing::TestParamInfo<SessionEnd>& info) { return "case" + std::to_string(info.index); });
 
-TEST_F(UnsavedTest, ARenameAtTheSessionEndKeepsTheOldFile) {
+TEST_F(UnsavedTest, ARenameAtTheSessionEndMovesTheCardUnasked) {
   Type(IDC_LIB_TITLE, "新名");
   dlg.OnCommand(IDC_LIB_TITLE, CLibrarianDlg::kEditKillFocus);
   EXPECT_TRUE(dlg.OnQueryEndSession());
   EXPECT_TRUE(prompts.boxes.empty());
   EXPECT_EQ(ReadCard("lib/甲类/新名" + file.substr(file.find(".datum."))).title, "新名");
-  EXPECT_EQ(dir.Read(file), bytes);
+  EXPECT_EQ(dir.Read(file), "<missing>");
 }
 
 // ---- Names a card cannot have ----

@@ -66,7 +66,7 @@ class FakePort : public lib::LibrarianPort {
     Forget(item);
   }
   void SelectTreeItem(lib::TreeItem item) override {
-    EXPECT_TRUE(nodes.count(item)) << "select of an item that is not in the tree";
+    EXPECT_TRUE(!item || nodes.count(item)) << "select of an item that is not in the tree";
     selected = item;
   }
   lib::TreeItem SelectedTreeItem() const override { return selected; }
@@ -212,17 +212,29 @@ class LibrarianTest : public ::testing::Test {
     dlg.OnTimer(CLibrarianDlg::kStartTimer);
   }
   FakeWindow& PopupWindow() { return modeless.Of(&dlg.Popup()); }
-  // Unfolds the folders above the entry labelled `label`, as the user does to reach it, and
-  // double-clicks its tree item.
-  void DoubleClick(const std::string& label) {
+  // Unfolds the folders above the first entry labelled `label`, as the user does to reach it,
+  // and selects its tree item.
+  void Reach(const std::string& label) {
     const lib::ScanList& scan = dlg.Scan();
+    size_t entry = 0;
+    while (entry < scan.EndIndex() && scan[entry].label != label) ++entry;
+    ASSERT_LT(entry, scan.EndIndex()) << label;
     std::vector<size_t> above;
-    for (size_t p = scan[scan.FindLabel(label)].parent; p != lib::ScanEntry::kTop; p = scan[p].parent)
-      above.push_back(p);
+    for (size_t p = scan[entry].parent; p != lib::ScanEntry::kTop; p = scan[p].parent) above.push_back(p);
     for (auto p = above.rbegin(); p != above.rend(); ++p) dlg.OnTreeUnfolding(scan[*p].item);
-    port.selected = port.Item(label);
+    port.selected = scan[entry].item;
+  }
+  // A double click on the entry's item, and a single click that selects it.
+  void DoubleClick(const std::string& label) {
+    Reach(label);
     dlg.OnTreeDoubleClick();
   }
+  void ClickTree(const std::string& label) {
+    Reach(label);
+    dlg.OnTreeSelectionChanged();
+  }
+  // The cursor's entry, as the host names its file ("d" for a folder).
+  std::string CursorPath() const { return dlg.Scan()[dlg.Cursor()].path; }
   // The tree shows the scan list: the entries that have items, in the list's order, each under its
   // folder's item with its label; those of the library and of unfolded folders have items, the
   // others none; a folder shows the + when it holds entries.

@@ -1,5 +1,5 @@
 // Libroset's small parts: the hover button's look, path helpers, which card files the browser
-// may open, the lists following a renamed card, the popup, and the card file named at start.
+// may open, the popup, and the card file named at start.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,13 +9,11 @@
 #include "fake_services.h"
 #include "library/card_opening.h"
 #include "libroset/card_browser.h"
-#include "libroset/card_lists.h"
 #include "libroset/hover_look.h"
 #include "libroset/lib_paths.h"
 #include "libroset/libroset_ids.h"
 #include "libroset/show_msg_dlg.h"
 #include "libroset/start_card.h"
-#include "services/quiet_services.h"
 #include "temp_dir.h"
 
 namespace {
@@ -148,51 +146,6 @@ TEST(CardBrowser, OnlyDocumentsAreHandedToTheShell) {
   const std::string page = shell.calls[0].file;
   EXPECT_EQ(page.rfind("lib\\_ _VIEW_ _\\", 0), 0u) << page;
   EXPECT_EQ(page.substr(page.size() - 5), ".html") << page;
-}
-
-class FollowRenameTest : public ::testing::Test {
- protected:
-  std::string List(const std::vector<LineIndexEntry>& entries) {
-    std::string s;
-    xml.WriteLineIndexHead(s, kEditorIndexTitle, kEditorIndexKeyword);
-    for (const LineIndexEntry& e : entries) xml.WriteLineIndexEntry(s, e);
-    xml.WriteLineIndexTail(s);
-    return s;
-  }
-  TempDir dir;
-  FixedClock clock;
-  QuietPrompts prompts;
-  XML xml{clock, prompts};
-  const lib::RenamedCard card{"lib\\c\\a.datum.1.xml", "lib\\c\\b.datum.1.xml", "b", "c"};
-};
-
-TEST_F(FollowRenameTest, EveryEntryOfTheOldPathFollowsAndTheRestOfTheListStays) {
-  // The list as another program left it since this window last looked: all of it is kept.
-  dir.Write("l.list", List({{"a", "LIB\\C\\A.datum.1.xml", "c", "d1", "k", "s"},
-                            {"z", "lib\\c\\z.datum.2.xml", "c", "", "", ""},
-                            {"a", "lib\\c\\a.datum.1.xml", "c", "", "", ""}}));
-  EXPECT_EQ(lib::FollowRename(xml, "l.list", card), lib::FollowResult::kUpdated);
-  EXPECT_EQ(dir.Read("l.list"), List({{"b", "lib\\c\\b.datum.1.xml", "c", "d1", "k", "s"},
-                                      {"z", "lib\\c\\z.datum.2.xml", "c", "", "", ""},
-                                      {"b", "lib\\c\\b.datum.1.xml", "c", "", "", ""}}));
-}
-
-TEST_F(FollowRenameTest, ListsWithoutTheCardOrWithoutAFileAreNotWritten) {
-  const std::string other = List({{"z", "lib\\c\\z.datum.2.xml", "c", "", "", ""}});
-  dir.Write("l.list", other);
-  EXPECT_EQ(lib::FollowRename(xml, "l.list", card), lib::FollowResult::kUnchanged);
-  EXPECT_EQ(dir.Read("l.list"), other);
-  EXPECT_EQ(lib::FollowRename(xml, "none.list", card), lib::FollowResult::kUnchanged);
-  EXPECT_EQ(dir.Read("none.list"), "<missing>");
-}
-
-TEST_F(FollowRenameTest, ADamagedListIsNotRewritten) {
-  std::string damaged = List({{"a", "lib\\c\\a.datum.1.xml", "c", "", "", ""},
-                              {"z", "lib\\c\\z.datum.2.xml", "c", "", "", ""}});
-  damaged.replace(damaged.rfind("<source>"), 8, "<sourze>");
-  dir.Write("l.list", damaged);
-  EXPECT_EQ(lib::FollowRename(xml, "l.list", card), lib::FollowResult::kNotWritten);
-  EXPECT_EQ(dir.Read("l.list"), damaged);
 }
 
 TEST(ShowMsgDlg, TextSetWhileHiddenIsShownAndThePopupMovesWithoutResizing) {
