@@ -1,6 +1,7 @@
 #include "bar_steps.h"
 
 #include "files/files.h"
+#include "orvane/datum/datum_ids.h"
 #include "orvane/shell/orvane_ids.h"
 
 namespace e2e {
@@ -26,6 +27,17 @@ HWND OpenPanel(const Program& p, HWND bar, int button, std::initializer_list<int
   Check(below, what + " stands below the bar at " + std::to_string(b.left) + "," + std::to_string(b.bottom) +
                    ", not at " + std::to_string(r.left) + "," + std::to_string(r.top));
   return panel;
+}
+
+HWND OpenDatumEditor(const Program& p, HWND bar) {
+  return OpenPanel(p, bar, IDC_BAR_DATUM, {IDC_DATUM_CONTENT, IDC_DATUM_TITLE, IDC_DATUM_CLASS}, "the datum editor");
+}
+
+HWND DatumEditorOnListedCard(const Program& p, HWND bar, const std::string& title) {
+  HWND editor = OpenDatumEditor(p, bar);
+  ClickButton(editor, IDC_DATUM_PREVIOUS);
+  CheckEqual(ItemTextOnce(editor, IDC_DATUM_TITLE, title), title, "← shows the saved card");
+  return editor;
 }
 
 void ExitBar(Program& p, HWND bar) {

@@ -10,6 +10,10 @@ HWND WaitBar(const Program& p);
 // directly below the bar.
 HWND OpenPanel(const Program& p, HWND bar, int button, std::initializer_list<int> ids,
                const std::string& what);
+// The datum card editor, opened by the bar's datum button on a new card.
+HWND OpenDatumEditor(const Program& p, HWND bar);
+// The editor, stepped back with "←" to the last listed card, titled `title`.
+HWND DatumEditorOnListedCard(const Program& p, HWND bar, const std::string& title);
 // Runs the exit command and waits for the program to end.
 void ExitBar(Program& p, HWND bar);
 // `sets` (the text of set\sets.conf) with the counter of `section` changed from `from` to `to`.

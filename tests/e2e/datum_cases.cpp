@@ -36,17 +36,6 @@ void TypeOver(HWND dialog, int id, const std::string& text) {
   WaitUntil([&] { return ItemText(dialog, id) == text; });
 }
 
-HWND OpenEditor(const Program& p, HWND bar) {
-  return OpenPanel(p, bar, IDC_BAR_DATUM, {IDC_DATUM_CONTENT, IDC_DATUM_TITLE, IDC_DATUM_CLASS}, "the datum editor");
-}
-
-// The editor, stepped back with "←" to the last listed card, titled `title`.
-HWND EditorOnListedCard(const Program& p, HWND bar, const std::string& title) {
-  HWND editor = OpenEditor(p, bar);
-  ClickButton(editor, IDC_DATUM_PREVIOUS);
-  CheckEqual(ItemTextOnce(editor, IDC_DATUM_TITLE, title), title, "← shows the saved card");
-  return editor;
-}
 }  // namespace
 
 E2E_CASE(datum_editor_saves_a_card_steps_back_and_opens_the_tree_browser) {
@@ -55,8 +44,7 @@ E2E_CASE(datum_editor_saves_a_card_steps_back_and_opens_the_tree_browser) {
   const std::string first = "资料卡" + firstId;
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
-  HWND editor = OpenPanel(p, bar, IDC_BAR_DATUM, {IDC_DATUM_CONTENT, IDC_DATUM_TITLE, IDC_DATUM_CLASS},
-                          "the datum editor");
+  HWND editor = OpenDatumEditor(p, bar);
   CheckEqual(ItemText(editor, IDC_DATUM_TITLE), first, "the new card's title");
   CheckEqual(ItemText(editor, IDC_DATUM_CLASS), "未分类", "the new card's class");
   Check(!Enabled(editor, IDC_DATUM_PREVIOUS) && !Enabled(editor, IDC_DATUM_NEXT),
@@ -143,7 +131,7 @@ E2E_CASE(datum_card_on_screen_is_saved_by_the_exit_command) {
   const std::string id = Between(f.Read(kSettings + "datum.conf"), "id=", "\r\n");
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
-  HWND editor = OpenEditor(p, bar);
+  HWND editor = OpenDatumEditor(p, bar);
   const std::string text = "退出前写的资料";
   Type(GetDlgItem(editor, IDC_DATUM_CONTENT), text);
   CheckEqual(ItemTextOnce(editor, IDC_DATUM_CONTENT, text), text, "typed text");
@@ -162,7 +150,7 @@ E2E_CASE(datum_saved_card_whose_title_alone_changed_is_saved_by_the_exit_command
   const std::string file = ListDatumCard(f, "旧标题", 1, "内容不变");
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
-  HWND editor = EditorOnListedCard(p, bar, "旧标题");
+  HWND editor = DatumEditorOnListedCard(p, bar, "旧标题");
   TypeOver(editor, IDC_DATUM_TITLE, "新标题");
   CheckEqual(ItemText(editor, IDC_DATUM_TITLE), "新标题", "the title typed over");
   CheckEqual(ItemTextOnce(editor, IDC_DATUM_TITLE_LABEL, "标题:*"), "标题:*", "a title changed alone is a change");
@@ -182,7 +170,7 @@ E2E_CASE(datum_refused_title_and_class_write_nothing_outside_the_library) {
   const std::string classList = f.Read(kSettings + "class.list");
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
-  HWND editor = OpenEditor(p, bar);
+  HWND editor = OpenDatumEditor(p, bar);
   Type(GetDlgItem(editor, IDC_DATUM_CONTENT), "番茄切块,先炒蛋。");
   CheckEqual(ItemTextOnce(editor, IDC_DATUM_CONTENT, "番茄切块,先炒蛋。"), "番茄切块,先炒蛋。", "typed text");
   TypeOver(editor, IDC_DATUM_TITLE, "番茄炒蛋怎么做?");
@@ -224,7 +212,7 @@ E2E_CASE(datum_editor_shows_a_card_of_one_long_line_and_takes_keys) {
   const std::string file = ListDatumCard(f, "长卡", 1, text);
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
-  HWND editor = OpenEditor(p, bar);
+  HWND editor = OpenDatumEditor(p, bar);
   DWORD_PTR r;
   const DWORD start = GetTickCount();
   Check(SendMessageTimeoutW(GetDlgItem(editor, IDC_DATUM_PREVIOUS), BM_CLICK, 0, 0, SMTO_NORMAL, 20000, &r) != 0,
@@ -250,7 +238,7 @@ E2E_CASE(datum_ctrl_s_saves_the_card_on_screen) {
   const std::string card = ListDatumCard(f, "存", 1, "旧");
   Program p(f, "Orvane.exe", "");
   HWND bar = WaitBar(p);
-  HWND editor = EditorOnListedCard(p, bar, "存");
+  HWND editor = DatumEditorOnListedCard(p, bar, "存");
   CheckEqual(ItemText(editor, IDC_DATUM_CONTENT), "旧", "its content");
   HWND content = GetDlgItem(editor, IDC_DATUM_CONTENT);
   SendMessageW(content, EM_SETSEL, 1, 1);

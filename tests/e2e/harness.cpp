@@ -184,6 +184,37 @@ HWND Program::WaitAnyWindow(const std::function<bool(HWND)>& match, const std::s
   return WaitTopLevel(info_.dwProcessId, match, true, what, timeout);
 }
 
+std::vector<HWND> OtherDialogs(DWORD process, const std::vector<HWND>& own) {
+  struct Search {
+    DWORD process;
+    const std::vector<HWND>& own;
+    std::vector<HWND> found;
+  } search{process, own, {}};
+  EnumWindows(
+      [](HWND h, LPARAM lp) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lp);
+        DWORD pid = 0;
+        GetWindowThreadProcessId(h, &pid);
+        wchar_t cls[32];
+        GetClassNameW(h, cls, 32);
+        if (pid == s->process && IsWindowVisible(h) && lstrcmpW(cls, L"#32770") == 0 &&
+            std::find(s->own.begin(), s->own.end(), h) == s->own.end())
+          s->found.push_back(h);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string DialogTexts(const std::vector<HWND>& dialogs) {
+  std::string said;
+  for (HWND d : dialogs) {
+    HWND text = GetDlgItem(d, 0xFFFF);  // a message box's text
+    said += (said.empty() ? "" : "; ") + (text ? Text(text) : "dialog \"" + Text(d) + "\"");
+  }
+  return said;
+}
+
 HWND WaitDialogAnywhere(std::initializer_list<int> ids, const std::string& what, DWORD timeout) {
   return WaitTopLevel(0, HasControls(ids), false, what, timeout);
 }

@@ -61,6 +61,11 @@ class Program {
   PROCESS_INFORMATION info_{};
 };
 
+// The dialogs of process `process` on screen but `own`: message boxes, file dialogs and the like.
+std::vector<HWND> OtherDialogs(DWORD process, const std::vector<HWND>& own);
+// What `dialogs` say, for a failure: a message box's text, another dialog's caption.
+std::string DialogTexts(const std::vector<HWND>& dialogs);
+
 // A visible top-level window of any process with a child control with each of `ids`.
 HWND WaitDialogAnywhere(std::initializer_list<int> ids, const std::string& what, DWORD timeout = 10000);
 

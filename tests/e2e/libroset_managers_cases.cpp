@@ -4,10 +4,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "harness.h"
+#include "libroset_steps.h"
 #include "libroset/libroset_ids.h"
 #include "libroset/managers/manager_ids.h"
-#include "text/wide.h"
 
 namespace {
 
@@ -17,55 +16,6 @@ const char* const kExe = "Libroset.plus.EXE";
 const char* const kTemplate = "set\\null.daum\\";
 const char* const kNewLibrary = "datumlib\\new\\";
 const char* const kCard = "datumlib\\new\\类甲\\卡一.datum.1.xml";
-
-// A list view of another process: its rows are read and selected through memory of that process.
-class RemoteList {
- public:
-  RemoteList(DWORD process, HWND list)
-      : list_(list), process_(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process)) {
-    Check(process_ != nullptr, "open the process of the list");
-    memory_ = VirtualAllocEx(process_, nullptr, sizeof(LVITEMW) + sizeof text_, MEM_COMMIT, PAGE_READWRITE);
-    Check(memory_ != nullptr, "memory in the process of the list");
-  }
-  ~RemoteList() {
-    VirtualFreeEx(process_, memory_, 0, MEM_RELEASE);
-    CloseHandle(process_);
-  }
-  int Count() const { return static_cast<int>(SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0)); }
-  std::string Text(int row) {
-    LVITEMW item{};
-    item.pszText = reinterpret_cast<wchar_t*>(static_cast<char*>(memory_) + sizeof item);
-    item.cchTextMax = static_cast<int>(sizeof text_ / sizeof text_[0]);
-    WriteProcessMemory(process_, memory_, &item, sizeof item, nullptr);
-    const LRESULT length = SendMessageW(list_, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(memory_));
-    ReadProcessMemory(process_, item.pszText, text_, sizeof text_, nullptr);
-    return gbk::FromWide(std::wstring(text_, static_cast<size_t>(length)));
-  }
-  void Select(int row) {
-    LVITEMW item{};
-    item.stateMask = item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    WriteProcessMemory(process_, memory_, &item, sizeof item, nullptr);
-    SendMessageW(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(memory_));
-    SendMessageW(list_, LVM_SETSELECTIONMARK, 0, row);
-  }
-
- private:
-  HWND list_;
-  HANDLE process_;
-  void* memory_ = nullptr;
-  wchar_t text_[1024] = L"";
-};
-
-// The main window once its start-up has shown library `path` and hidden the popup. Dialogs are
-// found by numbers the main window does not hold.
-HWND StartedWindow(const Program& p, const std::string& path) {
-  HWND w = p.WaitDialog({IDC_LIB_TREE, IDC_LIB_CONTENT}, "Libroset main window");
-  HWND popup = p.WaitAnyWindow([](HWND h) { return GetDlgItem(h, IDC_SHOW_MSG_TEXT) != nullptr; }, "popup");
-  Check(WaitUntil([&] { return ItemText(w, IDC_LIB_PATH) == path && !IsWindowVisible(popup); }, 10000),
-        "the start shows library " + path + ": " + ItemText(w, IDC_LIB_PATH));
-  Settle(w);
-  return w;
-}
 
 int TreeCount(HWND w) { return static_cast<int>(SendMessageW(GetDlgItem(w, IDC_LIB_TREE), TVM_GETCOUNT, 0, 0)); }
 
@@ -96,7 +46,7 @@ E2E_CASE(libroset_managers_make_a_default_library_a_class_a_card_and_its_bookmar
   Folder f(programFolder);
   {
     Program p(f, kExe, "");
-    HWND w = StartedWindow(p, "datumlib\\default");
+    HWND w = WaitLibroset(p, "datumlib\\default");
     // The library manager: 新建 asks for name and folder, makes the folder and copies the template.
     ClickButton(w, IDC_LIB_MANAGE_LIBRARIES);
     HWND libraries = p.WaitDialog({IDC_MANG_LIST, IDC_LIBS_DEFAULT}, "library manager");
@@ -135,7 +85,7 @@ E2E_CASE(libroset_managers_make_a_default_library_a_class_a_card_and_its_bookmar
 
   // Started again, Libroset shows the new default library.
   Program p(f, kExe, "");
-  HWND w = StartedWindow(p, "datumlib\\new");
+  HWND w = WaitLibroset(p, "datumlib\\new");
   CheckEqual(std::to_string(TreeCount(w)), "0", "tree items of the new library");
 
   // The class manager: 添加 makes the class folder, 确定 writes the class list.

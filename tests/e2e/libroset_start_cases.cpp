@@ -1,8 +1,11 @@
 // Libroset started for one card: the search window of the main program finds a card of a second
 // registered library and hands it to Libroset, which shows that library with the card opened.
 #include "bar_steps.h"
+#include "libroset_steps.h"
 
 #include <commctrl.h>
+
+#include <vector>
 
 #include "files/files.h"
 #include "libroset/libroset_ids.h"
@@ -55,6 +58,20 @@ std::string TreeItemText(HWND tree, HTREEITEM item) {
   tv.mask = TVIF_TEXT;
   tv.hItem = item;
   return ItemTextInOtherProgram(tree, TVM_GETITEMW, 0, tv);
+}
+
+// The first question Libroset asks over its window `w` (a box with 是 and 否), left open; the boxes
+// before it only tell something, are answered 确定 and their texts kept in `told`.
+HWND FirstQuestion(const Program& p, HWND w, std::vector<std::string>& told) {
+  for (;;) {
+    HWND box = p.WaitWindow(
+        [w](HWND h) { return h != w && GetWindow(h, GW_OWNER) == w && !GetDlgItem(h, IDC_SHOW_MSG_TEXT); },
+        "a message of Libroset", 15000);
+    if (GetDlgItem(box, IDYES)) return box;
+    Check(told.size() < 3, "Libroset asks nothing after telling " + std::to_string(told.size()) + " things");
+    told.push_back(ItemText(box, 0xFFFF));  // a message box's text
+    p.AnswerMessage(told.back());
+  }
 }
 
 }  // namespace
@@ -124,4 +141,50 @@ E2E_CASE(libroset_without_its_class_list_stays_and_copies_the_list_of_the_templa
   Screenshot("libroset-started-after-the-repair", w);
   PostMessageW(w, WM_COMMAND, IDOK, 0);
   Check(p.WaitExit(5000), "Libroset ends when asked");
+}
+
+// The default library's folder is gone: Libroset names it and offers to make it from the template.
+// 否 leaves the tree empty and 是 shows the new library; Libroset stays either way.
+E2E_CASE(libroset_without_the_default_library_folder_stays_and_offers_to_make_it) {
+  const std::string library = "datumlib\\default";
+  for (const int answer : {IDNO, IDYES}) {
+    const std::string which = answer == IDYES ? "是" : "否";
+    Folder f(programFolder);
+    Check(files::RemoveTree(f.Path() + "\\" + library), "the default library's folder removed");
+    // A class folder in the template, for the tree of a library made from it to show.
+    Check(files::CreateFolder(f.Path() + "\\set\\null.daum\\读书"), "a class folder in the template");
+    Program p(f, "Libroset.plus.EXE", "");
+    HWND w = p.WaitDialog({IDC_LIB_TREE, IDC_LIB_CONTENT}, "Libroset main window");
+    std::vector<std::string> told;
+    HWND box = FirstQuestion(p, w, told);
+    const std::string question = ItemText(box, 0xFFFF);
+    Check(question.find(library) != std::string::npos, "the question names the missing folder: " + question);
+    Check(!p.WaitExit(0), "Libroset runs while it asks");
+    if (answer == IDYES) Screenshot("libroset-offers-the-missing-library-folder", {w, box});
+    p.AnswerMessage(question, answer);
+    Settle(w);
+    Check(!p.WaitExit(1000), "Libroset stays after " + which);
+    CheckEqual(ItemText(w, IDC_LIB_PATH), library, "the library shown after " + which);
+    HWND tree = GetDlgItem(w, IDC_LIB_TREE);
+    if (answer == IDNO) {
+      Check(!f.Exists(library), "否 makes no folder");
+      CheckEqual(std::to_string(SendMessageW(tree, TVM_GETCOUNT, 0, 0)), "0", "tree items after 否");
+    } else {
+      for (const char* list : {"class.list", "source.list", "lineindex.list", "bookmark.list", "datum.conf"})
+        CheckEqual(f.Read(library + "\\_ _SETS_ _\\" + list), f.Read(std::string("set\\null.daum\\_ _SETS_ _\\") + list),
+                   std::string("the template's ") + list + " in the library made");
+      Check(f.Exists(library + "\\_ _VIEW_ _\\ViewDatum.html"), "the template's view page in the library made");
+      Check(WaitUntil([&] { return SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 1; }),
+            "the tree shows the new library's class folder: items " +
+                std::to_string(SendMessageW(tree, TVM_GETCOUNT, 0, 0)));
+      const auto root = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+      CheckEqual(TreeItemText(tree, root), "读书", "the tree's class folder");
+      std::vector<HWND> more;
+      WaitUntil([&] { return !(more = OtherDialogs(p.Id(), {w, LibrosetPopup(p)})).empty(); }, 1000);
+      Check(more.empty(), "nothing more to say after the repair: " + DialogTexts(more));
+      Screenshot("libroset-shows-the-library-made-again", w);
+    }
+    PostMessageW(w, WM_COMMAND, IDOK, 0);
+    Check(p.WaitExit(5000), "Libroset ends when asked after " + which);
+  }
 }
