@@ -14,7 +14,7 @@ size_t SizeFromStart(std::FILE* file) {
   return size;
 }
 
-BlockLines::BlockLines(std::FILE* file, Hashing hashing) : file_(file), block_(kBlockSize, '\0'), hashing_(hashing) {
+BlockLines::BlockLines(std::FILE* file) : file_(file), block_(kBlockSize, '\0') {
   lines_.emplace(std::string_view());
 }
 
@@ -34,7 +34,6 @@ bool BlockLines::NextBlock() {
     // A line longer than the block makes room for itself.
     if (read_ == block_.size()) block_.resize(block_.size() * 2);
     const size_t got = std::fread(&block_[read_], 1, block_.size() - read_, file_);
-    if (hashing_ == Hashing::kYes) hash_.Add(std::string_view(block_.data() + read_, got));
     if (got == 0) {
       cut_ = read_;  // the file's end ends its last line
       break;

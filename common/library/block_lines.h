@@ -1,16 +1,14 @@
 #pragma once
-// A file read line by line in large blocks, with a hash of all its bytes. The lines and their
+// A file read line by line in large blocks. The lines and their
 // terminators are those a LineReader gives byte for byte; reading a block of 64 KB at a time
 // costs a list of 100,000 entries a few hundred reads instead of five thousand. Each block is cut
 // after its last LF, so that no line and no CR's eaten byte runs across two blocks.
-#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "config/line_reader.h"
-#include "library/bytes_hash.h"
 
 namespace library {
 
@@ -21,10 +19,8 @@ class BlockLines {
  public:
   static constexpr size_t kBlockSize = 64 * 1024;
 
-  enum class Hashing { kYes, kNo };
-  // Reads the file from where it stands; the caller closes it. Without hashing, Hash() tells
-  // nothing.
-  explicit BlockLines(std::FILE* file, Hashing hashing = Hashing::kYes);
+  // Reads the file from where it stands; the caller closes it.
+  explicit BlockLines(std::FILE* file);
   BlockLines(const BlockLines&) = delete;
   BlockLines& operator=(const BlockLines&) = delete;
 
@@ -34,8 +30,6 @@ class BlockLines {
   // As LineReader's: the rest of the block, whole lines, and its lines taken at once.
   std::string_view Ahead() const { return lines_->Ahead(); }
   void SkipCrLfLines(size_t size) { lines_->SkipCrLfLines(size); }
-  // The hash of every byte read from the file so far (all of them once ReadLine said false).
-  std::uint64_t Hash() const { return hash_.Value(); }
 
  private:
   // The next block of whole lines: the bytes after the last cut, and more from the file up to
@@ -47,8 +41,6 @@ class BlockLines {
   size_t cut_ = 0;   // where the lines handed out end in block_
   size_t read_ = 0;  // how many bytes of block_ came from the file
   std::optional<LineReader> lines_;
-  const Hashing hashing_;
-  BytesHash hash_;
 };
 
 }  // namespace library

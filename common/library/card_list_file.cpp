@@ -88,7 +88,7 @@ ListState ReadCardList(const std::string& path, CardList& list, std::string* kep
   const files::File file = files::OpenForRead(path);
   if (!file) return missing();
   const size_t size = SizeFromStart(file.get());
-  BlockLines reader(file.get(), BlockLines::Hashing::kNo);
+  BlockLines reader(file.get());
   const ListState state = ReadEntries(reader, size, list);
   return std::ferror(file.get()) ? ListState::kUnreadable : state;
 }

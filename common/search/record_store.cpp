@@ -6,11 +6,9 @@
 #include "files/files.h"
 #include "library/folder_paths.h"
 #include "library/library_layout.h"
-#include "library/line_index_store.h"
+#include "library/card_list_file.h"
 #include "library/list_keys.h"
-#include "records/xml.h"
 #include "search/record_files.h"
-#include "services/quiet_services.h"
 #include "text/gbk.h"
 
 namespace search {
@@ -87,14 +85,12 @@ void RecordStore::RefreshNumbered(RecordKind kind, const RecordFileNames& names)
 }
 
 void RecordStore::RefreshCards() {
-  QuietPrompts prompts;
-  FixedClock clock;
-  XML xml(clock, prompts);
   std::vector<SearchRecord>& records = records_[Slot(RecordKind::kCard)];
   for (const Library& lib : RegisteredLibraries()) {
-    std::vector<LineIndexEntry> cards;
-    library::LineIndexStore index(xml, library::SettingsFolder(lib.folder) + library::kLineIndexList, {});
-    index.Load(cards);
+    // A list damaged part of the way still gives the cards before the damage.
+    library::CardList list;
+    library::ReadCardList(library::SettingsFolder(lib.folder) + library::kLineIndexList, list);
+    const std::vector<LineIndexEntry>& cards = list.entries;
     // Each class folder is listed once, for the write times of its cards; names in any letter case.
     std::map<std::string, std::map<std::string, std::uint64_t>> times;
     for (const LineIndexEntry& card : cards) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "library/bytes_hash.h"
 #include "temp_dir.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::uint64_t HashInPieces(const std::string& bytes, size_t piece) {
   return hash.Value();
 }
 
-// The blocks give the lines a LineReader gives, and hash the bytes as one piece does, wherever
+// The blocks give the lines a LineReader gives, wherever
 // a line, a CR LF pair or a CR and the byte it eats fall against the edge of a block.
 TEST(BlockLines, ReadsTheLinesOfALineReaderAcrossTheBlocksEdges) {
   TempDir dir;
@@ -56,7 +57,6 @@ TEST(BlockLines, ReadsTheLinesOfALineReaderAcrossTheBlocksEdges) {
     BlockLines blocks(blockFile.get());
     const std::string shown = in.substr(0, 12) + "... (" + std::to_string(in.size()) + " bytes)";
     EXPECT_EQ(ReadAll(blocks), ReadAll(expected)) << shown;
-    EXPECT_EQ(blocks.Hash(), HashInPieces(in, in.size() + 1)) << shown;
   }
 }
 
